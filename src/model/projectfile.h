@@ -1,0 +1,28 @@
+#pragma once
+// The XML project file (.vsa): the whole project, written and read in a fixed shape.
+
+#include "model/progress.h"
+#include "model/result.h"
+
+#include <QString>
+
+namespace vistrola {
+
+class Project;
+
+inline const QString kProjectFileFilter = QStringLiteral("Vistrola 方案(*.vsa)|*.vsa");
+inline const QString kSavingProjectText = QStringLiteral("正在保存方案.....");
+inline const QString kLoadingProjectText = QStringLiteral("正在载入方案.....");
+inline const QString kDoneText = QStringLiteral("已完成");
+
+// Writes the whole project to `path`. The previous file at `path` stays intact until the new one
+// is complete: a failed or cancelled save leaves it and ProjectFileName unchanged. On success
+// ProjectFileName becomes `path`.
+OpResult SaveProject(Project &project, const QString &path, ProgressSink *progress = nullptr);
+
+// Reads `path` into the project, whose album list the caller has emptied. A path with no file
+// changes nothing and returns done. On a read error the albums read so far stay and the message
+// says what was wrong; ProjectFileName becomes `path` only after a complete read.
+OpResult LoadProject(Project &project, const QString &path, ProgressSink *progress = nullptr);
+
+} // namespace vistrola

@@ -1,0 +1,13 @@
+#pragma once
+// The per-user settings store: string values under "Quenmark/<program file name>".
+// On Linux this is an INI file, ~/.config/Quenmark/<name>.conf.
+
+#include <QString>
+
+namespace vistrola {
+
+// The value, or the empty string when it was never written.
+QString ReadSetting(const QString &name);
+void WriteSetting(const QString &name, const QString &value);
+
+} // namespace vistrola

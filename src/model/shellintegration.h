@@ -1,0 +1,16 @@
+#pragma once
+// Registers the project file type with the desktop the XDG way: a shared-mime-info package for
+// the extension and a desktop entry that opens such files with the program.
+
+#include <QString>
+
+namespace vistrola {
+
+inline const QString kProjectMimeType = QStringLiteral("application/x-vistrola-project");
+
+// Writes (or refreshes) the MIME package and the desktop entry under $XDG_DATA_HOME (default
+// ~/.local/share) and asks the desktop databases to update. Returns false when something could not
+// be written; a failure is never fatal to the caller.
+bool RegisterFileType(const QString &extension, const QString &typeName, const QString &programPath);
+
+} // namespace vistrola

@@ -1,0 +1,67 @@
+#include "common/testutil.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+
+namespace vistrola::test {
+
+QString sourceDir() { return QStringLiteral(VISTROLA_SOURCE_DIR); }
+QString testDataDir() { return QStringLiteral(VISTROLA_TEST_DATA_DIR); }
+QString binDir() { return QStringLiteral(VISTROLA_BIN_DIR); }
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool writeSilentWav(const QString &path, int ms, int rate, int channels)
+{
+    const quint32 frames = quint32(qint64(rate) * ms / 1000);
+    const quint32 dataSize = frames * quint32(channels) * 2;
+    QByteArray h;
+    auto u32 = [&h](quint32 v) { char b[4]; qToLittleEndian(v, b); h.append(b, 4); };
+    auto u16 = [&h](quint16 v) { char b[2]; qToLittleEndian(v, b); h.append(b, 2); };
+    h.append("RIFF");
+    u32(36 + dataSize);
+    h.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(quint16(channels));
+    u32(quint32(rate));
+    u32(quint32(rate * channels * 2));
+    u16(quint16(channels * 2));
+    u16(16);
+    h.append("data");
+    u32(dataSize);
+    h.append(QByteArray(int(dataSize), '\0'));
+    return writeFile(path, h);
+}
+
+RunResult run(const QString &program, const QStringList &args, int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    RunResult r;
+    if (!p.waitForStarted(30000))
+        return r;
+    p.waitForFinished(timeoutMs);
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+RunResult runMake(const QStringList &args, int timeoutMs)
+{
+    return run(binDir() + QStringLiteral("/vistrola-make"), args, timeoutMs);
+}
+
+} // namespace vistrola::test
