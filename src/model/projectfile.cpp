@@ -309,19 +309,12 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
     return OpResult::done();
 }
 
-OpResult LoadProject(Project &project, const QString &path, ProgressSink *progress)
+OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *progress)
 {
-    if (!QFileInfo(path).isFile())
-        return OpResult::done();
-    BusyScope busy(progress, kLoadingProjectText);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OpResult::failed(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     QDomDocument doc;
     QString error;
     int line = 0, column = 0;
-    if (!doc.setContent(&file, &error, &line, &column))
+    if (!doc.setContent(&device, &error, &line, &column))
         return OpResult::failed(QStringLiteral("%1 (line %2, column %3)").arg(error).arg(line).arg(column));
 
     try {
@@ -348,9 +341,24 @@ OpResult LoadProject(Project &project, const QString &path, ProgressSink *progre
     } catch (const OpResult &cancelled) {
         return cancelled;
     }
+    return OpResult::done();
+}
+
+OpResult LoadProject(Project &project, const QString &path, ProgressSink *progress)
+{
+    if (!QFileInfo(path).isFile())
+        return OpResult::done();
+    BusyScope busy(progress, kLoadingProjectText);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OpResult::failed(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const OpResult r = LoadProjectFrom(project, file, progress);
+    if (!r.ok())
+        return r;
     project.ProjectFileName = path;
     busy.finished();
-    return OpResult::done();
+    return r;
 }
 
 } // namespace vistrola

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace vistrola {
 
 class Project;
@@ -24,5 +26,8 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
 // changes nothing and returns done. On a read error the albums read so far stay and the message
 // says what was wrong; ProjectFileName becomes `path` only after a complete read.
 OpResult LoadProject(Project &project, const QString &path, ProgressSink *progress = nullptr);
+
+// The reading part of LoadProject, from any device; leaves ProjectFileName alone.
+OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *progress = nullptr);
 
 } // namespace vistrola
