@@ -4,6 +4,8 @@
 #include "production/disc.h"
 #include "production/menu.h"
 
+#include "discfixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace vistrola;

@@ -9,7 +9,14 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
 #include <vector>
+
+// Readable QStrings in the test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace vistrola::test {
 
