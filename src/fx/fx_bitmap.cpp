@@ -27,10 +27,22 @@ void TkfxBitmap::Free::operator()(std::uint32_t *p) const
     std::free(p);
 }
 
+TkfxBitmap::TkfxBitmap(const TkfxBitmap &other)
+{
+    *this = other;
+}
+
 TkfxBitmap &TkfxBitmap::operator=(const TkfxBitmap &other)
 {
-    if (this != &other)
-        Assign(other);
+    if (this == &other)
+        return *this;
+    if (other.IsEmpty()) {
+        m_bits.reset();
+        m_width = m_height = 0;
+        return *this;
+    }
+    SetSize(other.m_width, other.m_height);
+    other.CopyOnto(*this, 0, 0);
     return *this;
 }
 

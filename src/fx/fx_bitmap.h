@@ -48,7 +48,8 @@ class TkfxBitmap {
 public:
     TkfxBitmap() = default;
     TkfxBitmap(int width, int height) { SetSize(width, height); }
-    TkfxBitmap(const TkfxBitmap &other) { Assign(other); }
+    // Copying makes an exact copy, alpha included (Assign sets alpha 255).
+    TkfxBitmap(const TkfxBitmap &other);
     TkfxBitmap &operator=(const TkfxBitmap &other);
     TkfxBitmap(TkfxBitmap &&other) noexcept;
     TkfxBitmap &operator=(TkfxBitmap &&other) noexcept;
