@@ -163,29 +163,61 @@ void MaskLine(std::uint8_t *mask, int width, int height, int x1, int y1, int x2,
             mask[std::size_t(x1) + std::size_t(width) * std::size_t(y)] = level;
         return;
     }
-    const int stepX = dx > 0 ? 1 : -1, stepY = dy > 0 ? 1 : -1;
-    std::int64_t x = x1, y = y1, sx = 0, sy = 0;
-    auto set = [&] {
-        if (x >= 0 && x < width && y >= 0 && y < height)
-            mask[std::size_t(x) + std::size_t(width) * std::size_t(y)] = level;
+    // The walk moves x after round t (t = 1 .. m + 1) M(t) = floor((t * ax - 1) / m) times, and
+    // y likewise; the start point is also the point of round 1. Both counts only grow, so the
+    // rounds that lie inside the mask form one range, found here from that closed form: only
+    // those rounds are walked. The points are exactly those of the full walk.
+    std::int64_t tLo = 1, tHi = m + 1;
+    auto clipAxis = [&](std::int64_t start, std::int64_t delta, std::int64_t a, std::int64_t size) {
+        // Moves k with 0 <= start +- k <= size - 1.
+        std::int64_t kLo, kHi;
+        if (delta > 0) {
+            kLo = -start;
+            kHi = size - 1 - start;
+        } else {
+            kLo = start - (size - 1);
+            kHi = start;
+        }
+        kLo = std::max<std::int64_t>(kLo, 0);
+        kHi = std::min<std::int64_t>(kHi, a);
+        if (kLo > kHi) {
+            tLo = 1;
+            tHi = 0;
+            return;
+        }
+        if (a == 0)
+            return; // never moves, and the start lies inside
+        // M(t) >= k  <=>  t >= ceil((k * m + 1) / a);  M(t) <= k  <=>  t <= floor((k + 1) * m / a)
+        const std::int64_t first = kLo == 0 ? 1 : (kLo * m + 1 + a - 1) / a;
+        const std::int64_t last = kHi >= a ? m + 1 : ((kHi + 1) * m) / a;
+        tLo = std::max(tLo, first);
+        tHi = std::min(tHi, last);
     };
-    set();
-    for (std::int64_t round = 0; round <= m; ++round) {
-        bool moved = false;
+    clipAxis(x1, dx, ax, width);
+    if (tLo <= tHi)
+        clipAxis(y1, dy, ay, height);
+    if (tLo > tHi)
+        return;
+    const int stepX = dx > 0 ? 1 : -1, stepY = dy > 0 ? 1 : -1;
+    const std::int64_t movesX = ax == 0 ? 0 : (tLo * ax - 1) / m;
+    const std::int64_t movesY = ay == 0 ? 0 : (tLo * ay - 1) / m;
+    std::int64_t x = x1 + stepX * movesX, y = y1 + stepY * movesY;
+    std::int64_t sx = tLo * ax - m * movesX, sy = tLo * ay - m * movesY;
+    for (std::int64_t t = tLo;;) {
+        if (x >= 0 && x < width && y >= 0 && y < height) // always true by the clipping; kept as a guard
+            mask[std::size_t(x) + std::size_t(width) * std::size_t(y)] = level;
+        if (++t > tHi)
+            break;
         sx += ax;
         if (sx > m) {
             sx -= m;
             x += stepX;
-            moved = true;
         }
         sy += ay;
         if (sy > m) {
             sy -= m;
             y += stepY;
-            moved = true;
         }
-        if (moved)
-            set();
     }
 }
 

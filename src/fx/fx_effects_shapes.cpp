@@ -2,6 +2,7 @@
 // curtain and the irregular gradient.
 
 #include "fx/fx_catalogue.h"
+#include "fx/fx_pixels.h"
 #include "fx/fx_random.h"
 
 #include <algorithm>
@@ -69,9 +70,7 @@ void markFirstHits(Mask target, std::uint32_t n, std::uint32_t count, std::uint8
         return;
     }
     const DissolveOrder &order = dissolveOrder(n);
-    const std::uint32_t *rank = order.rank.data();
-    for (std::uint32_t k = 0; k < n; ++k)
-        target[k] = rank[k] < count ? level : target[k];
+    fxpix::SelectByRankRow(target, order.rank.data(), n, count, level);
     FxSetRandSeed(order.seedAfter[count - 1]);
 }
 
@@ -203,9 +202,7 @@ void Effect34(Mask m, int w, int h, std::uint8_t p)
     const DissolveOrder &order = dissolveOrder(n);
     for (int j = 0; j < h; ++j) {
         const std::uint32_t *rank = order.rank.data() + std::size_t(j) * std::size_t(w);
-        std::uint8_t *row = m + std::size_t(j) * std::size_t(w);
-        for (int i = 0; i < columns; ++i)
-            row[i] = rank[i] < count ? level[std::size_t(i)] : row[i];
+        fxpix::SelectByRankLevelsRow(m + std::size_t(j) * std::size_t(w), rank, level.data(), std::size_t(columns), count);
     }
     FxSetRandSeed(order.seedAfter[count - 1]);
 }

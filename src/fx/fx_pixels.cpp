@@ -25,8 +25,11 @@ inline std::uint32_t blend(std::uint32_t s, std::uint32_t t)
     const std::uint32_t ag = (((((s >> 8) & 0x00FF00FFu) * a + 0x00800080u) >> 8) & 0x00FF00FFu)
                              + (((((t >> 8) & 0x00FF00FFu) * ia + 0x00800080u) >> 8) & 0x00FF00FFu);
     std::uint32_t r = rb | (ag << 8);
-    r = a == 0 ? t : r;
-    r = a == 255 ? s : r;
+    // a = 0 keeps t and a = 255 takes s; selected with masks so that no branch is left.
+    const std::uint32_t none = 0u - std::uint32_t(a == 0);
+    const std::uint32_t full = 0u - std::uint32_t(a == 255);
+    r = (r & ~none) | (t & none);
+    r = (r & ~full) | (s & full);
     return r;
 }
 
@@ -77,7 +80,9 @@ void ComposeRow(const std::uint32_t *__restrict from, std::uint32_t *__restrict 
 {
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t colour = to[i] & 0x00FFFFFFu;
-        const std::uint32_t a = colour == key24 ? 0u : std::uint32_t(m[i]);
+        // Written as arithmetic, not as a conditional load, so the loop stays branch-free.
+        const std::uint32_t keep = 0u - std::uint32_t(colour != key24);
+        const std::uint32_t a = std::uint32_t(m[i]) & keep;
         const std::uint32_t s = colour | (a << 24);
         to[i] = s;
         out[i] = blend(s, from[i]);
@@ -89,6 +94,26 @@ void OpaqueCopyRow(const std::uint32_t *__restrict src, std::uint32_t *__restric
 {
     for (std::size_t i = 0; i < n; ++i)
         dst[i] = src[i] | 0xFF000000u;
+}
+
+VISTROLA_FX_CLONES
+void SelectByRankRow(std::uint8_t *__restrict dst, const std::uint32_t *__restrict rank, std::size_t n, std::uint32_t count,
+                     std::uint8_t level)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t pick = std::uint8_t(0u - std::uint32_t(rank[i] < count));
+        dst[i] = std::uint8_t((dst[i] & ~pick) | (level & pick));
+    }
+}
+
+VISTROLA_FX_CLONES
+void SelectByRankLevelsRow(std::uint8_t *__restrict dst, const std::uint32_t *__restrict rank,
+                           const std::uint8_t *__restrict levels, std::size_t n, std::uint32_t count)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t pick = std::uint8_t(0u - std::uint32_t(rank[i] < count));
+        dst[i] = std::uint8_t((dst[i] & ~pick) | (levels[i] & pick));
+    }
 }
 
 } // namespace vistrola::fxpix

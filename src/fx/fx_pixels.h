@@ -26,5 +26,10 @@ void ComposeRow(const std::uint32_t *from, std::uint32_t *to, std::uint32_t *out
                 std::size_t n, std::uint32_t key24);
 // dst[i] = src[i] | 0xFF000000
 void OpaqueCopyRow(const std::uint32_t *src, std::uint32_t *dst, std::size_t n);
+// dst[i] = rank[i] < count ? level : dst[i]   (the dissolves' marking pass)
+void SelectByRankRow(std::uint8_t *dst, const std::uint32_t *rank, std::size_t n, std::uint32_t count, std::uint8_t level);
+// dst[i] = rank[i] < count ? levels[i] : dst[i]
+void SelectByRankLevelsRow(std::uint8_t *dst, const std::uint32_t *rank, const std::uint8_t *levels, std::size_t n,
+                           std::uint32_t count);
 
 } // namespace vistrola::fxpix

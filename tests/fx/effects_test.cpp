@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -199,6 +200,48 @@ TEST(FxPrimitives, MaskLineWalk)
     EXPECT_EQ(row.at(4, 1), 4);
     MaskLine(row.data(), 5, 2, 2, -10, 2, 10, 6);
     EXPECT_EQ(row.at(2, 0), 6);
+}
+
+TEST(FxPrimitives, MaskLineEqualsTheFullWalkForAnyLine)
+{
+    // The walk exactly as described, every round, every point tested against the mask.
+    auto naive = [](Mask &m, int x1, int y1, int x2, int y2, std::uint8_t level) {
+        const int dx = x2 - x1, dy = y2 - y1, ax = std::abs(dx), ay = std::abs(dy), n = std::max(ax, ay);
+        auto set = [&](int x, int y) {
+            if (x >= 0 && x < m.w && y >= 0 && y < m.h)
+                m.bytes[std::size_t(x + m.w * y)] = level;
+        };
+        set(x1, y1);
+        int x = x1, y = y1, sx = 0, sy = 0;
+        for (int r = 0; r <= n; ++r) {
+            bool moved = false;
+            sx += ax;
+            if (sx > n) {
+                sx -= n;
+                x += dx > 0 ? 1 : -1;
+                moved = true;
+            }
+            sy += ay;
+            if (sy > n) {
+                sy -= n;
+                y += dy > 0 ? 1 : -1;
+                moved = true;
+            }
+            if (moved)
+                set(x, y);
+        }
+    };
+    std::mt19937 rng(77);
+    for (int i = 0; i < 20000; ++i) {
+        const int w = 1 + int(rng() % 40), h = 1 + int(rng() % 30);
+        const int span = i % 4 == 0 ? 400 : 60;
+        auto coord = [&] { return int(rng() % std::uint32_t(2 * span)) - span / 2; };
+        const int x1 = coord(), y1 = coord(), x2 = coord(), y2 = coord();
+        Mask want(w, h), got(w, h);
+        naive(want, x1, y1, x2, y2, 200);
+        MaskLine(got.data(), w, h, x1, y1, x2, y2, 200);
+        ASSERT_EQ(got.bytes, want.bytes) << w << "x" << h << " (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+    }
 }
 
 TEST(FxPrimitives, RampLevel)
@@ -466,5 +509,77 @@ TEST(FxEffects, EveryEffectChangesOverTime)
             sumLate += late.bytes[i];
         }
         EXPECT_LT(sumEarly, sumLate) << "#" << number; // more of "to" shows later
+    }
+}
+
+// Every procedure's output over three mask shapes and eight percentages, folded into one hash per
+// effect. The values were taken once the procedures matched every worked example above and the
+// contact sheet had been looked at; a change here means some mask changed.
+TEST(FxEffects, OutputsArePinned)
+{
+    static const std::uint64_t pinned[54] = {
+        0x9eeb1d9c9cc5e370ull, // #1
+        0x35915b28eb9af3ceull, // #2
+        0x85564ae2be8c1a21ull, // #3
+        0x9d780ce102f5174bull, // #4
+        0x8dce2677606a663dull, // #5
+        0x4bcbfb658dd8d965ull, // #6
+        0x2845b0fe464c5c81ull, // #7
+        0xd685d6581c1743c6ull, // #8
+        0x06544939a5e5cd9aull, // #9
+        0xbafe209a08a7af8dull, // #10
+        0x577f637fa8123234ull, // #11
+        0x55b5406c06009b15ull, // #12
+        0x6e9efa758cf7169bull, // #13
+        0x0ea8071ff3376edaull, // #14
+        0x1271c04f5c775a5eull, // #15
+        0xb59acfb7db0c9390ull, // #16
+        0xa54b4525afb1fb78ull, // #17
+        0x46e2357ac60fd1e2ull, // #18
+        0x50d2403819371468ull, // #19
+        0x671ea7cdcd03d57aull, // #20
+        0xebb6ad833cb47a2aull, // #21
+        0xd380c858488bfdb3ull, // #22
+        0x1ae86a9f7c133b1aull, // #23
+        0xf050295829306c3bull, // #24
+        0xe2008c458d942a8bull, // #25
+        0xcb84e83763315f9aull, // #26
+        0xf48672cd26bc5d21ull, // #27
+        0x4191ebe877b5eea5ull, // #28
+        0x3d6d12f782aed01aull, // #29
+        0x9c8c8d0cdfffb98dull, // #30
+        0xe43b507df51988e2ull, // #31
+        0x5369871be85c1bd5ull, // #32
+        0x231a5fdbef5cf0aeull, // #33
+        0x93c53946b8b9f64cull, // #34
+        0x49653b65422c56bbull, // #35
+        0xdc0e2563ac9a27f1ull, // #36
+        0x606e1966b018bf39ull, // #37
+        0x2a2e40ff7c5fa856ull, // #38
+        0x93f9c4d43c0b7f7aull, // #39
+        0xb4d957819ece621eull, // #40
+        0xc6bf74a83b839bb6ull, // #41
+        0xca975225933a7eaeull, // #42
+        0x6cfe27ad87c41a5cull, // #43
+        0xb7964cc1c12658aaull, // #44
+        0x16da6e6825e8468aull, // #45
+        0xcc8bb54b696bade6ull, // #46
+        0xda467a739ef6c9e8ull, // #47
+        0x77e8f90f91a6e819ull, // #48
+        0xbb8abc8025757cadull, // #49
+        0x1e43704636fb356bull, // #50
+        0x58a63145fc3b24edull, // #51
+        0xbc2c4eddb543eff0ull, // #52
+        0xc9ba1763d9927ba3ull, // #53
+        0x372f1c5608050c9dull, // #54
+    };
+    for (int number = 1; number <= 54; ++number) {
+        std::vector<std::uint8_t> all;
+        for (auto [w, h] : {std::pair{41, 31}, std::pair{31, 41}, std::pair{353, 289}})
+            for (int p : {0, 1, 13, 30, 50, 77, 99, 100}) {
+                const Mask m = draw(number, w, h, p);
+                all.insert(all.end(), m.bytes.begin(), m.bytes.end());
+            }
+        EXPECT_EQ(fnv(all), pinned[number - 1]) << "#" << number;
     }
 }
