@@ -487,7 +487,7 @@ TEST(FxEffects, NoProcedureWritesOutsideItsMask)
     const int guard = 64;
     for (int number = 1; number <= 54; ++number)
         for (auto [w, h] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 3}, std::pair{5, 4}, std::pair{61, 23}})
-            for (int p : {0, 1, 2, 33, 50, 99, 100}) {
+            for (int p : {0, 1, 2, 33, 50, 99, 100, 101, 255}) {
                 std::vector<std::uint8_t> buf(std::size_t(w * h + 2 * guard), 0xA5);
                 std::fill(buf.begin() + guard, buf.begin() + guard + w * h, 0);
                 EffectProc(number)(buf.data() + guard, w, h, std::uint8_t(p));
