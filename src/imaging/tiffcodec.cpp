@@ -89,7 +89,17 @@ toff_t memSize(thandle_t h)
     return f->out ? f->out->size() : f->size;
 }
 
-int memMap(thandle_t, void **, toff_t *) { return 0; }
+// Reading, the bytes are already in memory: handing them out as a mapping spares libtiff its own
+// strip and tile buffers.
+int memMap(thandle_t h, void **base, toff_t *size)
+{
+    auto *f = static_cast<MemoryFile *>(h);
+    if (f->out || !f->data)
+        return 0;
+    *base = const_cast<std::uint8_t *>(f->data);
+    *size = f->size;
+    return 1;
+}
 void memUnmap(thandle_t, void *, toff_t) {}
 
 int onError(TIFF *, void *user, const char *module, const char *fmt, va_list ap)
@@ -106,7 +116,7 @@ int onError(TIFF *, void *user, const char *module, const char *fmt, va_list ap)
 
 int onWarning(TIFF *, void *, const char *, const char *, va_list) { return 1; }
 
-// Opens a TIFF over `file`; mode "rm" to read, "w" to write.
+// Opens a TIFF over `file`; mode "r" to read, "w" to write.
 TIFF *openMemory(MemoryFile &file, const char *mode, std::int64_t maxAlloc)
 {
     TIFFOpenOptions *opts = TIFFOpenOptionsAlloc();
@@ -342,7 +352,7 @@ bool TiffSize(Bytes in, QSize &size, QString &error)
     MemoryFile file;
     file.data = in.data;
     file.size = in.size;
-    TiffCloser tif{openMemory(file, "rm", std::int64_t(256) << 20)};
+    TiffCloser tif{openMemory(file, "r", std::int64_t(256) << 20)};
     if (!tif.tif) {
         error = DamagedMessage(QStringLiteral("TIFF"), file.error);
         return false;
@@ -359,7 +369,7 @@ bool DecodeTiff(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
     MemoryFile file;
     file.data = in.data;
     file.size = in.size;
-    TiffCloser tif{openMemory(file, "rm", allocationLimit(options))};
+    TiffCloser tif{openMemory(file, "r", allocationLimit(options))};
     if (!tif.tif) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), file.error);
         return false;
@@ -379,14 +389,15 @@ bool DecodeTiff(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
 
     std::vector<std::uint8_t> plain;
     QString why;
-    if (!decodeLzwCopy(tif.tif, plain, in.size, options, why)) {
+    const bool copied = decodeLzwCopy(tif.tif, plain, in.size, options, why);
+    if (!copied) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), why);
         return false;
     }
     MemoryFile plainFile;
     plainFile.data = plain.data();
     plainFile.size = plain.size();
-    TiffCloser copy{openMemory(plainFile, "rm", allocationLimit(options))};
+    TiffCloser copy{openMemory(plainFile, "r", allocationLimit(options))};
     if (!copy.tif) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), plainFile.error);
         return false;
