@@ -37,7 +37,10 @@ bool EncodeGifImage(const QImage &image, QByteArray &out, QString &error);
 bool DecodePcx(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
 bool PcxSize(Bytes in, QSize &size, QString &error);
 
-// BMP, ICO, CUR, PNM and Targa through Qt's image plugins.
+bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool TgaSize(Bytes in, QSize &size, QString &error);
+
+// BMP, ICO, CUR and PNM through Qt's image plugins.
 bool DecodeWithQt(Bytes in, const char *qtFormat, const ImageReadOptions &options, ImageReadResult &result);
 bool QtSize(Bytes in, const char *qtFormat, QSize &size, QString &error);
 bool EncodeBmp(const QImage &image, QByteArray &out, QString &error);

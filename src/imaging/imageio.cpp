@@ -99,7 +99,7 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
     case ImageFormat::Ico: ok = detail::DecodeWithQt(in, "ico", options, r); break;
     case ImageFormat::Cur: ok = detail::DecodeWithQt(in, "cur", options, r); break;
     case ImageFormat::Pnm: ok = detail::DecodeWithQt(in, head.size() > 1 && (head[1] == '1' || head[1] == '4') ? "pbm" : head.size() > 1 && (head[1] == '2' || head[1] == '5') ? "pgm" : "ppm", options, r); break;
-    case ImageFormat::Targa: ok = detail::DecodeWithQt(in, "tga", options, r); break;
+    case ImageFormat::Targa: ok = detail::DecodeTga(in, options, r); break;
     case ImageFormat::Wmf:
     case ImageFormat::Emf:
     case ImageFormat::Unknown: r.error = unsupportedMessage(r.format); break;
@@ -132,7 +132,7 @@ bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &e
     case ImageFormat::Ico: return detail::QtSize(in, "ico", size, error);
     case ImageFormat::Cur: return detail::QtSize(in, "cur", size, error);
     case ImageFormat::Pnm: return detail::QtSize(in, "ppm", size, error);
-    case ImageFormat::Targa: return detail::QtSize(in, "tga", size, error);
+    case ImageFormat::Targa: return detail::TgaSize(in, size, error);
     default: error = unsupportedMessage(format); return false;
     }
 }

@@ -3,9 +3,9 @@
 // resizing and writing pictures by format.
 //
 // Formats read: JPEG (libjpeg-turbo), PNG (libpng), TIFF (libtiff; LZW data through our own coder),
-// GIF (our own container and coder), PCX (our own reader), BMP/DIB/RLE, ICO, CUR, PBM/PGM/PPM and
-// Targa (Qt's image plugins). The format is recognised by the file's content; Targa, which has no
-// signature, by its extension. WMF and EMF are recognised and refused with a clear message.
+// GIF (our own container and coder), PCX and Targa (small readers of our own), BMP/DIB/RLE, ICO,
+// CUR and PBM/PGM/PPM (Qt's image plugins). The format is recognised by the file's content;
+// Targa, which has no signature, by its extension. WMF and EMF are recognised and refused with a clear message.
 // Formats written: PNG, JPEG, BMP, TIFF (LZW) and GIF.
 //
 // Photo files are outside input: every reader checks the picture size before allocating, reads

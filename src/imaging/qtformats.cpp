@@ -1,4 +1,4 @@
-// BMP, ICO, CUR, PNM and Targa through Qt's image plugins (qtbase and qt6-image-formats-plugins).
+// BMP, ICO, CUR and PNM through Qt's image plugins.
 
 #include "imaging/formats_p.h"
 
