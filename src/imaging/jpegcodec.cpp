@@ -97,6 +97,12 @@ bool start(Decoder *d, unsigned scaleNum, J_COLOR_SPACE space)
     d->cinfo.scale_num = scaleNum;
     d->cinfo.scale_denom = 8;
     d->cinfo.out_color_space = space;
+    if (scaleNum < 8) {
+        // A reduced picture is resampled further anyway: the simple chroma upsampling and the
+        // fast integer transform are good enough and spare a fair part of the work.
+        d->cinfo.do_fancy_upsampling = FALSE;
+        d->cinfo.dct_method = JDCT_IFAST;
+    }
     jpeg_start_decompress(&d->cinfo);
     return true;
 }
