@@ -290,23 +290,23 @@ QImage ResizeNearest(const QImage &source, int width, int height)
 
 QImage ReadThumbnail(const QString &path, QSize box, QString *error)
 {
-    QSize full;
-    QString why;
+    auto fitted = [box](QSize full) {
+        if (full.isEmpty() || box.isEmpty() || (full.width() <= box.width() && full.height() <= box.height()))
+            return full;
+        return full.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    };
     ImageReadOptions options;
-    if (ReadImageSize(path, full, &why) && !full.isEmpty() && box.isValid() && !box.isEmpty()) {
-        const QSize fitted = full.boundedTo(box) == full ? full : full.scaled(box, Qt::KeepAspectRatio);
-        options.atLeast = fitted.expandedTo(QSize(1, 1));
-    }
+    options.atLeastFor = fitted;
     ImageReadResult r = ReadImageFile(path, options);
     if (!r.ok()) {
         if (error)
             *error = r.error;
         return QImage();
     }
-    const QSize target = r.fullSize.boundedTo(box) == r.fullSize ? r.fullSize : r.fullSize.scaled(box, Qt::KeepAspectRatio);
+    const QSize target = fitted(r.fullSize);
     if (target == r.image.size())
         return r.image;
-    return r.image.scaled(target.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return r.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool EncodeImage(const QImage &image, ImageFormat format, QByteArray &out, QString *error, int jpegQuality)

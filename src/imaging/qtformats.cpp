@@ -8,6 +8,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <mutex>
 
 namespace vistrola::detail {
 
@@ -51,7 +52,10 @@ bool DecodeWithQt(Bytes in, const char *qtFormat, const ImageReadOptions &option
         if (!result.error.isEmpty())
             return false;
     }
-    // Qt refuses pictures above its allocation limit (in MiB); ours is the one that counts.
+    // Qt refuses pictures above its allocation limit (in MiB), a process-wide setting: ours is the
+    // one that counts, so it is set for each read, under a lock.
+    static std::mutex qtReaderLock;
+    const std::lock_guard<std::mutex> lock(qtReaderLock);
     const std::int64_t limitMiB = std::min<std::int64_t>(options.maxPixels * 4 / (1024 * 1024) + 1, 1 << 20);
     QImageReader::setAllocationLimit(int(limitMiB));
     QImage image;

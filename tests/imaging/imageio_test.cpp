@@ -193,6 +193,11 @@ TEST(ImageIO, JpegDecodesAtTheSmallestSufficientScale)
         EXPECT_EQ(r.image.size(), c.expected);
         EXPECT_EQ(r.fullSize, QSize(800, 600));
     }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.jpg"));
+    ASSERT_TRUE(test::writeFile(path, jpeg));
+    EXPECT_EQ(ReadThumbnail(path, QSize(80, 60)).size(), QSize(80, 60));
+    EXPECT_EQ(ReadThumbnail(path, QSize(80, 80)).size(), QSize(80, 60)) << "proportions are kept";
 }
 
 TEST(ImageIO, RefusesWhatItCannotOpen)
