@@ -114,7 +114,7 @@ const std::uint8_t *TiffLzwDecode(const std::uint8_t *data, std::size_t size, st
         return nullptr;
     }
     if (!state) {
-        if (lineSize == 0)
+        if (lineSize == 0 || lineSize > (std::size_t(1) << 30))
             return nullptr;
         state.reset(new TiffLzwDecoderState);
         TiffLzwDecoderState &s = *state;

@@ -27,7 +27,8 @@ using TiffLzwEncoderHandle = std::unique_ptr<TiffLzwEncoderState, TiffLzwEncoder
 // is used throughout). Returns a buffer whose first `lineSize` bytes are the row, with `*valid`
 // (when given) the number of them that were decoded: fewer when the end code or the end of the
 // data came first. Returns nullptr on a damaged code stream (the strip stays failed) and when
-// `data` is nullptr, which ends the strip and frees the state.
+// `data` is nullptr, which ends the strip and frees the state (`state` is then empty). Line sizes
+// above 1 GiB are refused (nullptr).
 const std::uint8_t *TiffLzwDecode(const std::uint8_t *data, std::size_t size, std::size_t lineSize,
                                   TiffLzwDecoderHandle &state, std::size_t *valid = nullptr);
 
