@@ -289,3 +289,44 @@ TEST(GifContainer, ReadsWhatItWrites)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(ReadGif(file.data(), 10, gif, &error));
 }
+
+TEST(GifContainer, LocalColourTablesFramesAndTheLogicalScreen)
+{
+    // A 4 x 3 screen with a 2-colour global table; frame 1 (2 x 1 at 1, 1) has a graphic-control
+    // extension (transparent index 1, delay 7) and a comment extension before it; frame 2 has a
+    // 4-colour local table.
+    std::vector<std::uint8_t> f = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0x80, 0, 0,
+                                   0, 0, 0, 255, 255, 255};
+    f.insert(f.end(), {0x21, 0xFE, 3, 'h', 'i', '!', 0});
+    f.insert(f.end(), {0x21, 0xF9, 4, 0x05, 7, 0, 1, 0});
+    f.insert(f.end(), {0x2C, 1, 0, 1, 0, 2, 0, 1, 0, 0x00});
+    const std::uint8_t px1[2] = {0, 1};
+    GifLzwEncode(f, 1, 2, false, px1, 1);
+    f.insert(f.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0x81, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    const std::uint8_t px2[1] = {3};
+    GifLzwEncode(f, 1, 1, false, px2, 2);
+    f.push_back(0x3B);
+
+    GifFile gif;
+    QString error;
+    ASSERT_TRUE(ReadGif(f.data(), f.size(), gif, &error)) << error.toStdString();
+    ASSERT_EQ(gif.frames.size(), 2u);
+    EXPECT_EQ(gif.frames[0].left, 1);
+    EXPECT_EQ(gif.frames[0].top, 1);
+    EXPECT_EQ(gif.frames[0].transparentIndex, 1);
+    EXPECT_EQ(gif.frames[0].delay, 7);
+    EXPECT_EQ(gif.frames[0].disposal, 1);
+    EXPECT_EQ(gif.frames[1].transparentIndex, -1) << "a graphic-control extension applies to one image";
+    ASSERT_EQ(gif.frames[1].palette.size(), 4u);
+    EXPECT_EQ(gif.frames[1].palette[3], 0xFF646E78u);
+    EXPECT_EQ(gif.frames[1].pixels, std::vector<std::uint8_t>{3});
+
+    GifReadOptions first;
+    first.firstFrameOnly = true;
+    ASSERT_TRUE(ReadGif(f.data(), f.size(), gif, &error, first));
+    EXPECT_EQ(gif.frames.size(), 1u);
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadGifSize(f.data(), f.size(), w, h));
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 3);
+}

@@ -4,6 +4,7 @@
 #include "common/testutil.h"
 #include "imaging/imageio.h"
 #include "imaging/photofilter.h"
+#include "codecs/giflzw.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -280,4 +281,26 @@ TEST(ImageIO, WritesByExtension)
     EXPECT_FALSE(error.isEmpty());
     const QImage thumb = ReadThumbnail(dir.filePath(QStringLiteral("out.jpg")), QSize(80, 60));
     EXPECT_EQ(thumb.size(), QSize(30, 20)) << "small pictures are not enlarged";
+}
+
+TEST(ImageIO, GifFirstImageIsComposedOnItsScreen)
+{
+    // A 3 x 2 image at (2, 1) on a 4 x 2 screen: it reaches past the screen, which grows to 5 x 3.
+    QByteArray f = QByteArray::fromHex("474946383961" "04000200" "800000" "000000" "ff0000");
+    f += QByteArray::fromHex("2c" "02000100" "03000200" "00");
+    std::vector<std::uint8_t> data;
+    const std::uint8_t px[6] = {1, 0, 1, 0, 1, 0};
+    GifLzwEncode(data, 2, 3, false, px, 1);
+    f += QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
+    f += char(0x3B);
+    QSize size;
+    ASSERT_TRUE(ReadImageDataSize(f, QString(), size));
+    EXPECT_EQ(size, QSize(5, 3));
+    const ImageReadResult r = ReadImageData(f);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_EQ(r.image.size(), QSize(5, 3));
+    EXPECT_EQ(r.image.format(), QImage::Format_ARGB32) << "the screen outside the image is transparent";
+    EXPECT_EQ(r.image.pixel(2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(r.image.pixel(3, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(r.image.pixel(0, 0)), 0);
 }
