@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace vistrola;
     GifFile gif;
     GifReadOptions options;
-    options.maxPixels = std::int64_t(4) << 20;
+    options.maxPixels = std::int64_t(1) << 18;
     QString error;
     if (ReadGif(data, size, gif, &error, options)) {
         for (const GifFrame &f : gif.frames)

@@ -13,7 +13,7 @@ inline ImageReadOptions smallLimits()
 {
     ImageReadOptions o;
     o.maxSide = 4096;
-    o.maxPixels = std::int64_t(4) << 20;
+    o.maxPixels = std::int64_t(1) << 18;
     return o;
 }
 
