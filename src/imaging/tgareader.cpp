@@ -49,7 +49,11 @@ bool readHeader(Bytes in, TgaHeader &h, QString &error)
     h.bits = d[16];
     h.descriptor = d[17];
     const int base = h.type & ~8;
-    const bool ok = (h.type == 1 || h.type == 2 || h.type == 3 || h.type == 9 || h.type == 10 || h.type == 11)
+    // A colour map may come with any type (true-colour files then just skip it), but its entry size
+    // must be one we can step over and read.
+    const bool mapOk = h.mapType == 0
+                       || (h.mapType == 1 && (h.mapBits == 15 || h.mapBits == 16 || h.mapBits == 24 || h.mapBits == 32));
+    const bool ok = mapOk && (h.type == 1 || h.type == 2 || h.type == 3 || h.type == 9 || h.type == 10 || h.type == 11)
                     && ((base == 1 && h.mapType == 1 && (h.bits == 8 || h.bits == 16)
                          && (h.mapBits == 15 || h.mapBits == 16 || h.mapBits == 24 || h.mapBits == 32))
                         || (base == 2 && (h.bits == 15 || h.bits == 16 || h.bits == 24 || h.bits == 32))
