@@ -1,11 +1,17 @@
 #include "production/menu.h"
 
+#include "imaging/imageio.h"
 #include "model/project.h"
+#include "render/photoframe.h"
+
+#include <QFileInfo>
 
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
 
 namespace vistrola {
 
@@ -141,6 +147,81 @@ QImage MenuSamplePicture()
     p.setBrush(QColor(0x3e, 0x6b, 0x35));
     p.drawPolygon(QPolygon({QPoint(120, 240), QPoint(230, 140), QPoint(340, 240)}));
     return img;
+}
+
+namespace {
+
+// The thumbnail of an album: its first photo fitted into tw x th, or the stand-in picture.
+bool albumThumbnail(const TAlbum &album, int tw, int th, QImage &thumb, QString *error)
+{
+    const QString first = album.Photos.empty() ? QString() : album.Photos.front()->FileName;
+    if (!first.isEmpty() && QFileInfo::exists(first)) {
+        QString why;
+        if (LoadPhotoFrame(first, tw, th, thumb, false, &why))
+            return true;
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(first, why);
+        return false;
+    }
+    const QImage sample = MenuSamplePicture();
+    const FitPlacement f = FitPhotoPlacement(sample.width(), sample.height(), tw, th);
+    thumb = QImage(tw, th, QImage::Format_RGB32);
+    thumb.fill(Qt::black);
+    DrawResizedNearest(sample, thumb, f.x, f.y, f.width, f.height);
+    return true;
+}
+
+} // namespace
+
+bool RenderMenuPage(const Project &project, int a, QImage &picture, QString *error)
+{
+    const int albums = int(project.Albums.size());
+    const int k = MenuIcons(project);
+    const int pages = MenuPageCount(project);
+    // Page 1 of a project without albums is a page without icons.
+    if (a < 1 || (a > pages && a != 1)) {
+        if (error)
+            *error = QStringLiteral("the menu has no page %1 (pages 1..%2)").arg(a).arg(pages);
+        return false;
+    }
+    const int first = (a - 1) * k;
+    const int n = std::clamp(albums - first, 0, k);
+
+    QImage canvas(kMenuCanvasWidth, kMenuCanvasHeight, QImage::Format_RGB32);
+    const QString bg = project.DiscMenuBGImage;
+    if (!bg.isEmpty() && QFileInfo::exists(bg)) {
+        QString why;
+        if (!LoadPhotoFrame(bg, kMenuCanvasWidth, kMenuCanvasHeight, canvas, true, &why)) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(bg, why);
+            return false;
+        }
+    } else {
+        canvas.fill(ToQColor(project.DiscMenuBGColor));
+    }
+
+    const MenuLayout layout = MenuLayoutFor(k);
+    for (int i = 1; i <= n; ++i) {
+        const TAlbum &album = *project.Albums[std::size_t(first + i - 1)];
+        QImage thumb;
+        if (!albumThumbnail(album, layout.tw, layout.th, thumb, error))
+            return false;
+        const QPoint at = layout.icons[i - 1];
+        DrawAlbumIcon(thumb, canvas, at.x(), at.y(), i, album.Name, project.DiscMenuFrameColor,
+                      project.DiscMenuTextColor);
+    }
+    if (pages > 1) {
+        DrawPageArrow(canvas, layout.next.x(), layout.next.y(), true, a < pages);
+        DrawPageArrow(canvas, layout.previous.x(), layout.previous.y(), false, a >= 2);
+    }
+
+    const int W = picture.isNull() ? kMenuCanvasWidth : picture.width();
+    const int H = picture.isNull() ? kMenuCanvasHeight : picture.height();
+    QImage result = W == kMenuCanvasWidth && H == kMenuCanvasHeight ? canvas : ResizeNearest(canvas, W, H);
+    result.setDotsPerMeterX(kDotsPerMeter96);
+    result.setDotsPerMeterY(kDotsPerMeter96);
+    picture = result;
+    return true;
 }
 
 } // namespace vistrola

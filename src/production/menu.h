@@ -52,6 +52,17 @@ void DrawPageArrow(QImage &canvas, int x, int y, bool next, bool enabled);
 // The picture that stands in for an album without a usable first photo.
 QImage MenuSamplePicture();
 
+// The message of a failed RenderMenuPage.
+inline const QString kMenuPictureError = QStringLiteral("创建菜单图片时发生错误。");
+
+// Draws menu page a (1-based) of the project: background picture (stretched) or colour, the page's
+// album icons, and the arrows when there is more than one page; the 768 x 576 canvas is then
+// stretched (nearest neighbour) to `picture`, which keeps its size (a null picture becomes
+// 768 x 576) and becomes an opaque 32-bit picture. An album without photos, or whose first photo
+// file does not exist, shows MenuSamplePicture(). Returns false, with the reason in `*error` and
+// `picture` untouched, for a page the project does not have or a picture that cannot be read.
+bool RenderMenuPage(const Project &project, int a, QImage &picture, QString *error = nullptr);
+
 template <typename Measure>
 QString MenuLabel(int i, const QString &name, int tw, Measure width)
 {

@@ -1,8 +1,12 @@
 // Menu page geometry and drawing helpers.
 
+#include "common/testutil.h"
+#include "model/project.h"
+#include "model/projectfile.h"
 #include "production/menu.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "discfixture.h"
 
@@ -112,4 +116,128 @@ TEST(MenuDrawing, AlbumIcon)
     EXPECT_GT(textPixels, 50);
     EXPECT_GE(minX, 126);
     EXPECT_LT(minX, 140);
+}
+
+namespace {
+
+// Albums named "Album 1" ... with the sample photos; album `noPhotos` (if any) has none.
+std::unique_ptr<Project> menuProject(int albums, int perPage, int noPhotos = -1)
+{
+    auto p = std::make_unique<Project>();
+    p->DiscMenuPageIcons = perPage;
+    p->DiscMenuBGImage.clear();
+    p->DiscMenuBGColor = MakeColor(0x10, 0x20, 0x30);
+    p->DiscMenuFrameColor = MakeColor(0xB0, 0xDB, 0x57);
+    p->DiscMenuTextColor = MakeColor(255, 255, 0);
+    const QString photo = QStringLiteral(VISTROLA_SOURCE_DIR) + QStringLiteral("/data/sample/spring_1.jpg");
+    for (int a = 0; a < albums; ++a) {
+        TAlbum *album = p->AddAlbum(QStringLiteral("Album %1").arg(a + 1));
+        if (a != noPhotos) {
+            auto ph = std::make_unique<TPhoto>();
+            ph->FileName = photo;
+            album->AddPhoto(std::move(ph));
+        }
+    }
+    return p;
+}
+
+const QRgb kBackground = qRgb(0x10, 0x20, 0x30);
+const QRgb kFrame = qRgb(0xB0, 0xDB, 0x57);
+const QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kGreen = qRgb(0x00, 0x80, 0x00);
+
+} // namespace
+
+TEST(MenuPage, LastPageOfFiveAlbumsTwoPerPage)
+{
+    const auto project = menuProject(5, 2);
+    QImage page;
+    QString error;
+    ASSERT_TRUE(RenderMenuPage(*project, 3, page, &error)) << error.toStdString();
+    EXPECT_EQ(page.size(), QSize(768, 576));
+    EXPECT_EQ(page.pixel(124, 88), kFrame);            // the one icon, at the first place
+    EXPECT_NE(page.pixel(124 + 130, 88 + 100), kBackground);
+    EXPECT_EQ(page.pixel(404 + 5, 288 + 5), kBackground); // no second icon
+    EXPECT_EQ(page.pixel(606 - 4, 144), kSilver);      // "next" disabled on the last page
+    EXPECT_EQ(page.pixel(546 + 4, 144), kGreen);       // "previous" enabled
+
+    ASSERT_TRUE(RenderMenuPage(*project, 1, page, &error));
+    EXPECT_EQ(page.pixel(606 - 4, 144), kGreen);
+    EXPECT_EQ(page.pixel(546 + 4, 144), kSilver);
+    EXPECT_EQ(page.pixel(404 + 5, 288 + 5), kFrame);
+}
+
+TEST(MenuPage, OnePageHasNoArrowsAndAlbumsWithoutPhotosShowTheSample)
+{
+    const auto project = menuProject(4, 4, 3);
+    QImage page;
+    ASSERT_TRUE(RenderMenuPage(*project, 1, page));
+    for (QPoint at : {QPoint(414 - 4, 504), QPoint(354 + 4, 504)})
+        EXPECT_EQ(page.pixel(at), kBackground);
+    // Album 4 (icon 4 at 404, 288) has no photos: the stand-in picture's sky fills its top.
+    const QImage sample = MenuSamplePicture();
+    const QRgb sky = sample.pixel(sample.width() / 2, 2);
+    const QRgb shown = page.pixel(404 + 10 + 104, 288 + 10 + 1);
+    EXPECT_LE(std::abs(qRed(shown) - qRed(sky)) + std::abs(qGreen(shown) - qGreen(sky)) + std::abs(qBlue(shown) - qBlue(sky)), 12);
+}
+
+TEST(MenuPage, BackgroundPictureReplacesTheColourAndSizeIsKept)
+{
+    auto project = menuProject(1, 6);
+    project->DiscMenuBGColor = MakeColor(255, 0, 0);
+    project->DiscMenuBGImage = QStringLiteral(VISTROLA_SOURCE_DIR) + QStringLiteral("/data/bg_images/default.jpg");
+    QImage page(352, 240, QImage::Format_RGB32);
+    ASSERT_TRUE(RenderMenuPage(*project, 1, page));
+    EXPECT_EQ(page.size(), QSize(352, 240));
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_NE(page.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+
+    // A background picture that cannot be read fails the page and leaves the picture alone.
+    QTemporaryDir dir;
+    project->DiscMenuBGImage = dir.filePath(QStringLiteral("broken.jpg"));
+    ASSERT_TRUE(vistrola::test::writeFile(project->DiscMenuBGImage, "not a picture"));
+    QImage untouched = page;
+    QString error;
+    EXPECT_FALSE(RenderMenuPage(*project, 1, page, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("broken.jpg"))) << error.toStdString();
+    EXPECT_EQ(page, untouched);
+}
+
+TEST(MenuPage, PagesOutsideTheMenu)
+{
+    const auto project = menuProject(3, 2);
+    QImage page(10, 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QString error;
+    EXPECT_FALSE(RenderMenuPage(*project, 0, page, &error));
+    EXPECT_FALSE(RenderMenuPage(*project, 3, page, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no page 3"))) << error.toStdString();
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+    // A project without albums still has a first page to show.
+    EXPECT_TRUE(RenderMenuPage(*menuProject(0, 2), 1, page));
+    EXPECT_EQ(page.pixel(5, 5), kBackground);
+}
+
+TEST(MenuCommand, WritesThePage)
+{
+    QTemporaryDir dir;
+    const auto project = menuProject(5, 2);
+    const QString vsa = dir.filePath(QStringLiteral("menu 菜单.vsa"));
+    ASSERT_TRUE(SaveProject(*project, vsa).ok());
+    const QString png = dir.filePath(QStringLiteral("page 3.png"));
+    const auto r = vistrola::test::runMake({QStringLiteral("menu"), vsa, QStringLiteral("--page"), QStringLiteral("3"),
+                                            QStringLiteral("--out"), png});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.out).contains(QStringLiteral("page 3 of 3"))) << r.out.toStdString();
+    const QImage page(png);
+    ASSERT_EQ(page.size(), QSize(768, 576));
+    EXPECT_EQ(page.pixel(124, 88), kFrame);
+    EXPECT_EQ(page.pixel(606 - 4, 144), kSilver);
+    EXPECT_EQ(page.pixel(546 + 4, 144), kGreen);
+
+    const auto bad = vistrola::test::runMake({QStringLiteral("menu"), vsa, QStringLiteral("--page"), QStringLiteral("4"),
+                                              QStringLiteral("--out"), png});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("创建菜单图片时发生错误。"))) << bad.err.toStdString();
 }
