@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -266,4 +267,23 @@ TEST(Pages, SpinEditsAndSliderKeepTheirRanges)
     EXPECT_TRUE(delay->findChild<QLineEdit *>()->isReadOnly());
     delay->stepUp();
     EXPECT_EQ(delay->value(), 2);
+}
+
+// Paints every page off screen; with VISTROLA_SHOTS_DIR set the pictures are kept for a look.
+TEST(Pages, EveryPagePaints)
+{
+    QTemporaryDir dir;
+    FakeServices *fake = nullptr;
+    auto w = windowWithPhotos(dir, 3, fake);
+    w->resize(1280, 760);
+    w->show();
+    const QString shots = qEnvironmentVariable("VISTROLA_SHOTS_DIR");
+    for (int page = 0; page < w->pclMain->count(); ++page) {
+        w->pclMain->setCurrentIndex(page);
+        const QImage img = w->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), w->size());
+        if (!shots.isEmpty())
+            img.save(QStringLiteral("%1/page%2.png").arg(shots).arg(page));
+    }
 }
