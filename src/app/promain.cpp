@@ -695,6 +695,7 @@ bool TfrmProMain::loadFrom(const QString &path)
     rebuildTree();
 
     OpResult result;
+    stbPanel0->setText(kLoadingProjectText);
     busy_.run([&](ThreadedProgress &progress) { result = LoadProject(*loaded, path, &progress); });
     project_ = std::move(loaded);
     project_->SelectedAlbum = nullptr;
@@ -711,6 +712,7 @@ bool TfrmProMain::saveTo(const QString &path)
     std::unique_ptr<Project> copy = project_->Clone();
     OpResult result;
     saving_ = true;
+    stbPanel0->setText(kSavingProjectText);
     busy_.run([&](ThreadedProgress &progress) { result = SaveProject(*copy, path, &progress); });
     saving_ = false;
     if (result.ok()) {

@@ -14,6 +14,12 @@
 #include <optional>
 #include <vector>
 
+// Readable test failures for texts.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace vistrola::test {
 
 class FakeServices : public UiServices {

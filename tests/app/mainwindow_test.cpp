@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -548,4 +549,59 @@ TEST(MainWindow, ControlsCarryTheirNamesAndTexts)
     for (QAction *a : w->pmnAlbums->actions())
         popup << a->text();
     EXPECT_EQ(popup, (QStringList{QStringLiteral("添加相册..."), QStringLiteral("重命名"), QStringLiteral("删除")}));
+}
+
+TEST(MainWindow, ASaveShowsProgressAndCancelKeepsTheOldFileWhileAlbumCommandsWait)
+{
+    QTemporaryDir dir;
+    FakeServices *fake = nullptr;
+    auto w = makeWindow(fake);
+    w->show();
+    // A second album large enough for the save to take a while; it is not shown, so it is saved
+    // as it stands.
+    TAlbum *big = w->project().AddAlbum(QStringLiteral("大相册"));
+    for (int i = 0; i < 40000; ++i) {
+        auto ph = std::make_unique<TPhoto>();
+        ph->FileName = QStringLiteral("/photos/%1.jpg").arg(i);
+        big->AddPhoto(std::move(ph));
+    }
+    const QString target = dir.filePath(QStringLiteral("p.vsa"));
+    ASSERT_TRUE(writeFile(target, "old"));
+
+    auto *cancel = child<QPushButton>(w.get(), "btnCancel");
+    auto *progress = child<QProgressBar>(w.get(), "prbMain");
+    bool sawProgress = false, addedWhileBusy = false;
+    QString statusWhileBusy;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!cancel->isVisible())
+            return;
+        poll.stop();
+        // Over panel 1, with Cancel (40 wide) directly to its right.
+        const QLabel *panel1 = child<QLabel>(w.get(), "stbPanel1");
+        sawProgress = progress->isVisible() && progress->x() == panel1->x() && progress->width() == panel1->width() - 40
+                      && cancel->x() == progress->x() + progress->width() && cancel->width() == 40
+                      && cancel->height() == progress->height();
+        statusWhileBusy = child<QLabel>(w.get(), "stbPanel0")->text();
+        fake->inputs = {QStringLiteral("不该出现")};
+        w->btnAddAlbum->click(); // album commands do nothing while busy
+        addedWhileBusy = w->project().FindAlbum(QStringLiteral("不该出现")) >= 0;
+        cancel->click();
+    });
+    poll.start();
+    fake->saveResult = target;
+    EXPECT_FALSE(w->SaveAsClick());
+
+    EXPECT_TRUE(sawProgress);
+    EXPECT_EQ(statusWhileBusy, QStringLiteral("正在保存方案....."));
+    EXPECT_FALSE(addedWhileBusy);
+    EXPECT_EQ(fake->proposals.size(), 0) << "the input box must not even open";
+    EXPECT_EQ(readFile(target), QByteArray("old"));
+    EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
+    EXPECT_TRUE(fake->messages.empty()) << "a cancelled save is no error";
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(w->btnAddAlbum->isEnabled());
+    EXPECT_TRUE(w->tvwMain->isEnabled());
 }
