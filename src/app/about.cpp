@@ -46,6 +46,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     txtNotice = new QPlainTextEdit(QString::fromUtf16(kNotice), this);
     txtNotice->setObjectName(QStringLiteral("txtNotice"));
     txtNotice->setReadOnly(true);
+    txtNotice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNotice->setMinimumSize(380, 140);
 
     btnOK = new QPushButton(QStringLiteral("确定"), this);
