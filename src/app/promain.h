@@ -41,6 +41,7 @@ namespace vistrola {
 
 class MusicListModel;
 class PhotoListModel;
+class TPaintSurface;
 struct MusicRow;
 struct PhotoRow;
 
@@ -163,7 +164,7 @@ public:
     QPushButton *btnPlay = nullptr, *btnApplyTransitionToAll = nullptr;
     QFrame *pnlTransitionSample = nullptr;
     QLabel *imgTransition1 = nullptr, *imgTransition2 = nullptr;
-    QWidget *ptbTransition = nullptr;
+    TPaintSurface *ptbTransition = nullptr;
 
     // Page 3: album options.
     QCheckBox *chkAutoLoop = nullptr, *chkStretch = nullptr, *chkAutoSynchronize = nullptr, *chkTransitionTime = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/appsetup.h"
 #include "app/musiclistmodel.h"
+#include "app/paintsurface.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 
@@ -470,7 +471,7 @@ QWidget *TfrmProMain::buildTransitionPage()
     imgTransition2->setPixmap(QPixmap(QStringLiteral(":/vistrola/images/sample2.jpg")));
     imgTransition2->setGeometry(8, 8, 352, 240);
     imgTransition2->hide();
-    ptbTransition = named(new QWidget(pnlTransitionSample), "ptbTransition");
+    ptbTransition = named(new TPaintSurface(pnlTransitionSample), "ptbTransition");
     ptbTransition->setGeometry(8, 8, 352, 240);
     ptbTransition->hide();
     right->addWidget(pnlTransitionSample, 0, Qt::AlignLeft);
