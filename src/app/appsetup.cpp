@@ -35,9 +35,21 @@ QIcon AppIcon()
 
 QIcon ThemeIcon(const QString &name, int fallback)
 {
-    if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return qApp->style()->standardIcon(QStyle::StandardPixmap(fallback));
+    if (!QIcon::hasThemeIcon(name))
+        return qApp->style()->standardIcon(QStyle::StandardPixmap(fallback));
+    // Themes often lack some sizes of an icon (Adwaita's full-colour set has no 32 px document
+    // icons); scaling the next larger one down keeps a tool bar's icons equally large and sharp.
+    const QIcon theme = QIcon::fromTheme(name);
+    QIcon icon;
+    const QPixmap large = theme.pixmap(QSize(48, 48));
+    for (int s : {16, 22, 24, 32, 48}) {
+        QPixmap pm = theme.pixmap(QSize(s, s));
+        if ((pm.isNull() || pm.width() < s) && !large.isNull() && large.width() >= s)
+            pm = large.scaled(s, s, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!pm.isNull())
+            icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 void SetUpApplication(QApplication &app)
