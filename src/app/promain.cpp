@@ -7,6 +7,7 @@
 #include "app/prosplash.h"
 #include "app/rearrage.h"
 #include "app/uiservices.h"
+#include "fx/fx_random.h"
 #include "model/datapaths.h"
 #include "model/numeric.h"
 #include "model/projectfile.h"
@@ -87,6 +88,8 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
 {
     InitUiResources();
     setObjectName(QStringLiteral("frmProMain"));
+    // The random transitions differ from run to run.
+    FxRandomize();
 
     if (options_.showSplash) {
         TfrmProSplash splash;

@@ -6,6 +6,7 @@
 #include "app/paintsurface.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
+#include "fx/fx_effect.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -603,9 +604,9 @@ void TfrmProMain::buildStatusBar()
 
 void TfrmProMain::fillTransitionLists()
 {
-    // The two special entries head both lists; the effect names of the transition engine follow
+    // "随机选择" and "位图动画" head both lists; the effect names of the transition engine follow
     // in its registry order.
-    QStringList names = {kRandomTransition, kBitmapAnimation};
+    const QStringList names = TransitionNames();
     lsbTransitionStyle->clear();
     lsbTransitionStyle->addItems(names);
     cmbTransitionStyle->clear();

@@ -8,6 +8,7 @@
 #include "app/promain.h"
 #include "app/rearrage.h"
 #include "common/testutil.h"
+#include "fx/fx_effect.h"
 #include "model/projectfile.h"
 #include "model/settings.h"
 #include "model/utilfuncs.h"
@@ -87,12 +88,16 @@ TEST(MainWindow, StartsWithOneAlbumUnderTheRootAndTheDefaults)
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("选项"));
 
     auto *list = child<QListWidget>(w.get(), "lsbTransitionStyle");
-    ASSERT_GE(list->count(), 2);
+    ASSERT_EQ(list->count(), 56);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("随机选择"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("位图动画"));
+    for (int i = 2; i < 56; ++i)
+        EXPECT_EQ(list->item(i)->text(), EffectName(i - 1));
     EXPECT_EQ(list->currentRow(), 0);
     auto *perPhoto = child<QComboBox>(w.get(), "cmbTransitionStyle");
-    EXPECT_EQ(perPhoto->count(), list->count());
+    ASSERT_EQ(perPhoto->count(), list->count());
+    for (int i = 0; i < 56; ++i)
+        EXPECT_EQ(perPhoto->itemText(i), list->item(i)->text());
     EXPECT_EQ(perPhoto->currentIndex(), 0);
     EXPECT_EQ(child<QSlider>(w.get(), "rsdTransitionSpeed")->value(), 3);
     EXPECT_EQ(child<QSpinBox>(w.get(), "rsePhotoDelay")->value(), 1);
