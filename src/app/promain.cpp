@@ -764,6 +764,7 @@ void TfrmProMain::ExitClick()
 
 void TfrmProMain::closeEvent(QCloseEvent *event)
 {
+    sampleAbort_ = true;
     if (isBusy()) {
         // Close once the running work has ended; a save is allowed to finish, anything else
         // stops at its next item.

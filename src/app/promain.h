@@ -16,6 +16,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -196,6 +197,10 @@ public:
     // The help page opened by F1.
     static QString HelpFilePath();
 
+signals:
+    // A transition sample has played (the effect it used; empty when none was found).
+    void transitionSamplePlayed(const QString &effect);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -244,6 +249,7 @@ private:
     void updatePhotoTextEnabling();
     int checkedPhotoTextType() const;
     void rsdTransitionSpeedReleased();
+    bool composeSamplePicture(const QLabel &source, QImage &frame) const;
     void pclMainChange(int index);
 
     std::unique_ptr<UiServices> services_;
@@ -258,6 +264,7 @@ private:
     bool closePending_ = false;
     bool saving_ = false;
     bool loadingPages_ = false;
+    bool sampleAbort_ = false;
 };
 
 } // namespace vistrola

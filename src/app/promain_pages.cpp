@@ -1,19 +1,29 @@
 // Pages 2 (the album's default transition) and 3 (the album's options): moving their values
 // between the controls and the album, and their commands.
 
+#include "app/paintsurface.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "app/uiservices.h"
+#include "fx/fx_ani.h"
+#include "fx/fx_choice.h"
+#include "model/datapaths.h"
+#include "model/numeric.h"
 #include "model/utilfuncs.h"
+#include "render/albumtiming.h"
+#include "render/photoframe.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -180,8 +190,10 @@ void TfrmProMain::RecalculateLengths()
 {
     btnReCalculate->setEnabled(false);
     StoreSelectedAlbum();
-    if (const TAlbum *album = project_->SelectedAlbum)
+    if (const TAlbum *album = project_->SelectedAlbum) {
         txtAudioLength->setText(TimeText(album->TotalAudioLength));
+        txtVideoLength->setText(TimeText(AlbumVideoLength(*album, rdbAutoNTSC->isChecked(), chkTransitionTime->isChecked())));
+    }
     btnReCalculate->setEnabled(true);
 }
 
@@ -196,10 +208,65 @@ void TfrmProMain::rsdTransitionSpeedReleased()
     btnPlayClick();
 }
 
+bool TfrmProMain::composeSamplePicture(const QLabel &source, QImage &frame) const
+{
+    // The picture goes through the same composition as every photo, by way of a file.
+    const QString path = WorkDir() + QStringLiteral("~tmp.bmp");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !source.pixmap().toImage().save(&file, "BMP") || !file.commit())
+        return false;
+    return LoadPhotoFrame(path, ptbTransition->width(), ptbTransition->height(), frame, chkStretch->isChecked());
+}
+
 void TfrmProMain::btnPlayClick()
 {
     if (!btnPlay->isEnabled())
         return;
+    btnPlay->setEnabled(false);
+    sampleAbort_ = false;
+
+    TkfxAnimation animation;
+    TkfxBitmap from, to;
+    animation.SetTime(int(Round(4.0L / std::max(rsdTransitionSpeed->value(), 1) * 1000)));
+
+    ptbTransition->show();
+    imgTransition1->hide();
+    QImage &surface = ptbTransition->picture();
+    QImage frame;
+    if (composeSamplePicture(*imgTransition2, frame)) {
+        from.Assign(frame);
+        from.Draw(surface, 0, 0);
+        ptbTransition->update();
+    }
+    if (composeSamplePicture(*imgTransition1, frame))
+        to.Assign(frame);
+    animation.SetStartFrame(&from);
+    animation.SetEndFrame(&to);
+    ChooseTransition(animation, CurrentPhotoDefaults().TransitionStyle, rseTileCount->value(),
+                     TkfxTileRule::RandomForRandomChoice);
+
+    // The engine composes as many frames as its time allows; the surface shows one about every
+    // 15 ms and the window handles its events there, so it never stalls while the sample plays.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const TkfxBitmap *latest = nullptr;
+    animation.OnAfterNewFrame = [&](TkfxBitmap &, bool &abort) {
+        if (latest && sinceShown.elapsed() >= 15) {
+            latest->Draw(surface, 0, 0);
+            ptbTransition->update();
+            QCoreApplication::processEvents();
+            sinceShown.restart();
+        }
+        abort = sampleAbort_;
+    };
+    animation.Animate([&](const TkfxBitmap &picture) { latest = &picture; });
+    if (!to.IsEmpty()) {
+        to.Draw(surface, 0, 0);
+        ptbTransition->update();
+    }
+
+    btnPlay->setEnabled(true);
+    emit transitionSamplePlayed(animation.LastEffectName());
 }
 
 } // namespace vistrola

@@ -6,9 +6,18 @@
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "common/testutil.h"
+#include "app/paintsurface.h"
+#include "fx/fx_effect.h"
+#include "model/datapaths.h"
 #include "model/projectfile.h"
+#include "render/photoframe.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,4 +295,124 @@ TEST(Pages, EveryPagePaints)
         if (!shots.isEmpty())
             img.save(QStringLiteral("%1/page%2.png").arg(shots).arg(page));
     }
+}
+
+TEST(Pages, RecalculateEstimatesTheVideoLengthForTheChosenStandard)
+{
+    QTemporaryDir dir;
+    Project p;
+    TAlbum *a = p.AddAlbum(QStringLiteral("三张"));
+    for (int i = 0; i < 3; ++i) {
+        auto ph = std::make_unique<TPhoto>();
+        ph->FileName = writePhoto(dir.path(), QStringLiteral("%1.jpg").arg(i));
+        ph->PhotoDelay = 2;
+        ph->TransitionSpeed = 3;
+        a->AddPhoto(std::move(ph));
+    }
+    const QString file = dir.filePath(QStringLiteral("t.vsa"));
+    ASSERT_TRUE(SaveProject(p, file).ok());
+    FakeServices *fake = nullptr;
+    auto w = makeWindow(fake, file);
+    auto *video = child<QLineEdit>(w.get(), "txtVideoLength");
+    auto *recalc = child<QPushButton>(w.get(), "btnReCalculate");
+
+    // 6 s of photos plus Round(3 x 34 frames / 25) = 4 s of transitions at PAL.
+    child<QRadioButton>(w.get(), "rdbAutoPAL")->click();
+    recalc->click();
+    EXPECT_EQ(video->text(), QStringLiteral("00:00:10"));
+    child<QCheckBox>(w.get(), "chkTransitionTime")->click();
+    recalc->click();
+    EXPECT_EQ(video->text(), QStringLiteral("00:00:06"));
+    // NTSC counts 30 frames a second: Round(102 / 30) = 3.
+    child<QCheckBox>(w.get(), "chkTransitionTime")->click();
+    child<QRadioButton>(w.get(), "rdbAutoNTSC")->click();
+    recalc->click();
+    EXPECT_EQ(video->text(), QStringLiteral("00:00:09"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtAudioLength")->text(), QStringLiteral("00:00:00"));
+}
+
+namespace {
+
+// A window on a project whose two albums play fast samples (speeds 10 and 9).
+std::unique_ptr<TfrmProMain> sampleWindow(const QTemporaryDir &dir, FakeServices *&fake)
+{
+    Project p;
+    p.AddAlbum(QStringLiteral("快"))->TransitionSpeed = 10;
+    p.AddAlbum(QStringLiteral("也快"))->TransitionSpeed = 9;
+    const QString file = dir.filePath(QStringLiteral("s.vsa"));
+    EXPECT_TRUE(SaveProject(p, file).ok());
+    return makeWindow(fake, file);
+}
+
+void clickItem(QListWidget *list, int row)
+{
+    list->scrollToItem(list->item(row));
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &press);
+    QCoreApplication::sendEvent(list->viewport(), &release);
+}
+
+} // namespace
+
+TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlbumIsShown)
+{
+    QTemporaryDir dir;
+    FakeServices *fake = nullptr;
+    auto w = sampleWindow(dir, fake);
+    w->resize(1100, 700);
+    w->show();
+    QStringList played;
+    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&](const QString &effect) { played << effect; });
+
+    w->pclMain->setCurrentIndex(2);
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_TRUE(w->ptbTransition->isVisible());
+    EXPECT_FALSE(child<QLabel>(w.get(), "imgTransition1")->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(WorkDir() + QStringLiteral("~tmp.bmp")));
+    EXPECT_TRUE(child<QPushButton>(w.get(), "btnPlay")->isEnabled());
+
+    // The surface ends on the first sample picture composed into 352 x 240.
+    const QString first = dir.filePath(QStringLiteral("first.bmp"));
+    ASSERT_TRUE(child<QLabel>(w.get(), "imgTransition1")->pixmap().toImage().save(first, "BMP"));
+    QImage expected;
+    ASSERT_TRUE(LoadPhotoFrame(first, 352, 240, expected, false));
+    const QImage &shown = w->ptbTransition->picture();
+    ASSERT_EQ(shown.size(), QSize(352, 240));
+    for (const QPoint at : {QPoint(0, 0), QPoint(10, 120), QPoint(176, 120), QPoint(300, 200), QPoint(351, 239)})
+        EXPECT_EQ(QColor(shown.pixel(at)), QColor(expected.pixel(at))) << at.x() << "," << at.y();
+
+    auto *list = child<QListWidget>(w.get(), "lsbTransitionStyle");
+    clickItem(list, 7);
+    ASSERT_EQ(played.size(), 2);
+    EXPECT_EQ(played.last(), list->item(7)->text());
+
+    child<QSlider>(w.get(), "rsdTransitionSpeed")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(played.size(), 3);
+
+    selectAlbum(*w, 1); // sets the slider to 9 and the list to the album's entry: no sample
+    EXPECT_EQ(played.size(), 3);
+
+    child<QPushButton>(w.get(), "btnPlay")->click();
+    EXPECT_EQ(played.size(), 4);
+    // "随机选择" lets the engine pick one of the registered effects.
+    EXPECT_TRUE(TransitionNames().mid(2).contains(played.last())) << played.last().toStdString();
+}
+
+TEST(TransitionSample, TheWindowKeepsHandlingEventsWhileItPlays)
+{
+    QTemporaryDir dir;
+    FakeServices *fake = nullptr;
+    auto w = sampleWindow(dir, fake);
+    w->show();
+    bool timerFired = false, firedBeforeTheEnd = false;
+    QTimer::singleShot(100, [&] { timerFired = true; });
+    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] { firedBeforeTheEnd = timerFired; });
+    QElapsedTimer clock;
+    clock.start();
+    child<QPushButton>(w.get(), "btnPlay")->click();
+    EXPECT_TRUE(firedBeforeTheEnd);
+    EXPECT_GE(clock.elapsed(), 300) << "speed 10 plays for 400 ms";
 }
