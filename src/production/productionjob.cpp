@@ -27,8 +27,10 @@ public:
     void setStatus(const QString &text) override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (text != status_)
+        if (text != status_) {
             logs_ << text;
+            statuses_ << text;
+        }
         status_ = text;
         post();
     }
@@ -79,14 +81,16 @@ public:
         std::array<StepView, kStepCount> steps;
         unsigned changedSteps = 0;
         QStringList logs;
+        QStringList statuses;
         std::vector<JobMessage> messages;
     };
     Batch take()
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, messages_};
+        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_};
         changedSteps_ = 0;
         logs_.clear();
+        statuses_.clear();
         messages_.clear();
         posted_ = false;
         return b;
@@ -124,6 +128,7 @@ private:
     std::array<StepView, kStepCount> steps_;
     unsigned changedSteps_ = 0;
     QStringList logs_;
+    QStringList statuses_;
     std::vector<JobMessage> messages_;
 };
 
@@ -218,8 +223,11 @@ void ProductionJob::flush()
     }
     for (const QString &line : b.logs)
         appendLog(line);
-    if (b.status != status_) {
-        status_ = b.status;
+    // Every status text is shown, even when several arrived since the last batch.
+    for (const QString &s : b.statuses) {
+        if (s == status_)
+            continue;
+        status_ = s;
         emit statusChanged(status_);
     }
     if (b.current != current_ || b.currentMax != currentMax_) {

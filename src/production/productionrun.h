@@ -78,6 +78,7 @@ public:
     void setStage(int stage) { stage_ = stage; }
     const TotalBar &totalBar() const { return bar_; }
     std::int64_t VideoSeconds() const { return videoSeconds_; }
+    void setVideoSeconds(std::int64_t seconds) { videoSeconds_ = seconds; }
 
     TMpg2enc &encoder() { return encoder_; }
     // Fills the encoder's settings record from the advanced options and the TV standard.

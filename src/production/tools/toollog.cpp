@@ -19,7 +19,7 @@ ToolLine ParseToolLine(const QString &line)
     // The level tag follows a two-character marker ("  ", "++", "**", "--").
     const QString body = t.startsWith(QLatin1String("++")) || t.startsWith(QLatin1String("**"))
                                  || t.startsWith(QLatin1String("--"))
-                             ? t.mid(2)
+                             ? t.mid(2).trimmed()
                              : t;
     for (const auto &tag : tags) {
         const QLatin1String name(tag.tag);
