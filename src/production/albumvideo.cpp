@@ -114,34 +114,40 @@ bool ProductionRun::EncodeAlbum(int n)
         producer->SetTransition(photo.TransitionStyle, step, photo.TileCount);
         display_.setStatus(QStringLiteral("正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
 
-        QString error;
-        if (!producer->ComposePhoto(album, photo, !stills, &error)) {
-            showMessage(JobMessage::Error, m1vFailure(error));
-            result = false;
-        } else {
-            const int hold = synchronised ? S : photo.PhotoDelay * r;
-            bool added = true;
-            if (stills) {
-                added = AddFrames(producer->Frame(), photo.PhotoDelay);
-            } else if (i == 0) {
-                producer->SetFrom();
-                added = AddFrames(producer->Frame(), hold);
+        bool added = true;
+        try {
+            QString error;
+            if (!producer->ComposePhoto(album, photo, !stills, &error)) {
+                showMessage(JobMessage::Error, m1vFailure(error));
+                result = false;
             } else {
-                producer->SetTo();
-                producer->RenderTransition([this](const FrameView &frame) {
-                    return !AddFrames(frame, 1) || Cancelled();
-                });
-                if (addFailed_) {
-                    added = false;
-                } else if (!Cancelled()) {
+                const int hold = synchronised ? S : photo.PhotoDelay * r;
+                if (stills) {
+                    added = AddFrames(producer->Frame(), photo.PhotoDelay);
+                } else if (i == 0) {
                     producer->SetFrom();
                     added = AddFrames(producer->Frame(), hold);
+                } else {
+                    producer->SetTo();
+                    producer->RenderTransition([this](const FrameView &frame) {
+                        return !AddFrames(frame, 1) || Cancelled();
+                    });
+                    if (addFailed_) {
+                        added = false;
+                    } else if (!Cancelled()) {
+                        producer->SetFrom();
+                        added = AddFrames(producer->Frame(), hold);
+                    }
                 }
             }
-            if (!added) {
-                result = false;
-                break;
-            }
+        } catch (const std::exception &e) {
+            // An error of the picture work (out of memory, a bad size) fails this photo.
+            showMessage(JobMessage::Error, m1vFailure(QString::fromLocal8Bit(e.what())));
+            result = false;
+        }
+        if (!added) {
+            result = false;
+            break;
         }
         if (Cancelled())
             break;
