@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <unistd.h>
+
 namespace vistrola::cli {
 
 namespace {
@@ -105,7 +107,8 @@ int runInfo(const QStringList &args)
 
     installInterruptHandler();
     Project project;
-    TerminalProgress progress(/*quiet=*/true);
+    // A bar on a terminal for large projects; nothing when stderr is a pipe or a file.
+    TerminalProgress progress(/*quiet=*/!isatty(STDERR_FILENO));
     const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
     if (r.isCancelled())
         return fail("info", QStringLiteral("cancelled"));

@@ -3,11 +3,13 @@
 #include "model/project.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace vistrola {
 
@@ -96,149 +98,199 @@ bool writeAlbum(QXmlStreamWriter &w, const TAlbum &a, size_t i, ProgressSink *pr
 }
 
 // ---- reading -------------------------------------------------------------------------------
+//
+// The reader streams the document and goes by position and by the count attributes; it never
+// looks at element names. Only the parts the counts ask for are read, but the whole document is
+// still checked for well-formedness.
 
-// A read error: the message shown to the user.
 struct ReadError {
     QString message;
 };
 
-QString where(const QDomElement &e)
-{
-    return QStringLiteral(" (element \"%1\", line %2, column %3)").arg(e.tagName()).arg(e.lineNumber()).arg(e.columnNumber());
-}
+// An element as it was when its start tag was read.
+struct Elem {
+    QString name;
+    QXmlStreamAttributes attributes;
+    qint64 line = 0;
+    qint64 column = 0;
 
-QDomElement childElement(const QDomElement &parent, int index)
-{
-    int n = 0;
-    for (QDomElement c = parent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (n == index)
-            return c;
-        ++n;
+    QString where() const
+    {
+        return QStringLiteral(" (element \"%1\", line %2, column %3)").arg(name).arg(line).arg(column);
     }
-    return {};
-}
 
-QDomElement requireChild(const QDomElement &parent, int index, const QString &what)
-{
-    QDomElement c = childElement(parent, index);
-    if (c.isNull())
+    QString text(const QString &attr) const
+    {
+        if (!attributes.hasAttribute(attr))
+            throw ReadError{QStringLiteral("Attribute \"%1\" is missing").arg(attr) + where()};
+        return attributes.value(attr).toString();
+    }
+
+    std::int64_t int64(const QString &attr, std::int64_t lo = INT64_MIN, std::int64_t hi = INT64_MAX) const
+    {
+        const QString s = text(attr);
+        bool ok = false;
+        const qlonglong v = s.trimmed().toLongLong(&ok, 10);
+        if (!ok || v < lo || v > hi)
+            throw ReadError{QStringLiteral("'%1' is not a valid integer value").arg(s)
+                            + QStringLiteral(" for \"%1\"").arg(attr) + where()};
+        return v;
+    }
+
+    int integer(const QString &attr) const { return int(int64(attr, INT32_MIN, INT32_MAX)); }
+
+    int count(const QString &attr) const { return std::max(0, integer(attr)); }
+
+    // A flag is true exactly when its text is "1"; missing reads as false.
+    bool flag(const QString &attr) const { return attributes.value(attr) == QLatin1String("1"); }
+
+    void font(TFont &f) const
+    {
+        f.Name = text(QStringLiteral("PhotoText_FontName"));
+        f.Size = integer(QStringLiteral("PhotoText_FontSize"));
+        f.Color = integer(QStringLiteral("PhotoText_FontColor"));
+        CodeToFontStyle(f, integer(QStringLiteral("PhotoText_FontStyle")));
+    }
+};
+
+class Reader {
+public:
+    Reader(QIODevice &device, Project &project, ProgressSink *progress)
+        : r_(&device), project_(project), progress_(progress)
+    {
+    }
+
+    void read()
+    {
+        const Elem root = child(Elem{}, 0, QStringLiteral("element"));
+        const Elem basic = child(root, 0, QStringLiteral("element"));
+        const int albumCount = basic.count(QStringLiteral("AlbumCount"));
+        project_.DiscMenuBGImage = basic.text(QStringLiteral("DiscMenuBGImage"));
+        project_.DiscMenuBGMusic = basic.text(QStringLiteral("DiscMenuBGMusic"));
+        project_.DiscMenuBGColor = basic.integer(QStringLiteral("DiscMenuBGColor"));
+        project_.DiscMenuFrameColor = basic.integer(QStringLiteral("DiscMenuFrameColor"));
+        project_.DiscMenuTextColor = basic.integer(QStringLiteral("DiscMenuTextColor"));
+        project_.DiscMenuPageIcons = basic.integer(QStringLiteral("DiscMenuPageIcons"));
+        project_.NoDiscMenu = basic.flag(QStringLiteral("NoDiscMenu"));
+        for (int i = 0; i < albumCount; ++i) {
+            if (!r_.readNextStartElement()) {
+                xmlError();
+                throw ReadError{QStringLiteral("AlbumCount is %1, but the file holds only %2 albums").arg(albumCount).arg(i)
+                                + basic.where()};
+            }
+            readAlbum(snapshot());
+        }
+        // Whatever follows the counted part is not used, but a broken document is still an error.
+        while (!r_.atEnd())
+            r_.readNext();
+        xmlError();
+    }
+
+private:
+    Elem snapshot() const
+    {
+        return Elem{r_.name().toString(), r_.attributes(), r_.lineNumber(), r_.columnNumber()};
+    }
+
+    void xmlError() const
+    {
+        if (r_.hasError())
+            throw ReadError{QStringLiteral("%1 (line %2, column %3)").arg(r_.errorString()).arg(r_.lineNumber()).arg(r_.columnNumber())};
+    }
+
+    // Moves to the next child element of `parent`, which must be at position `index`.
+    Elem child(const Elem &parent, int index, const QString &what)
+    {
+        if (r_.readNextStartElement())
+            return snapshot();
+        xmlError();
+        if (parent.name.isEmpty())
+            throw ReadError{QStringLiteral("The file holds no %1.").arg(what)};
         throw ReadError{QStringLiteral("The project file has no %1 at position %2 inside \"%3\" (line %4, column %5).")
                             .arg(what)
                             .arg(index)
-                            .arg(parent.tagName())
-                            .arg(parent.lineNumber())
-                            .arg(parent.columnNumber())};
-    return c;
-}
+                            .arg(parent.name)
+                            .arg(parent.line)
+                            .arg(parent.column)};
+    }
 
-QString text(const QDomElement &e, const QString &name)
-{
-    if (!e.hasAttribute(name))
-        throw ReadError{QStringLiteral("Attribute \"%1\" is missing").arg(name) + where(e)};
-    return e.attribute(name);
-}
+    void step()
+    {
+        if (!progress_)
+            return;
+        progress_->advance();
+        if (progress_->isCancelled())
+            throw OpResult::cancelled();
+    }
 
-std::int64_t int64Attr(const QDomElement &e, const QString &name, std::int64_t lo, std::int64_t hi)
-{
-    const QString s = text(e, name);
-    bool ok = false;
-    const qlonglong v = s.trimmed().toLongLong(&ok, 10);
-    if (!ok || v < lo || v > hi)
-        throw ReadError{QStringLiteral("'%1' is not a valid integer value").arg(s) + QStringLiteral(" for \"%1\"").arg(name)
-                        + where(e)};
-    return v;
-}
+    // Reads `count` child elements of the list element the reader stands on, then skips the rest.
+    template <typename Fn>
+    void readList(const Elem &list, int count, const QString &attr, const QString &what, Fn &&each)
+    {
+        for (int k = 0; k < count; ++k) {
+            if (!r_.readNextStartElement()) {
+                xmlError();
+                throw ReadError{QStringLiteral("%1 is %2, but the list holds only %3 %4").arg(attr).arg(count).arg(k).arg(what)
+                                + list.where()};
+            }
+            each(snapshot());
+            r_.skipCurrentElement();
+            step();
+        }
+        r_.skipCurrentElement();
+    }
 
-int intAttr(const QDomElement &e, const QString &name)
-{
-    return int(int64Attr(e, name, INT32_MIN, INT32_MAX));
-}
+    void readAlbum(const Elem &e)
+    {
+        TAlbum *a = project_.AddAlbum(e.text(QStringLiteral("Name")));
+        a->TotalSize = e.int64(QStringLiteral("TotalSize"));
+        a->TransitionStyle = e.text(QStringLiteral("TransitionStyle"));
+        a->TransitionSpeed = e.integer(QStringLiteral("TransitionSpeed"));
+        a->PhotoDelay = e.integer(QStringLiteral("PhotoDelay"));
+        a->TotalAudioLength = e.int64(QStringLiteral("TotalAudioLength"));
+        a->TileCount = e.integer(QStringLiteral("TileCount"));
+        a->PhotoTextType = e.integer(QStringLiteral("PhotoTextType"));
+        a->PhotoText = e.text(QStringLiteral("PhotoText"));
+        e.font(a->PhotoText_Font);
+        a->PhotoText_Position = e.integer(QStringLiteral("PhotoText_Position"));
+        a->AutoLoop = e.flag(QStringLiteral("AutoLoop"));
+        a->StretchScreen = e.flag(QStringLiteral("StretchScreen"));
+        a->AutoSynchronize = e.flag(QStringLiteral("AutoSynchronize"));
+        const int photoCount = e.count(QStringLiteral("PhotoCount"));
+        const int musicCount = e.count(QStringLiteral("MusicCount"));
+        if (progress_)
+            progress_->begin(std::int64_t(photoCount) + musicCount);
 
-// A flag is true exactly when its text is "1"; missing reads as false.
-bool flagAttr(const QDomElement &e, const QString &name)
-{
-    return e.attribute(name) == QLatin1String("1");
-}
-
-void readFont(const QDomElement &e, TFont &f)
-{
-    f.Name = text(e, QStringLiteral("PhotoText_FontName"));
-    f.Size = intAttr(e, QStringLiteral("PhotoText_FontSize"));
-    f.Color = intAttr(e, QStringLiteral("PhotoText_FontColor"));
-    CodeToFontStyle(f, intAttr(e, QStringLiteral("PhotoText_FontStyle")));
-}
-
-int countAttr(const QDomElement &e, const QString &name)
-{
-    const std::int64_t v = int64Attr(e, name, INT32_MIN, INT32_MAX);
-    return v < 0 ? 0 : int(v);
-}
-
-void readAlbum(Project &project, const QDomElement &e, ProgressSink *progress)
-{
-    TAlbum *a = project.AddAlbum(text(e, QStringLiteral("Name")));
-    a->TotalSize = int64Attr(e, QStringLiteral("TotalSize"), INT64_MIN, INT64_MAX);
-    a->TransitionStyle = text(e, QStringLiteral("TransitionStyle"));
-    a->TransitionSpeed = intAttr(e, QStringLiteral("TransitionSpeed"));
-    a->PhotoDelay = intAttr(e, QStringLiteral("PhotoDelay"));
-    a->TotalAudioLength = int64Attr(e, QStringLiteral("TotalAudioLength"), INT64_MIN, INT64_MAX);
-    a->TileCount = intAttr(e, QStringLiteral("TileCount"));
-    a->PhotoTextType = intAttr(e, QStringLiteral("PhotoTextType"));
-    a->PhotoText = text(e, QStringLiteral("PhotoText"));
-    readFont(e, a->PhotoText_Font);
-    a->PhotoText_Position = intAttr(e, QStringLiteral("PhotoText_Position"));
-    a->AutoLoop = flagAttr(e, QStringLiteral("AutoLoop"));
-    a->StretchScreen = flagAttr(e, QStringLiteral("StretchScreen"));
-    a->AutoSynchronize = flagAttr(e, QStringLiteral("AutoSynchronize"));
-    const int photoCount = countAttr(e, QStringLiteral("PhotoCount"));
-    const int musicCount = countAttr(e, QStringLiteral("MusicCount"));
-
-    if (progress)
-        progress->begin(std::int64_t(photoCount) + musicCount);
-
-    if (photoCount > 0) {
-        const QDomElement photos = requireChild(e, 0, QStringLiteral("photo list"));
-        QDomElement pe = photos.firstChildElement();
-        a->Photos.reserve(size_t(photoCount));
-        for (int j = 0; j < photoCount; ++j, pe = pe.nextSiblingElement()) {
-            if (pe.isNull())
-                throw ReadError{QStringLiteral("PhotoCount is %1, but the photo list holds only %2 photos").arg(photoCount).arg(j)
-                                + where(photos)};
-            auto p = std::make_unique<TPhoto>();
-            p->FileName = text(pe, QStringLiteral("FileName"));
-            p->PhotoDate = text(pe, QStringLiteral("PhotoDate"));
-            p->Comments = text(pe, QStringLiteral("Comments"));
-            p->PhotoText = text(pe, QStringLiteral("PhotoText"));
-            readFont(pe, p->PhotoText_Font);
-            p->PhotoText_Position = intAttr(pe, QStringLiteral("PhotoText_Position"));
-            p->TransitionStyle = text(pe, QStringLiteral("TransitionStyle"));
-            p->TransitionSpeed = intAttr(pe, QStringLiteral("TransitionSpeed"));
-            p->TileCount = intAttr(pe, QStringLiteral("TileCount"));
-            p->PhotoDelay = intAttr(pe, QStringLiteral("PhotoDelay"));
-            a->AddPhoto(std::move(p));
-            if (progress) {
-                progress->advance();
-                if (progress->isCancelled())
-                    throw OpResult::cancelled();
+        if (photoCount > 0 || musicCount > 0) {
+            const Elem photos = child(e, 0, QStringLiteral("photo list"));
+            a->Photos.reserve(size_t(photoCount));
+            readList(photos, photoCount, QStringLiteral("PhotoCount"), QStringLiteral("photos"), [a](const Elem &pe) {
+                auto p = std::make_unique<TPhoto>();
+                p->FileName = pe.text(QStringLiteral("FileName"));
+                p->PhotoDate = pe.text(QStringLiteral("PhotoDate"));
+                p->Comments = pe.text(QStringLiteral("Comments"));
+                p->PhotoText = pe.text(QStringLiteral("PhotoText"));
+                pe.font(p->PhotoText_Font);
+                p->PhotoText_Position = pe.integer(QStringLiteral("PhotoText_Position"));
+                p->TransitionStyle = pe.text(QStringLiteral("TransitionStyle"));
+                p->TransitionSpeed = pe.integer(QStringLiteral("TransitionSpeed"));
+                p->TileCount = pe.integer(QStringLiteral("TileCount"));
+                p->PhotoDelay = pe.integer(QStringLiteral("PhotoDelay"));
+                a->AddPhoto(std::move(p));
+            });
+            if (musicCount > 0) {
+                const Elem musics = child(e, 1, QStringLiteral("music list"));
+                readList(musics, musicCount, QStringLiteral("MusicCount"), QStringLiteral("files"),
+                         [a](const Elem &me) { a->Musics.append(me.text(QStringLiteral("FileName"))); });
             }
         }
+        r_.skipCurrentElement();
     }
-    if (musicCount > 0) {
-        const QDomElement musics = requireChild(e, 1, QStringLiteral("music list"));
-        QDomElement me = musics.firstChildElement();
-        for (int k = 0; k < musicCount; ++k, me = me.nextSiblingElement()) {
-            if (me.isNull())
-                throw ReadError{QStringLiteral("MusicCount is %1, but the music list holds only %2 files").arg(musicCount).arg(k)
-                                + where(musics)};
-            a->Musics.append(text(me, QStringLiteral("FileName")));
-            if (progress) {
-                progress->advance();
-                if (progress->isCancelled())
-                    throw OpResult::cancelled();
-            }
-        }
-    }
-}
+
+    QXmlStreamReader r_;
+    Project &project_;
+    ProgressSink *progress_;
+};
 
 // Shows the busy state for the duration of a load or save.
 class BusyScope {
@@ -311,31 +363,8 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
 
 OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *progress)
 {
-    QDomDocument doc;
-    QString error;
-    int line = 0, column = 0;
-    if (!doc.setContent(&device, &error, &line, &column))
-        return OpResult::failed(QStringLiteral("%1 (line %2, column %3)").arg(error).arg(line).arg(column));
-
     try {
-        const QDomElement root = doc.documentElement();
-        const QDomElement basic = requireChild(root, 0, QStringLiteral("element"));
-        const int albumCount = countAttr(basic, QStringLiteral("AlbumCount"));
-        project.DiscMenuBGImage = text(basic, QStringLiteral("DiscMenuBGImage"));
-        project.DiscMenuBGMusic = text(basic, QStringLiteral("DiscMenuBGMusic"));
-        project.DiscMenuBGColor = intAttr(basic, QStringLiteral("DiscMenuBGColor"));
-        project.DiscMenuFrameColor = intAttr(basic, QStringLiteral("DiscMenuFrameColor"));
-        project.DiscMenuTextColor = intAttr(basic, QStringLiteral("DiscMenuTextColor"));
-        project.DiscMenuPageIcons = intAttr(basic, QStringLiteral("DiscMenuPageIcons"));
-        project.NoDiscMenu = flagAttr(basic, QStringLiteral("NoDiscMenu"));
-
-        QDomElement ae = basic.firstChildElement();
-        for (int i = 0; i < albumCount; ++i, ae = ae.nextSiblingElement()) {
-            if (ae.isNull())
-                throw ReadError{QStringLiteral("AlbumCount is %1, but the file holds only %2 albums").arg(albumCount).arg(i)
-                                + where(basic)};
-            readAlbum(project, ae, progress);
-        }
+        Reader(device, project, progress).read();
     } catch (const ReadError &e) {
         return OpResult::failed(e.message);
     } catch (const OpResult &cancelled) {
