@@ -10,6 +10,7 @@
 #include "production/tools/mplex.h"
 #include "production/tools/streamcheck.h"
 #include "production/tools/toollog.h"
+#include "production/tools/videobackend.h"
 #include "production/workfiles.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ QString encode(TMpg2enc &enc, const QString &path, int frames, int pauseEveryMs 
     if (!enc.OpenOutput(path, &why))
         return why;
     for (int i = 0; i < frames; ++i) {
-        if (!enc.AddFrame(FrameView::of(testFrame(enc.Width, enc.Height, i)), &why))
+        if (!enc.AddFrame(FrameView::of(testFrame(enc.Width, enc.Height, i / 3)), &why))
             return why;
         if (pauseEveryMs && i % 7 == 0)
             QThread::msleep(pauseEveryMs);
@@ -155,6 +156,27 @@ TEST(ToolOutput, LinesSplitAcrossReads)
               (QStringList{QStringLiteral("**ERROR: [mplex] b"), QStringLiteral("progress 1"), QStringLiteral("progress 2")}));
     EXPECT_EQ(s.feed("tail"), QStringList{});
     EXPECT_EQ(s.flush(), QStringList{QStringLiteral("tail")});
+}
+
+TEST(VideoEncoder, YuvConversionOfKnownColours)
+{
+    struct Row {
+        QRgb rgb;
+        int y, u, v;
+    } rows[] = {{0xFF000000, 16, 128, 128}, {0xFFFFFFFF, 235, 128, 128}, {0xFFFF0000, 82, 90, 240},
+                {0xFF0000FF, 41, 240, 110}, {0xFF808080, 126, 128, 128}};
+    for (const Row &r : rows) {
+        QImage img(4, 2, QImage::Format_RGB32);
+        img.fill(r.rgb);
+        uint8_t y[8], u[2], v[2];
+        uint8_t *planes[3] = {y, u, v};
+        const int strides[3] = {4, 2, 2};
+        ConvertToYuv420(FrameView::of(img), planes, strides);
+        EXPECT_EQ(y[0], r.y) << std::hex << r.rgb;
+        EXPECT_EQ(y[7], r.y);
+        EXPECT_EQ(u[1], r.u) << std::hex << r.rgb;
+        EXPECT_EQ(v[1], r.v) << std::hex << r.rgb;
+    }
 }
 
 TEST(VideoEncoder, MovingVideoFormatsReadBack)

@@ -17,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -51,6 +52,8 @@ private:
     void configure();
     void run();
     bool drainPackets(QString *error);
+    bool sameAsLast(const FrameView &frame) const;
+    void remember(const FrameView &frame, const AVFrame *converted);
     void fail(const QString &why);
     void release();
 
@@ -58,8 +61,11 @@ private:
     AVCodecContext *ctx_ = nullptr;
     AVPacket *packet_ = nullptr;
     std::FILE *file_ = nullptr;
-    YuvConverter converter_;
     std::int64_t nextPts_ = 0;
+    // The last picture handed in and its converted frame: a photo's hold period repeats one
+    // picture, which is then compared instead of converted again.
+    std::vector<uint8_t> lastPixels_;
+    AVFrame *last_ = nullptr;
 
     std::thread thread_;
     std::mutex mutex_;
@@ -168,17 +174,25 @@ bool LavcBackend::add(const FrameView &frame, QString *error)
             return false;
         }
     }
-    AVFrame *f = av_frame_alloc();
+    AVFrame *f = nullptr;
+    if (last_ && sameAsLast(frame)) {
+        f = av_frame_clone(last_);
+    } else {
+        f = av_frame_alloc();
+        if (f) {
+            f->format = AV_PIX_FMT_YUV420P;
+            f->width = s_.width;
+            f->height = s_.height;
+            if (av_frame_get_buffer(f, 0) < 0)
+                av_frame_free(&f);
+        }
+        if (f) {
+            ConvertToYuv420(frame, f->data, f->linesize);
+            remember(frame, f);
+        }
+    }
     if (!f) {
         *error = QStringLiteral("out of memory");
-        return false;
-    }
-    f->format = AV_PIX_FMT_YUV420P;
-    f->width = s_.width;
-    f->height = s_.height;
-    if (av_frame_get_buffer(f, 0) < 0 || !converter_.convert(frame, f->data, f->linesize)) {
-        av_frame_free(&f);
-        *error = QStringLiteral("cannot convert the frame to YUV");
         return false;
     }
     f->pts = nextPts_++;
@@ -192,6 +206,26 @@ bool LavcBackend::add(const FrameView &frame, QString *error)
     queue_.push_back(f);
     changed_.notify_all();
     return true;
+}
+
+bool LavcBackend::sameAsLast(const FrameView &frame) const
+{
+    const size_t row = size_t(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y) {
+        if (std::memcmp(frame.bits + qsizetype(y) * frame.bytesPerLine, lastPixels_.data() + row * size_t(y), row) != 0)
+            return false;
+    }
+    return true;
+}
+
+void LavcBackend::remember(const FrameView &frame, const AVFrame *converted)
+{
+    const size_t row = size_t(frame.width) * 4;
+    lastPixels_.resize(row * size_t(frame.height));
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(lastPixels_.data() + row * size_t(y), frame.bits + qsizetype(y) * frame.bytesPerLine, row);
+    av_frame_free(&last_);
+    last_ = av_frame_clone(converted);
 }
 
 void LavcBackend::fail(const QString &why)
@@ -308,6 +342,7 @@ void LavcBackend::release()
     for (AVFrame *f : queue_)
         av_frame_free(&f);
     queue_.clear();
+    av_frame_free(&last_);
     if (ctx_)
         UnrouteAvLog(ctx_);
     avcodec_free_context(&ctx_);

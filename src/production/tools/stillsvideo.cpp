@@ -28,7 +28,6 @@ private:
 
     VideoSettings s_;
     ToolProcess tool_;
-    YuvConverter converter_;
     std::vector<uint8_t> frame_;
 };
 
@@ -92,10 +91,7 @@ bool StillsBackend::add(const FrameView &frame, QString *error)
     uint8_t *y = frame_.data() + 6;
     uint8_t *const planes[3] = {y, y + size_t(w) * h, y + size_t(w) * h + size_t(w / 2) * (h / 2)};
     const int strides[3] = {w, w / 2, w / 2};
-    if (!converter_.convert(frame, planes, strides)) {
-        *error = QStringLiteral("cannot convert the frame to YUV");
-        return false;
-    }
+    ConvertToYuv420(frame, planes, strides);
     return tool_.write(reinterpret_cast<const char *>(frame_.data()), qint64(frame_.size()), error);
 }
 

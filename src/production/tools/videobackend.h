@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 
-struct SwsContext;
-
 namespace vistrola {
 
 struct VideoSettings {
@@ -36,19 +34,8 @@ public:
 std::unique_ptr<VideoBackend> MakeLavcBackend(const VideoSettings &settings);
 std::unique_ptr<VideoBackend> MakeStillsBackend(const VideoSettings &settings);
 
-// BGRA (FrameView) to planar YUV 4:2:0, limited range, BT.601, with libswscale.
-class YuvConverter {
-public:
-    YuvConverter();
-    ~YuvConverter();
-    YuvConverter(const YuvConverter &) = delete;
-    YuvConverter &operator=(const YuvConverter &) = delete;
-    // Writes into the three planes; false when the conversion cannot be set up.
-    bool convert(const FrameView &frame, uint8_t *const planes[3], const int strides[3]);
-
-private:
-    ::SwsContext *ctx_ = nullptr;
-    int width_ = 0, height_ = 0;
-};
+// BGRA (FrameView) to planar YUV 4:2:0, BT.601 limited range (Y 16..235), chroma from the mean
+// of each 2 x 2 block. Width and height must be even.
+void ConvertToYuv420(const FrameView &frame, uint8_t *const planes[3], const int strides[3]);
 
 } // namespace vistrola
