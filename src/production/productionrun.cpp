@@ -181,6 +181,15 @@ void ProductionRun::Run()
         StopRun();
         return;
     }
+    if (settings_.operation == Operation::TransferMPEG) {
+        if (!settings_.mpegFolder.isEmpty() && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
+            settings_.mpegFolder += QLatin1Char('/');
+        if (settings_.mpegFolder.isEmpty() || !QFileInfo(settings_.mpegFolder).isDir()) {
+            showMessage(JobMessage::Error, QStringLiteral("指定给 MPEG 文件的目录不存在。"), settings_.mpegFolder);
+            StopRun();
+            return;
+        }
+    }
     if (albumCount() == 0 && settings_.operation != Operation::BurnExistingFile) {
         showMessage(JobMessage::Error, QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。"),
                     QStringLiteral("the project has no album"));

@@ -328,8 +328,10 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
          "系统尝试打开一个 M1V 文件进行写入时发生错误。", "not a picture"},
         {"missing music", [](Fixture &f) { f.project.Albums[0]->Musics << f.dir.filePath(QStringLiteral("gone.mp3")); },
          "预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。", "gone.mp3 does not exist"},
-        {"export folder is a file", [](Fixture &f) { f.out = f.dir.filePath(QStringLiteral("work/vst_movie_0.m1v/")); },
+        {"export target is a folder", [](Fixture &f) { QDir().mkpath(f.out + QStringLiteral("album_1.mpg/x")); },
          "无法将相册视频复制到输出文件夹。", "album_1.mpg"},
+        {"export folder missing", [](Fixture &f) { f.out = f.dir.filePath(QStringLiteral("gone/")); },
+         "指定给 MPEG 文件的目录不存在。", "gone"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,7 +350,7 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
             << seen.messages[0].detail.toStdString();
         EXPECT_EQ(seen.messages[0].icon, JobMessage::Error);
         EXPECT_EQ(job.status(), QStringLiteral("空闲"));
-        EXPECT_FALSE(QFileInfo::exists(f.out + ExportName(0)));
+        EXPECT_FALSE(QFileInfo(f.out + ExportName(0)).isFile());
     }
 }
 
