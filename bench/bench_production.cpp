@@ -1,14 +1,29 @@
-// Production: the video encoder on the frames of a slideshow (holds and cross-fades of real
-// photos), against mpeg2enc on the same frames.
+// Production benchmarks.
 //
 //   build/bin/bench_production
+//   VISTROLA_BENCH_DIR=/some/dir build/bin/bench_production --benchmark_filter=Reference
 //
-// Frames are made once, before timing: 10 photos from the sample media, each held 50 frames and
-// joined by 34-frame cross-fades (806 frames, the reference PAL VCD album).
+// BM_EncodeVcdSlideshow / BM_Mpeg2encVcdSlideshow: the video encoder alone on the frames of a
+// slideshow (10 sample photos, each held 50 frames, joined by 34-frame cross-fades: 806 frames),
+// against mpeg2enc on the same frames.
+//
+// The reference album: 10 photos of 4000 x 3000 JPEG made here, delay 2, speed 3, PAL VCD (806
+// frames, 32.24 s of video). BM_ReferenceAlbumMpeg runs the whole `vistrola-make mpeg` on it;
+// BM_ReferenceFramesMpeg2enc encodes the same 806 frames (as the renderer composes them) with
+// mpeg2enc -f 1. With VISTROLA_BENCH_DIR set, the album, its project file (reference.vsa) and
+// the frames (reference.y4m) stay in that folder for timing whole commands by hand.
 
 #include "model/datapaths.h"
+#include "model/project.h"
+#include "model/projectfile.h"
+#include "production/albumframes.h"
 #include "production/tools/mpg2enc.h"
 #include "production/tools/toolprocess.h"
+#include "production/tools/videobackend.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <QDir>
 #include <QImage>
@@ -123,5 +138,156 @@ void BM_Mpeg2encVcdSlideshow(benchmark::State &state)
     state.counters["frames/s"] = benchmark::Counter(double(frames.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Mpeg2encVcdSlideshow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// --- The reference album -----------------------------------------------------------------------
+
+constexpr int kReferencePhotos = 10;
+
+// A 4000 x 3000 photo-like picture: gradients, shapes and fine noise (so the JPEG is of a
+// camera's size, a few megabytes).
+QImage referencePhoto(int index)
+{
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(quint32(1000 + index));
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 4000, 3000);
+    g.setColorAt(0, QColor::fromHsv((index * 36) % 360, 160, 230));
+    g.setColorAt(1, QColor::fromHsv((index * 36 + 120) % 360, 200, 90));
+    p.fillRect(img.rect(), g);
+    for (int k = 0; k < 60; ++k) {
+        p.setBrush(QColor::fromHsv(int(rng.bounded(360)), 180, int(rng.bounded(60, 255))));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(rng.bounded(4000.0), rng.bounded(3000.0)), 40 + rng.bounded(560.0), 40 + rng.bounded(560.0));
+    }
+    p.end();
+    for (int y = 0; y < 3000; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < 4000; ++x) {
+            const int n = int(rng.bounded(17)) - 8;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255), std::clamp(qBlue(c) + n, 0, 255));
+        }
+    }
+    return img;
+}
+
+struct ReferenceAlbum {
+    std::unique_ptr<QTemporaryDir> temp;
+    QString dir, project, frames, out;
+    bool ok = false;
+};
+
+const ReferenceAlbum &referenceAlbum()
+{
+    static ReferenceAlbum r = [] {
+        ReferenceAlbum a;
+        a.dir = qEnvironmentVariable("VISTROLA_BENCH_DIR");
+        if (a.dir.isEmpty()) {
+            a.temp = std::make_unique<QTemporaryDir>();
+            a.dir = a.temp->path();
+        }
+        QDir().mkpath(a.dir);
+        a.project = a.dir + QStringLiteral("/reference.vsa");
+        a.frames = a.dir + QStringLiteral("/reference.y4m");
+        a.out = a.dir + QStringLiteral("/out");
+        QDir().mkpath(a.out);
+        Project project;
+        TAlbum *album = project.AddAlbum(QStringLiteral("Reference"));
+        album->PhotoDelay = 2;
+        album->TransitionSpeed = 3;
+        for (int i = 0; i < kReferencePhotos; ++i) {
+            const QString path = a.dir + QStringLiteral("/photo_%1.jpg").arg(i);
+            if (!QFileInfo::exists(path))
+                referencePhoto(i).save(path, "JPEG", 92);
+            auto photo = std::make_unique<TPhoto>();
+            photo->FileName = path;
+            photo->PhotoDelay = 2;
+            photo->TransitionSpeed = 3;
+            photo->TransitionStyle = QStringLiteral("交叉淡入");
+            album->AddPhoto(std::move(photo));
+        }
+        a.ok = SaveProject(project, a.project).ok();
+
+        // The frames the renderer composes for this album, as YUV4MPEG for mpeg2enc.
+        FrameProducerFactory factory = DefaultFrameProducerFactory();
+        if (!a.ok || !factory)
+            return a;
+        QFile y4m(a.frames);
+        if (!y4m.open(QIODevice::WriteOnly))
+            return a;
+        y4m.write("YUV4MPEG2 W352 H288 F25:1 Ip A0:0 C420jpeg\n");
+        std::vector<uint8_t> yuv(352 * 288 * 3 / 2);
+        uint8_t *planes[3] = {yuv.data(), yuv.data() + 352 * 288, yuv.data() + 352 * 288 + 176 * 144};
+        const int strides[3] = {352, 176, 176};
+        const auto add = [&](const FrameView &f, int count) {
+            ConvertToYuv420(f, planes, strides);
+            for (int k = 0; k < count; ++k) {
+                y4m.write("FRAME\n");
+                y4m.write(reinterpret_cast<const char *>(yuv.data()), qint64(yuv.size()));
+            }
+        };
+        auto producer = factory();
+        producer->Begin(352, 288);
+        for (int i = 0; i < kReferencePhotos; ++i) {
+            const TPhoto &photo = *album->Photos[size_t(i)];
+            producer->SetTransition(photo.TransitionStyle, photo.TransitionSpeed, photo.TileCount);
+            QString why;
+            producer->ComposePhoto(*album, photo, true, &why);
+            if (i > 0) {
+                producer->SetTo();
+                producer->RenderTransition([&add](const FrameView &f) {
+                    add(f, 1);
+                    return false;
+                });
+            }
+            producer->SetFrom();
+            add(producer->Frame(), 50);
+        }
+        return a;
+    }();
+    return r;
+}
+
+// The whole command, as a user runs it.
+void BM_ReferenceAlbumMpeg(benchmark::State &state)
+{
+    const ReferenceAlbum &a = referenceAlbum();
+    if (!a.ok) {
+        state.SkipWithError("the reference album could not be written");
+        return;
+    }
+    const QString make = QCoreApplication::applicationDirPath() + QStringLiteral("/vistrola-make");
+    for (auto _ : state) {
+        QProcess p;
+        p.start(make, {QStringLiteral("mpeg"), a.project, QStringLiteral("--out"), a.out});
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0) {
+            state.SkipWithError(p.readAllStandardError().constData());
+            return;
+        }
+    }
+    state.counters["frames/s"] = benchmark::Counter(806, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["x real time"] = benchmark::Counter(32.24, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReferenceAlbumMpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ReferenceFramesMpeg2enc(benchmark::State &state)
+{
+    const ReferenceAlbum &a = referenceAlbum();
+    if (!QFileInfo(a.frames).size()) {
+        state.SkipWithError("no frames: this build has no frame renderer");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess p;
+        p.setWorkingDirectory(a.dir);
+        p.setStandardInputFile(a.frames);
+        p.start(QStringLiteral("mpeg2enc"), {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-f"),
+                                             QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("mpeg2enc.m1v")});
+        p.waitForFinished(-1);
+    }
+    state.counters["frames/s"] = benchmark::Counter(806, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReferenceFramesMpeg2enc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
