@@ -30,8 +30,9 @@ namespace vistrola {
 
 namespace {
 
-// Frames converted but not yet encoded; enough to keep both threads busy.
-constexpr size_t kQueueDepth = 6;
+// Frames converted but not yet encoded, at most this many bytes of them: enough for the encoder
+// to keep working while the next photo is decoded (about 100 frames of VCD, 40 of SVCD).
+constexpr size_t kQueueBytes = 16 << 20;
 
 QString errnoText()
 {
@@ -71,6 +72,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<AVFrame *> queue_;
+    size_t queueDepth_ = 6;
     bool endOfInput_ = false;
     bool stop_ = false;
     bool failed_ = false;
@@ -161,6 +163,7 @@ bool LavcBackend::open(const QString &partPath, QString *error)
                      .arg(ctx_->gop_size).arg(ctx_->me_range).arg(ctx_->me_subpel_quality),
                  0);
     }
+    queueDepth_ = std::max<size_t>(6, kQueueBytes / (size_t(s_.width) * size_t(s_.height) * 3 / 2));
     thread_ = std::thread([this] { run(); });
     return true;
 }
@@ -197,7 +200,7 @@ bool LavcBackend::add(const FrameView &frame, QString *error)
     }
     f->pts = nextPts_++;
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.size() < kQueueDepth || failed_; });
+    changed_.wait(lock, [this] { return queue_.size() < queueDepth_ || failed_; });
     if (failed_) {
         av_frame_free(&f);
         *error = error_;

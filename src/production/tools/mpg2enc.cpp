@@ -15,40 +15,6 @@ QString PartPath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-namespace {
-
-// One pair of rows: a plain integer loop the compiler vectorises, built for AVX2 with a baseline
-// fallback chosen at run time.
-__attribute__((target_clones("avx2", "default"))) void convertRows(const uint8_t *row0, const uint8_t *row1, int width,
-                                                                    uint8_t *y0, uint8_t *y1, uint8_t *u, uint8_t *v)
-{
-    const auto luma = [](int r, int g, int b) { return uint8_t(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16); };
-    for (int x = 0; x < width; x += 2) {
-        const uint8_t *a = row0 + 4 * x, *b = row1 + 4 * x;
-        y0[x] = luma(a[2], a[1], a[0]);
-        y0[x + 1] = luma(a[6], a[5], a[4]);
-        y1[x] = luma(b[2], b[1], b[0]);
-        y1[x + 1] = luma(b[6], b[5], b[4]);
-        const int R = (a[2] + a[6] + b[2] + b[6] + 2) >> 2;
-        const int G = (a[1] + a[5] + b[1] + b[5] + 2) >> 2;
-        const int B = (a[0] + a[4] + b[0] + b[4] + 2) >> 2;
-        u[x / 2] = uint8_t(((-38 * R - 74 * G + 112 * B + 128) >> 8) + 128);
-        v[x / 2] = uint8_t(((112 * R - 94 * G - 18 * B + 128) >> 8) + 128);
-    }
-}
-
-} // namespace
-
-void ConvertToYuv420(const FrameView &frame, uint8_t *const planes[3], const int strides[3])
-{
-    for (int y = 0; y + 1 < frame.height; y += 2) {
-        const uint8_t *row0 = frame.bits + qsizetype(y) * frame.bytesPerLine;
-        convertRows(row0, row0 + frame.bytesPerLine, frame.width, planes[0] + qsizetype(y) * strides[0],
-                    planes[0] + qsizetype(y + 1) * strides[0], planes[1] + qsizetype(y / 2) * strides[1],
-                    planes[2] + qsizetype(y / 2) * strides[2]);
-    }
-}
-
 TMpg2enc::TMpg2enc() = default;
 
 TMpg2enc::~TMpg2enc()

@@ -45,7 +45,7 @@ QStringList StillsBackend::arguments(const QString &output) const
       << QStringLiteral("-n") << QString(QLatin1Char(s_.frameRateCode == kFrameRate2997 ? 'n' : 'p'));
     if (o.quantisation() >= 1 && o.quantisation() <= 31)
         a << QStringLiteral("-q") << QString::number(o.quantisation());
-    a << QStringLiteral("-Q") << QString::number(std::clamp(o.quantisationReduction(), 0, 5));
+    a << QStringLiteral("-Q") << QString::number(std::clamp(o.quantisationReduction(), 0, 4)); // mpeg2enc takes 0..4
     if (o.noiseReduction() != 0)
         a << QStringLiteral("-N") << QStringLiteral("1.0");
     a << QStringLiteral("-I") << QString::number(mpeg1 ? 0 : std::clamp(o.interlaceMode(), 0, 2));
