@@ -188,8 +188,16 @@ int runMpeg(const QStringList &args)
     job.settings() = settings;
     TerminalProgress progress;
     const bool verbose = parser.isSet(verboseOpt);
-    QObject::connect(&job, &ProductionJob::statusChanged, &job, [&progress](const QString &s) { progress.setStatus(s); });
-    QObject::connect(&job, &ProductionJob::totalChanged, &job, [&progress](int p) { progress.setPosition(p); });
+    // The run's end puts the bars back to 0 and the status to "空闲" for the window; a terminal
+    // keeps showing where the run got to.
+    QObject::connect(&job, &ProductionJob::statusChanged, &job, [&progress, &job](const QString &s) {
+        if (job.isRunning() && s != QStringLiteral("空闲"))
+            progress.setStatus(s);
+    });
+    QObject::connect(&job, &ProductionJob::totalChanged, &job, [&progress](int p) {
+        if (p > 0)
+            progress.setPosition(p);
+    });
     QObject::connect(&job, &ProductionJob::timesChanged, &job, [&progress](const QString &e, const QString &r) {
         progress.setDetail(QStringLiteral("%1 elapsed, %2 left").arg(e, r));
     });

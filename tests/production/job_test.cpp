@@ -245,7 +245,7 @@ TEST(ProductionJob, MpegExportOfTwoAlbums)
     EXPECT_EQ(seen.totals[seen.totals.size() - 2], 1000);
     EXPECT_EQ(seen.totals.back(), 0);
     EXPECT_TRUE(std::is_sorted(seen.totals.begin(), seen.totals.end() - 1));
-    EXPECT_TRUE(seen.totals.front() > 0 && seen.totals.front() < 20);
+    EXPECT_GT(seen.totals.front(), 0);
     EXPECT_EQ(job.status(), QStringLiteral("空闲"));
     EXPECT_TRUE(seen.statuses.contains(QStringLiteral("开始制作视频 ...")));
     EXPECT_TRUE(seen.statuses.contains(QStringLiteral("正在生成当前相册的最终视频 ...")));

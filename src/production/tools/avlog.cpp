@@ -26,26 +26,32 @@ std::map<const void *, std::function<void(const QString &)>> &routes()
 
 void logCallback(void *avcl, int level, const char *fmt, va_list vl)
 {
-    if (level <= AV_LOG_WARNING && avcl) {
-        std::function<void(const QString &)> sink;
-        {
-            std::lock_guard<std::mutex> lock(routesMutex());
-            const auto it = routes().find(avcl);
-            if (it != routes().end())
-                sink = it->second;
-        }
-        if (sink) {
-            char line[1024];
-            int printPrefix = 0;
-            va_list copy;
-            va_copy(copy, vl);
-            av_log_format_line2(nullptr, level, fmt, copy, line, sizeof line, &printPrefix);
-            va_end(copy);
-            sink(QString::fromUtf8(line).trimmed());
-            return;
+    std::function<void(const QString &)> sink;
+    bool routed = false;
+    if (avcl) {
+        std::lock_guard<std::mutex> lock(routesMutex());
+        const auto it = routes().find(avcl);
+        if (it != routes().end()) {
+            routed = true;
+            sink = it->second;
         }
     }
-    av_log_default_callback(avcl, level, fmt, vl);
+    if (!routed) {
+        av_log_default_callback(avcl, level, fmt, vl);
+        return;
+    }
+    // Our own contexts: notes, warnings and errors go to their component's log, chatter nowhere.
+    if (level > AV_LOG_INFO || !sink)
+        return;
+    char line[1024];
+    int printPrefix = 0;
+    va_list copy;
+    va_copy(copy, vl);
+    av_log_format_line2(nullptr, level, fmt, copy, line, sizeof line, &printPrefix);
+    va_end(copy);
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (!text.isEmpty())
+        sink(text);
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 
 namespace vistrola {
 
-// Messages of `context` (an AVCodecContext, AVFormatContext, ...) at warning level or worse go
-// to `sink` until UnrouteAvLog(context). Messages of other contexts keep libav's default handling.
+// Messages of `context` (an AVCodecContext, its private data, an AVFormatContext, ...) at info
+// level or above go to `sink` until UnrouteAvLog(context), the more detailed ones nowhere.
+// Messages of other contexts keep libav's default handling.
 void RouteAvLog(const void *context, std::function<void(const QString &line)> sink);
 void UnrouteAvLog(const void *context);
 

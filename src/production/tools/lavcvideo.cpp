@@ -141,8 +141,10 @@ bool LavcBackend::open(const QString &partPath, QString *error)
         return false;
     }
     configure();
-    if (s_.debug)
+    if (s_.debug) {
         RouteAvLog(ctx_, [debug = s_.debug](const QString &line) { debug(line, 1); });
+        RouteAvLog(ctx_->priv_data, [debug = s_.debug](const QString &line) { debug(line, 1); });
+    }
     const int rc = avcodec_open2(ctx_, codec, nullptr);
     if (rc < 0) {
         *error = QStringLiteral("the MPEG video encoder refused its settings: %1").arg(AvErrorText(rc));
@@ -346,8 +348,10 @@ void LavcBackend::release()
         av_frame_free(&f);
     queue_.clear();
     av_frame_free(&last_);
-    if (ctx_)
+    if (ctx_) {
         UnrouteAvLog(ctx_);
+        UnrouteAvLog(ctx_->priv_data);
+    }
     avcodec_free_context(&ctx_);
     av_packet_free(&packet_);
 }
