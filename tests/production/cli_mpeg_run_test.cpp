@@ -135,7 +135,8 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
     QTemporaryDir dir;
     const QString song = dir.filePath(QStringLiteral("song.mp3"));
     ASSERT_TRUE(makeTone(song, 2.0, 48000, 1, QStringLiteral("libmp3lame")));
-    const QString vsa = smallProject(dir.path(), 2, 1, song);
+    // Delay 2: stills discs get 4 stills, which mplex writes in two pieces for an SVCD.
+    const QString vsa = smallProject(dir.path(), 2, 2, song);
     struct Case {
         const char *format, *tv;
         const char *codec;
@@ -143,14 +144,14 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
         double fps;
         int frames;
     } cases[] = {
-        {"vcd", "pal", "mpeg1video", 352, 288, 25, 25 + 10 + 25},
-        {"vcd", "ntsc", "mpeg1video", 352, 240, 29.97, 30 + 10 + 30},
-        {"svcd", "pal", "mpeg2video", 480, 576, 25, 25 + 10 + 25},
-        {"svcd", "ntsc", "mpeg2video", 480, 480, 29.97, 30 + 10 + 30},
-        {"vcd-stills", "pal", "mpeg1video", 704, 576, 0, 2},
-        {"vcd-stills", "ntsc", "mpeg1video", 704, 480, 0, 2},
-        {"svcd-stills", "pal", "mpeg2video", 704, 576, 0, 2},
-        {"svcd-stills", "ntsc", "mpeg2video", 704, 480, 0, 2},
+        {"vcd", "pal", "mpeg1video", 352, 288, 25, 50 + 10 + 50},
+        {"vcd", "ntsc", "mpeg1video", 352, 240, 29.97, 60 + 10 + 60},
+        {"svcd", "pal", "mpeg2video", 480, 576, 25, 50 + 10 + 50},
+        {"svcd", "ntsc", "mpeg2video", 480, 480, 29.97, 60 + 10 + 60},
+        {"vcd-stills", "pal", "mpeg1video", 704, 576, 0, 4},
+        {"vcd-stills", "ntsc", "mpeg1video", 704, 480, 0, 4},
+        {"svcd-stills", "pal", "mpeg2video", 704, 576, 0, 4},
+        {"svcd-stills", "ntsc", "mpeg2video", 704, 480, 0, 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.tv);
@@ -172,7 +173,7 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
             ASSERT_TRUE(p.audio());
             EXPECT_EQ(p.audio()->sampleRate, 44100);
             EXPECT_EQ(p.audio()->channels, 2);
-            EXPECT_NEAR(p.audio()->seconds, 2.0, 0.2);
+            EXPECT_NEAR(p.audio()->seconds, 4.0, 0.2); // listed twice to cover 4 s of video
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace vistrola {
 
@@ -21,6 +22,49 @@ QByteArray head(const QString &path, qint64 bytes)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
+}
+
+// The pieces 1, 2, ... mplex wrote, joined in order into `target` (the only piece is renamed).
+bool joinPieces(const std::function<QString(int)> &piece, const QString &target, QString *error)
+{
+    int count = 0;
+    while (QFile::exists(piece(count + 1)))
+        ++count;
+    if (count == 0) {
+        *error = QStringLiteral("mplex wrote no program stream");
+        return false;
+    }
+    if (count == 1) {
+        if (std::rename(QFile::encodeName(piece(1)).constData(), QFile::encodeName(target).constData()) != 0) {
+            *error = QStringLiteral("cannot rename %1: %2").arg(piece(1), QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        return true;
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    for (int k = 1; k <= count; ++k) {
+        QFile in(piece(k));
+        if (!in.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1: %2").arg(piece(k), in.errorString());
+            return false;
+        }
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty()) {
+            if (out.write(chunk) != chunk.size()) {
+                *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+                return false;
+            }
+        }
+    }
+    if (!out.flush()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -88,16 +132,25 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
     if (OnProgress)
         OnProgress(0, 1);
 
-    // mplex reads "%" in the output name as a pattern: it runs in the output folder and gets
-    // the bare file name, which is ours.
+    // mplex starts a new output file at every sequence end of a stills stream (one file per SVCD
+    // still) and reads "%d" in the output name as the piece number; the pieces are joined into
+    // the one album stream. It runs in the output folder with a bare output name of ours, so no
+    // "%" of the folder's name is taken as a pattern.
     const QFileInfo out(output);
+    const QString folder = out.absolutePath() + QLatin1Char('/');
     const QString partName = out.fileName() + QStringLiteral(".part");
-    const QString part = out.absolutePath() + QLatin1Char('/') + partName;
+    const QString part = folder + partName;
+    const auto piece = [&folder, &partName](int k) { return folder + partName + QString::number(k); };
+    const auto removePieces = [&piece] {
+        for (int k = 1; QFile::exists(piece(k)); ++k)
+            QFile::remove(piece(k));
+    };
     QFile::remove(part);
+    removePieces();
     ToolProcess tool(QStringLiteral("mplex"), QStringLiteral("mjpegtools"));
-    tool.setWorkingDirectory(out.absolutePath());
+    tool.setWorkingDirectory(folder);
     tool.setArguments({QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format),
-                       QStringLiteral("-o"), partName, video, audio});
+                       QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
     tool.cancelRequested = cancelRequested;
     tool.onLine = [this](const QString &line) {
         const ToolLine l = ParseToolLine(line);
@@ -112,15 +165,23 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
         return false;
     const ToolProcess::Result r = tool.finish();
     if (r.outcome == ToolProcess::Cancelled) {
-        QFile::remove(part);
+        removePieces();
         cancelled_ = true;
         return false;
     }
     if (r.outcome == ToolProcess::Failed) {
-        QFile::remove(part);
+        removePieces();
         error(r.reason, r.exitCode > 0 ? r.exitCode : 5);
         return false;
     }
+    QString joinError;
+    if (!joinPieces(piece, part, &joinError)) {
+        removePieces();
+        QFile::remove(part);
+        error(joinError, 8);
+        return false;
+    }
+    removePieces();
     if (!LooksLikeProgramStream(part)) {
         QFile::remove(part);
         error(QStringLiteral("mplex wrote no program stream"), 6);
