@@ -5,6 +5,7 @@
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "model/utilfuncs.h"
+#include "render/albumtiming.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -42,6 +43,13 @@ QJsonObject albumJson(const TAlbum &a, int index)
     o[QStringLiteral("transitionStyle")] = a.TransitionStyle;
     o[QStringLiteral("autoLoop")] = a.AutoLoop;
     o[QStringLiteral("autoSynchronize")] = a.AutoSynchronize;
+    // Estimated video length in seconds, as the album options page shows it.
+    QJsonObject video;
+    video[QStringLiteral("pal")] = qint64(AlbumVideoLength(a, false, false));
+    video[QStringLiteral("palWithoutTransitions")] = qint64(AlbumVideoLength(a, false, true));
+    video[QStringLiteral("ntsc")] = qint64(AlbumVideoLength(a, true, false));
+    video[QStringLiteral("ntscWithoutTransitions")] = qint64(AlbumVideoLength(a, true, true));
+    o[QStringLiteral("videoLength")] = video;
     return o;
 }
 
@@ -77,6 +85,10 @@ void printText(const Project &p, const QString &file)
         s << "     photos " << a.Photos.size() << ", music files " << a.Musics.size() << ", size "
           << c.toString(qint64(a.TotalSize)) << " bytes, music "
           << TimeText(a.TotalAudioLength) << '\n';
+        s << "     video (estimated) PAL " << TimeText(AlbumVideoLength(a, false, false)) << " ("
+          << TimeText(AlbumVideoLength(a, false, true)) << " without transitions), NTSC "
+          << TimeText(AlbumVideoLength(a, true, false)) << " (" << TimeText(AlbumVideoLength(a, true, true))
+          << " without transitions)\n";
     }
     s.flush();
 }

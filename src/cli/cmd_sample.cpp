@@ -60,9 +60,9 @@ int runSample(const QStringList &args)
         a->PhotoText_Font.Size = 14;
         a->PhotoText_Font.Color = MakeColor(255, 255, 255);
         a->PhotoText_Font.Style = fsBold;
-        a->PhotoText_Position = 4;
+        a->PhotoText_Position = 1;
         PhotoDefaults d = PhotoDefaults::fromAlbum(*a);
-        d.PhotoText_Position = 4;
+        d.PhotoText_Position = 1;
         for (int j = 0; j < 3; ++j) {
             const QString path = media + QString::fromUtf8(s.photos[j]);
             if (!QFileInfo::exists(path))

@@ -1,0 +1,13 @@
+// JPEG reader (libjpeg-turbo): any bytes give a picture or an error, never a crash or a read outside them.
+
+#include "fuzz_imaging_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace vistrola;
+    fuzz::decodeAndCheck(data, size, detail::DecodeJpeg);
+    QSize s;
+    QString error;
+    (void)detail::JpegSize(fuzz::bytes(data, size), s, error);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The individual format readers and writers behind imageio.h. Each reader takes the whole file in
+// memory and never looks outside it.
+
+#include "imaging/imageio.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vistrola::detail {
+
+struct Bytes {
+    const std::uint8_t *data = nullptr;
+    std::size_t size = 0;
+};
+
+// Empty when a picture of that size may be allocated, else the message refusing it.
+QString CheckImageSize(std::int64_t width, std::int64_t height, const ImageReadOptions &options);
+QString DamagedMessage(const QString &formatName, const QString &detail = QString());
+
+bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool JpegSize(Bytes in, QSize &size, QString &error);
+bool EncodeJpeg(const QImage &image, int quality, QByteArray &out, QString &error);
+
+bool DecodePng(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool PngSize(Bytes in, QSize &size, QString &error);
+bool EncodePng(const QImage &image, QByteArray &out, QString &error);
+
+bool DecodeTiff(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool TiffSize(Bytes in, QSize &size, QString &error);
+bool EncodeTiff(const QImage &image, QByteArray &out, QString &error);
+
+bool DecodeGifImage(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool GifImageSize(Bytes in, QSize &size, QString &error);
+bool EncodeGifImage(const QImage &image, QByteArray &out, QString &error);
+
+bool DecodePcx(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool PcxSize(Bytes in, QSize &size, QString &error);
+
+bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool TgaSize(Bytes in, QSize &size, QString &error);
+
+// BMP, ICO, CUR and PNM through Qt's image plugins.
+bool DecodeWithQt(Bytes in, const char *qtFormat, const ImageReadOptions &options, ImageReadResult &result);
+bool QtSize(Bytes in, const char *qtFormat, QSize &size, QString &error);
+bool EncodeBmp(const QImage &image, QByteArray &out, QString &error);
+
+// Converts any picture to Format_RGB32, or Format_ARGB32 when it has an alpha channel.
+QImage To32Bit(const QImage &image);
+
+} // namespace vistrola::detail

@@ -1,0 +1,108 @@
+#include "render/photoframe.h"
+
+#include "imaging/imageio.h"
+#include "model/numeric.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vistrola {
+
+namespace {
+
+constexpr int kDotsPerMeter96Dpi = 3780; // 96 dots per inch
+
+// Transparent pixels over black, i.e. the colour channels multiplied by alpha; the result is opaque.
+void flattenOnBlack(QImage &image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *p = reinterpret_cast<std::uint32_t *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t c = p[x];
+            const std::uint32_t a = c >> 24;
+            if (a == 0xFF)
+                continue;
+            const std::uint32_t r = ((c >> 16) & 0xFF) * a / 255, g = ((c >> 8) & 0xFF) * a / 255, b = (c & 0xFF) * a / 255;
+            p[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H)
+{
+    FitPlacement f;
+    if (iw <= 0 || ih <= 0 || W <= 0 || H <= 0)
+        return f;
+    const long double liw = iw, lih = ih, lW = W, lH = H;
+    if (liw / lW > lih / lH) {
+        std::int64_t h = Round(lih * (lW / liw) * (4 * lH / (3 * lW)));
+        h = std::min<std::int64_t>(h, H);
+        f.width = W;
+        f.height = int(h);
+        f.x = 0;
+        f.y = int(Round((lH - static_cast<long double>(h)) / 2));
+    } else {
+        std::int64_t w = Round(liw * (lH / lih) * (3 * lW / (4 * lH)));
+        w = std::min<std::int64_t>(w, W);
+        f.width = int(w);
+        f.height = H;
+        f.x = int(Round((lW - static_cast<long double>(w)) / 2));
+        f.y = 0;
+    }
+    return f;
+}
+
+bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error)
+{
+    if (error)
+        error->clear();
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || !info.exists() || !info.isFile() || W <= 0 || H <= 0)
+        return false;
+
+    // The size the photo is resampled to, known once the header has been read.
+    ImageReadOptions options;
+    options.atLeastFor = [&](QSize full) {
+        if (stretch)
+            return QSize(W, H);
+        const FitPlacement f = FitPhotoPlacement(full.width(), full.height(), W, H);
+        return QSize(std::max(f.width, 1), std::max(f.height, 1));
+    };
+    ImageReadResult r = ReadImageFile(fileName, options);
+    if (!r.ok()) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+
+    QImage frame;
+    if (stretch) {
+        frame = ResizeNearest(r.image, W, H);
+        flattenOnBlack(frame);
+    } else {
+        frame = QImage(W, H, r.image.format());
+        if (!frame.isNull()) {
+            frame.fill(0xFF000000u);
+            const FitPlacement f = FitPhotoPlacement(r.fullSize.width(), r.fullSize.height(), W, H);
+            DrawResizedNearest(r.image, frame, f.x, f.y, f.width, f.height);
+            flattenOnBlack(frame);
+        }
+    }
+    if (frame.isNull()) {
+        if (error)
+            *error = QStringLiteral("Not enough memory for a %1 × %2 frame.").arg(W).arg(H);
+        return false;
+    }
+    frame.setDotsPerMeterX(kDotsPerMeter96Dpi);
+    frame.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    picture = std::move(frame);
+    return true;
+}
+
+} // namespace vistrola
