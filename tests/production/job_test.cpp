@@ -418,3 +418,32 @@ TEST(FullDiskChild, Run)
     EXPECT_FALSE(QFileInfo::exists(f.work + MovieVideoName(0)));
     EXPECT_FALSE(QFileInfo::exists(PartPath(f.work + MovieVideoName(0))));
 }
+
+TEST(AlbumVideo, TransitionsOfTheRealRenderer)
+{
+    // A registered effect and the random choice give TransitionFrames(speed) frames; a name
+    // that is not registered gives none, only the hold frames.
+    struct Case {
+        const char *style;
+        int encoded;
+    } cases[] = {{"交叉淡入", 25 + 10 + 25}, {"随机选择", 25 + 10 + 25}, {"没有这个效果", 25 + 25}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        Fixture f;
+        TAlbum *a = f.album(QStringLiteral("A"), {1, 1}, 10);
+        for (const auto &p : a->Photos) {
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(Qt::darkCyan);
+            ASSERT_TRUE(img.save(p->FileName, "JPEG"));
+            p->TransitionStyle = QString::fromUtf8(c.style);
+        }
+        ProductionSettings s;
+        RecordingDisplay display;
+        std::atomic<bool> cancelled{false};
+        ProductionRun run(f.project, s, display, cancelled, f.work);
+        run.setFrameProducerFactory(DefaultFrameProducerFactory());
+        ASSERT_TRUE(run.EncodeAlbum(0));
+        EXPECT_EQ(run.encoder().FrameCount, 60);
+        EXPECT_EQ(probeFile(f.work + MovieVideoName(0)).video()->frames, c.encoded);
+    }
+}
