@@ -112,8 +112,10 @@ void LavcBackend::configure()
         ctx_->qmin = q;
         ctx_->qmax = std::max(ctx_->qmax, q);
     }
+    // Like mpeg2enc's -Q without -X, the reduction 1 the wizard starts with changes nothing;
+    // 2..5 turn on adaptive quantisation of growing strength.
     const int reduction = std::clamp(o.quantisationReduction(), 0, 5);
-    ctx_->spatial_cplx_masking = 0.05f * float(reduction);
+    ctx_->spatial_cplx_masking = reduction > 1 ? 0.05f * float(reduction - 1) : 0.0f;
     if (o.noiseReduction() != 0)
         av_opt_set_int(ctx_->priv_data, "noise_reduction", 256, 0);
     if (svcd && (o.interlaceMode() == 1 || o.interlaceMode() == 2)) {
