@@ -260,7 +260,11 @@ void ProductionJob::workerFinished()
     flush();
     clock_.stop();
     result_ = run_->outcome();
-    thread_->deleteLater();
+    // "finished" is sent while the thread is still winding down (its thread-local data among
+    // others): wait for its real end, so nothing of the run is left running after runFinished,
+    // not even while the program exits.
+    thread_->wait();
+    delete thread_;
     thread_ = nullptr;
     run_.reset();
     running_ = false;

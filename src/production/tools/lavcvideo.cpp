@@ -94,24 +94,35 @@ void LavcBackend::configure()
     ctx_->thread_count = 1;
     // Pixels shaped so that the whole frame shows as 4:3.
     av_reduce(&ctx_->sample_aspect_ratio.num, &ctx_->sample_aspect_ratio.den, 4LL * s_.height, 3LL * s_.width, 255);
+    // The stream header states the video buffer (VBV) in units of 16384 bits, rounded up. The
+    // rate control is given nearly one unit less than the header states, so the decoder model
+    // of the multiplexer (which also has to fit the audio into the disc's fixed data rate)
+    // keeps some room; with the full buffer, frames of busy transitions could arrive just too
+    // late for mplex.
+    constexpr int kVbvUnit = 16384;
     if (svcd) {
         ctx_->bit_rate = 2040000;
         ctx_->rc_max_rate = 2516000;
         ctx_->rc_min_rate = 0;
-        ctx_->rc_buffer_size = 1835008;
+        ctx_->rc_buffer_size = 112 * kVbvUnit - (kVbvUnit - 1); // header: 1835008 bits (224 kB)
         av_opt_set_int(ctx_->priv_data, "scan_offset", 1, 0);
+        // The non-linear quantiser scale reaches far coarser steps than the linear one (88
+        // instead of 62): frames of pixel-dissolve transitions still fit the buffer.
+        av_opt_set_int(ctx_->priv_data, "non_linear_quant", 1, 0);
+        ctx_->qmax = 28; // the largest index libavcodec takes with that scale
     } else {
         ctx_->bit_rate = 1150000;
         ctx_->rc_max_rate = 1150000;
         ctx_->rc_min_rate = 1150000;
-        ctx_->rc_buffer_size = 327680;
+        ctx_->rc_buffer_size = 20 * kVbvUnit - (kVbvUnit - 1); // header: 327680 bits (40 kB)
+        // The first picture is decoded 0.18 s after its data starts arriving: before the 0.2 s
+        // after which mplex's VCD multiplex starts decoding.
+        ctx_->rc_initial_buffer_occupancy = 1150000 * 18 / 100;
     }
     // The advanced options (documented in docs/production.md).
     const int q = o.quantisation();
-    if (q >= 1 && q <= 31) {
-        ctx_->qmin = q;
-        ctx_->qmax = std::max(ctx_->qmax, q);
-    }
+    if (q >= 1 && q <= 31)
+        ctx_->qmin = std::min(q, ctx_->qmax);
     // Like mpeg2enc's -Q without -X, the reduction 1 the wizard starts with changes nothing;
     // 2..5 turn on adaptive quantisation of growing strength.
     const int reduction = std::clamp(o.quantisationReduction(), 0, 5);
