@@ -241,3 +241,31 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
     }
     EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/album_1.mpg")));
 }
+
+TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
+{
+    // Pixel dissolves between detailed photos are the hardest frames to fit into a VCD's or
+    // SVCD's data rate; mplex refuses a stream whose frames would arrive too late.
+    QTemporaryDir dir;
+    Project project;
+    TAlbum *a = project.AddAlbum(QStringLiteral("busy"));
+    const QString media = binDir() + QStringLiteral("/../share/vistrola/sample/");
+    a->Musics << media + QStringLiteral("melody.mp3");
+    for (const char *name : {"spring_1.jpg", "spring_2.jpg", "spring_3.jpg"}) {
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = media + QString::fromLatin1(name);
+        photo->PhotoDelay = 2;
+        photo->TransitionSpeed = 2;
+        photo->TransitionStyle = QStringLiteral("像素");
+        a->AddPhoto(std::move(photo));
+    }
+    const QString vsa = dir.filePath(QStringLiteral("busy.vsa"));
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+    for (const char *format : {"vcd", "svcd"}) {
+        const QString out = dir.filePath(QString::fromLatin1(format));
+        QDir().mkpath(out);
+        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format)},
+                            dir.filePath(QStringLiteral("work")));
+        EXPECT_EQ(m.exitCode, 0) << format << ": " << m.err.toStdString();
+    }
+}
