@@ -317,22 +317,15 @@ private:
 
 } // namespace
 
-OpResult SaveProject(Project &project, const QString &path, ProgressSink *progress)
+OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink *progress)
 {
-    BusyScope busy(progress, kSavingProjectText);
     if (progress) {
         std::int64_t total = 0;
         for (const auto &a : project.Albums)
             total += std::int64_t(a->Photos.size()) + a->Musics.size();
         progress->begin(total);
     }
-
-    // Written next to the target and renamed over it only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return OpResult::failed(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-
-    QXmlStreamWriter w(&file);
+    QXmlStreamWriter w(&device);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
     w.writeStartDocument();
@@ -347,14 +340,30 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
     w.writeAttribute(QStringLiteral("DiscMenuPageIcons"), num(project.DiscMenuPageIcons));
     w.writeAttribute(QStringLiteral("NoDiscMenu"), flag(project.NoDiscMenu));
     for (size_t i = 0; i < project.Albums.size(); ++i) {
-        if (!writeAlbum(w, *project.Albums[i], i, progress)) {
-            file.cancelWriting();
+        if (!writeAlbum(w, *project.Albums[i], i, progress))
             return OpResult::cancelled();
-        }
     }
     w.writeEndDocument();
+    if (w.hasError())
+        return OpResult::failed(device.errorString());
+    return OpResult::done();
+}
 
-    if (w.hasError() || !file.commit())
+OpResult SaveProject(Project &project, const QString &path, ProgressSink *progress)
+{
+    BusyScope busy(progress, kSavingProjectText);
+
+    // Written next to the target and renamed over it only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return OpResult::failed(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+
+    const OpResult written = WriteProjectTo(project, file, progress);
+    if (written.isCancelled()) {
+        file.cancelWriting();
+        return written;
+    }
+    if (!written.ok() || !file.commit())
         return OpResult::failed(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     project.ProjectFileName = path;
     busy.finished();

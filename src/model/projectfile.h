@@ -22,6 +22,10 @@ inline const QString kDoneText = QStringLiteral("已完成");
 // ProjectFileName becomes `path`.
 OpResult SaveProject(Project &project, const QString &path, ProgressSink *progress = nullptr);
 
+// The file's bytes for the project, written to any open device (SaveProject uses it; the main
+// window compares these bytes to tell whether the project changed since it was saved).
+OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink *progress = nullptr);
+
 // Reads `path` into the project, whose album list the caller has emptied. A path with no file
 // changes nothing and returns done. On a read error the albums read so far stay and the message
 // says what was wrong; ProjectFileName becomes `path` only after a complete read.

@@ -1,0 +1,27 @@
+#pragma once
+// Application-wide set-up of the desktop program: title, Chinese texts of the standard dialogs,
+// icons.
+
+#include <QIcon>
+#include <QString>
+
+class QApplication;
+
+namespace vistrola {
+
+// Sets the application title, installs the Chinese translations of Qt's own dialogs, makes the
+// desktop icon theme fall back to a full-colour one and sets the program icon. Call once after
+// the QApplication exists.
+void SetUpApplication(QApplication &app);
+
+// Makes the program's built-in pictures (sample pictures, splash, icon) available.
+void InitUiResources();
+
+// The program icon in all its sizes.
+QIcon AppIcon();
+
+// An icon of the desktop's icon theme, or `fallback` from the current style when the theme has
+// none.
+QIcon ThemeIcon(const QString &name, int fallback);
+
+} // namespace vistrola

@@ -1,0 +1,45 @@
+#pragma once
+// Rows of the music list: one per music file of the album being shown, in play order. The
+// playing length is measured once when the row is made and kept with it.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace vistrola {
+
+struct MusicRow {
+    QString fileName;        // name with extension
+    QString folder;          // the file's folder, ending with "/"
+    QString typeName;        // the desktop's name of the file type
+    std::int64_t lengthMs = 0;
+    std::int64_t bytes = 0;
+
+    QString path() const;
+    // Everything a row shows, read from the file (safe on any thread); nothing when it is missing.
+    static bool fromFile(const QString &path, MusicRow &row);
+};
+
+class MusicListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ColFile, ColType, ColDuration, ColBytes, ColPath, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void clear();
+    void append(std::vector<MusicRow> rows);
+    const MusicRow &row(int i) const { return rows_[size_t(i)]; }
+    const std::vector<MusicRow> &rows() const { return rows_; }
+
+private:
+    std::vector<MusicRow> rows_;
+};
+
+} // namespace vistrola

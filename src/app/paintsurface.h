@@ -1,0 +1,27 @@
+#pragma once
+// A plain drawing surface: shows one picture at its top-left corner, black elsewhere. The
+// transition sample draws its frames here.
+
+#include <QImage>
+#include <QWidget>
+
+namespace vistrola {
+
+class TPaintSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintSurface(QWidget *parent = nullptr);
+
+    // The picture the surface shows; draw into it, then update() or repaint().
+    QImage &picture() { return picture_; }
+    const QImage &picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace vistrola

@@ -1,0 +1,134 @@
+#include "app/uiservices.h"
+
+#include "app/fontdialog.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QUrl>
+
+namespace vistrola {
+
+QString QtFileFilter(const QString &pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('('))) {
+            const int open = desc.lastIndexOf(QLatin1Char('('));
+            QString own = desc.mid(open + 1, desc.size() - open - 2);
+            own.replace(QLatin1Char(';'), QLatin1Char(' '));
+            own.replace(QLatin1Char(','), QLatin1Char(' '));
+            if (own.simplified() == patterns.simplified()) {
+                out << desc;
+                continue;
+            }
+        }
+        out << desc + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, const QString &caption,
+                                                const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setStandardButtons(buttons);
+    // The program speaks Chinese whatever the desktop's language is.
+    const std::pair<QMessageBox::StandardButton, const char16_t *> names[] = {
+        {QMessageBox::Ok, u"确定"}, {QMessageBox::Yes, u"是(&Y)"}, {QMessageBox::No, u"否(&N)"}, {QMessageBox::Cancel, u"取消"}};
+    for (const auto &[button, name] : names) {
+        if (QAbstractButton *b = box.button(button))
+            b->setText(QString::fromUtf16(name));
+    }
+    if (buttons & QMessageBox::Yes)
+        box.setDefaultButton(QMessageBox::Yes);
+    const int r = box.exec();
+    if (box.clickedButton() == nullptr)
+        return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+    return QMessageBox::StandardButton(r);
+}
+
+QString UiServices::inputBox(QWidget *parent, const QString &caption, const QString &prompt, const QString &proposed)
+{
+    QInputDialog dlg(parent);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(proposed);
+    dlg.setOkButtonText(QStringLiteral("确定"));
+    dlg.setCancelButtonText(QStringLiteral("取消"));
+    if (dlg.exec() != QDialog::Accepted)
+        return proposed;
+    return dlg.textValue();
+}
+
+QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &pipeFilter, bool multiple)
+{
+    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles();
+}
+
+QString UiServices::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &pipeFilter,
+                                 const QString &defaultSuffix)
+{
+    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(defaultSuffix); // before the overwrite question, so it asks about the real name
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<TFont> UiServices::chooseFont(QWidget *parent, const TFont &initial)
+{
+    TFontColorDialog dlg(initial, parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.selectedFont();
+}
+
+int UiServices::exec(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+bool UiServices::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void UiServices::info(QWidget *parent, const QString &text, const QString &caption)
+{
+    message(parent, MsgIcon::Information, caption, text, QMessageBox::Ok);
+}
+
+void UiServices::error(QWidget *parent, const QString &text, const QString &caption)
+{
+    message(parent, MsgIcon::Error, caption, text, QMessageBox::Ok);
+}
+
+bool UiServices::askYesNo(QWidget *parent, const QString &text, const QString &caption)
+{
+    return message(parent, MsgIcon::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace vistrola

@@ -1,0 +1,66 @@
+#pragma once
+// Everything the windows ask of the user or the desktop goes through one object: message boxes,
+// the input box, file and font dialogs, running a modal dialog, opening a document or web page.
+// The desktop program uses the real dialogs; widget tests install a scripted replacement so that
+// no modal loop ever waits for a person.
+
+#include "model/font.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QUrl;
+class QWidget;
+
+namespace vistrola {
+
+// Caption of the program's message boxes and the application title.
+inline const QString kAppTitle = QStringLiteral("Vistrola 专业版");
+
+enum class MsgIcon { Information, Question, Warning, Error };
+
+// "desc|patterns|desc|patterns" as the project file and photo dialogs give it, turned into Qt's
+// "desc (patterns);;..." form. A description that already ends with its own pattern list in
+// parentheses (as "Vistrola 方案(*.vsa)") is kept exactly as written.
+QString QtFileFilter(const QString &pipeFilter);
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // A modal message box. `buttons` is a combination of Ok, Yes, No, Cancel; the answer is the
+    // button pressed (Cancel or No when the box was closed otherwise).
+    virtual QMessageBox::StandardButton message(QWidget *parent, MsgIcon icon, const QString &caption,
+                                                const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+    // An input box with OK and Cancel. Cancel gives the proposed text back, as the classic input
+    // box of the program always did.
+    virtual QString inputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                             const QString &proposed);
+
+    // File dialogs; an empty result means the user cancelled. `dir` is the folder to start in.
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &pipeFilter, bool multiple);
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &pipeFilter, const QString &defaultSuffix);
+
+    // The font and colour dialog, starting from `initial`; nothing on Cancel.
+    virtual std::optional<TFont> chooseFont(QWidget *parent, const TFont &initial);
+
+    // Runs a modal dialog and returns its result code (QDialog::Accepted / Rejected).
+    virtual int exec(QDialog &dialog);
+
+    // Opens a document or web page with the desktop's default program.
+    virtual bool openUrl(const QUrl &url);
+
+    // Convenience wrappers over message().
+    void info(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
+    void error(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
+    bool askYesNo(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
+};
+
+} // namespace vistrola

@@ -1,0 +1,92 @@
+#include "fakeservices.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QTreeWidget>
+
+namespace vistrola::test {
+
+QMessageBox::StandardButton FakeServices::message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
+                                                  QMessageBox::StandardButtons buttons)
+{
+    messages.push_back({icon, caption, text});
+    if (!answers.empty()) {
+        const auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return (buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
+QString FakeServices::inputBox(QWidget *, const QString &, const QString &, const QString &proposed)
+{
+    proposals << proposed;
+    if (inputs.empty())
+        return proposed;
+    const std::optional<QString> a = inputs.front();
+    inputs.pop_front();
+    return a ? *a : proposed;
+}
+
+QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool)
+{
+    lastDialogDir = dir;
+    return openResult;
+}
+
+QString FakeServices::saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &)
+{
+    lastDialogDir = dir;
+    return saveResult;
+}
+
+int FakeServices::exec(QDialog &dialog)
+{
+    return onExec ? onExec(dialog) : int(QDialog::Rejected);
+}
+
+bool FakeServices::openUrl(const QUrl &url)
+{
+    opened.push_back(url);
+    return true;
+}
+
+std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile)
+{
+    auto services = std::make_unique<FakeServices>();
+    fake = services.get();
+    MainWindowOptions options;
+    options.showSplash = false;
+    options.registerFileType = false;
+    auto w = std::make_unique<TfrmProMain>(std::move(services), options);
+    w->Start(projectFile);
+    return w;
+}
+
+QString writePhoto(const QString &dir, const QString &name, QColor color)
+{
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(color);
+    const QString path = dir + QLatin1Char('/') + name;
+    img.save(path, "JPG");
+    return path;
+}
+
+QStringList albumNodes(TfrmProMain &w)
+{
+    QStringList out;
+    QTreeWidgetItem *root = w.tvwMain->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        out << root->child(i)->text(0);
+    return out;
+}
+
+QStringList FakeServices::texts() const
+{
+    QStringList out;
+    for (const Shown &s : messages)
+        out << s.text;
+    return out;
+}
+
+} // namespace vistrola::test

@@ -1,0 +1,80 @@
+#pragma once
+// A scripted stand-in for the user: answers the window's questions from queues and records what
+// it was shown, so widget tests never wait on a modal loop.
+
+#include "app/promain.h"
+#include "app/uiservices.h"
+
+#include <QColor>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Readable test failures for texts.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vistrola::test {
+
+class FakeServices : public UiServices {
+public:
+    struct Shown {
+        MsgIcon icon;
+        QString caption;
+        QString text;
+    };
+    std::vector<Shown> messages;
+    // Answers of question boxes, in order; Yes (or Ok) when the queue is empty.
+    std::deque<QMessageBox::StandardButton> answers;
+
+    // Input box answers; nullopt presses Cancel.
+    std::deque<std::optional<QString>> inputs;
+    QStringList proposals; // the texts the input box proposed
+
+    QStringList openResult;
+    QString saveResult;
+    QString lastDialogDir;
+    std::optional<TFont> fontResult;
+    // Runs in place of a modal dialog; rejects when unset.
+    std::function<int(QDialog &)> onExec;
+    std::vector<QUrl> opened;
+
+    QMessageBox::StandardButton message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
+                                        QMessageBox::StandardButtons buttons) override;
+    QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
+    QStringList openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool) override;
+    QString saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &) override;
+    std::optional<TFont> chooseFont(QWidget *, const TFont &) override { return fontResult; }
+    int exec(QDialog &dialog) override;
+    bool openUrl(const QUrl &url) override;
+
+    // The texts shown, in order.
+    QStringList texts() const;
+};
+
+// A main window answering through a FakeServices, started with `projectFile` (or a new project).
+std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile = QString());
+
+// The window's child of that object name; fails the test when there is none.
+template <class T>
+T *child(QObject *parent, const char *name)
+{
+    T *c = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        ADD_FAILURE() << "no control " << name;
+    return c;
+}
+
+// Writes a small JPEG photo; returns its path.
+QString writePhoto(const QString &dir, const QString &name, QColor color = Qt::darkCyan);
+
+// The captions of the album nodes under the root, in tree order.
+QStringList albumNodes(TfrmProMain &w);
+
+} // namespace vistrola::test
