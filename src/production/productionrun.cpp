@@ -190,11 +190,21 @@ void ProductionRun::Run()
             return;
         }
     }
-    if (albumCount() == 0 && settings_.operation != Operation::BurnExistingFile) {
-        showMessage(JobMessage::Error, QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。"),
-                    QStringLiteral("the project has no album"));
-        StopRun();
-        return;
+    if (settings_.operation != Operation::BurnExistingFile) {
+        // The main window refuses production for an album without photos; so does the job.
+        QString refusal;
+        if (albumCount() == 0)
+            refusal = QStringLiteral("the project has no album");
+        for (const auto &album : project_.Albums) {
+            if (refusal.isEmpty() && album->Photos.empty())
+                refusal = QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name
+                          + QStringLiteral("]。在刻录视频 CD 前每个相册应该至少有一张照片。");
+        }
+        if (!refusal.isEmpty()) {
+            showMessage(JobMessage::Error, refusal);
+            StopRun();
+            return;
+        }
     }
 
     switch (settings_.operation) {

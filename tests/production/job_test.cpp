@@ -332,6 +332,8 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
          "无法将相册视频复制到输出文件夹。", "album_1.mpg"},
         {"export folder missing", [](Fixture &f) { f.out = f.dir.filePath(QStringLiteral("gone/")); },
          "指定给 MPEG 文件的目录不存在。", "gone"},
+        {"album without photos", [](Fixture &f) { f.project.AddAlbum(QStringLiteral("空")); },
+         "抱歉，你还没有添加照片到相册 [空]", "在刻录视频 CD 前"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
