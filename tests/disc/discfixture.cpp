@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace vistrola::test {
@@ -252,5 +254,43 @@ VcdInfo ReadVcdInfo(const QString &cueFile)
     info.ok = !info.detected.isEmpty();
     return info;
 }
+
+void CheckPsd(const VcdInfo &info, const ExpectedDisc &e)
+{
+    const int lists = e.pages() + e.albums + (e.logo ? 1 : 0);
+    ASSERT_EQ(int(info.psd.size()), lists) << info.report.toStdString();
+    const int back = e.menu ? e.selectionLid(0) : e.playListLid(0);
+    for (int p = 0; p < e.pages(); ++p) {
+        SCOPED_TRACE(p);
+        const VcdInfoPsd &s = info.psd.at(e.selectionLid(p));
+        EXPECT_TRUE(s.selection);
+        EXPECT_EQ(s.prev, p > 0 ? e.selectionLid(p - 1) : 0);
+        EXPECT_EQ(s.next, p < e.pages() - 1 ? e.selectionLid(p + 1) : 0);
+        EXPECT_EQ(s.ret, e.selectionLid(0));
+        EXPECT_EQ(s.playItem, QStringLiteral("SEGMENT[%1]").arg(info.segmentItemStart(p)));
+        std::vector<int> selects;
+        for (int j = p * e.perPage; j < std::min(e.albums, (p + 1) * e.perPage); ++j)
+            selects.push_back(e.playListLid(j));
+        EXPECT_EQ(s.selects, selects);
+    }
+    for (int i = 0; i < e.albums; ++i) {
+        SCOPED_TRACE(i);
+        const VcdInfoPsd &l = info.psd.at(e.playListLid(i));
+        EXPECT_FALSE(l.selection);
+        const bool loops = std::find(e.autoLoop.begin(), e.autoLoop.end(), i) != e.autoLoop.end();
+        const int next = loops ? e.playListLid(i) : e.menu ? e.selectionLid(0)
+                                                           : e.playListLid((i + 1) % e.albums);
+        EXPECT_EQ(l.next, next);
+        EXPECT_EQ(l.ret, back);
+        const QString item = e.stills ? QStringLiteral("SEGMENT[%1]").arg(info.segmentItemStart(e.pages() + i))
+                                      : QStringLiteral("SEQUENCE[%1]").arg(i);
+        EXPECT_EQ(l.playItem, item);
+    }
+    if (e.logo) {
+        const VcdInfoPsd &l = info.psd.at(e.playListLid(e.albums));
+        EXPECT_EQ(l.playItem, QStringLiteral("SEQUENCE[%1]").arg(e.stills ? 0 : e.albums));
+    }
+}
+
 
 } // namespace vistrola::test

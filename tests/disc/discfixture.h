@@ -66,4 +66,18 @@ struct VcdInfo {
 };
 VcdInfo ReadVcdInfo(const QString &cueFile);
 
+// The links a disc must have, from the layout rules alone: selections first, then the album
+// play lists, then the logo's; list ids become LIDs 1, 2, ... in that order.
+struct ExpectedDisc {
+    int albums, perPage;
+    bool menu, stills, logo;
+    std::vector<int> autoLoop;
+
+    int pages() const { return menu ? (albums + perPage - 1) / perPage : 0; }
+    int selectionLid(int p) const { return p + 1; }
+    int playListLid(int i) const { return pages() + i + 1; }
+};
+// Checks vcd-info's playback control against the expectation (gtest assertions).
+void CheckPsd(const VcdInfo &info, const ExpectedDisc &e);
+
 } // namespace vistrola::test
