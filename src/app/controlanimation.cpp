@@ -77,10 +77,11 @@ void TkfxControlAnimation::AttachToControl(QWidget *control, const QRect &rect, 
     overlay_ = new TPaintSurface(control);
     overlay_->setObjectName(QStringLiteral("pnlTransitionOverlay"));
     overlay_->setGeometry(area);
+    overlay_->raise();
+    overlay_->show(); // sizes the overlay's picture
     if (StartFrame())
         StartFrame()->Draw(overlay_->picture(), 0, 0);
-    overlay_->raise();
-    overlay_->show();
+    overlay_->update();
     OnCaptureEndFrame = [this](TkfxAnimation &) { captureEndFrame(); };
 }
 

@@ -1,8 +1,39 @@
 #include "app/listmodelbase.h"
 
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+
 #include <vector>
 
 namespace vistrola {
+
+QIcon FileTypeIcon(const QString &path)
+{
+    static QHash<QString, QIcon> bySuffix;
+    const QFileInfo fi(path);
+    const QString suffix = fi.suffix().toLower();
+    if (auto it = bySuffix.constFind(suffix); it != bySuffix.constEnd())
+        return *it;
+    // The icon theme's picture for the MIME type, or for its kind (image, audio); the platform's
+    // file icon when the theme has neither.
+    static const QMimeDatabase mimes;
+    const QMimeType type = mimes.mimeTypeForFile(fi, QMimeDatabase::MatchExtension);
+    QIcon icon;
+    if (type.isValid() && !type.isDefault()) {
+        if (QIcon::hasThemeIcon(type.iconName()))
+            icon = QIcon::fromTheme(type.iconName());
+        else if (QIcon::hasThemeIcon(type.genericIconName()))
+            icon = QIcon::fromTheme(type.genericIconName());
+    }
+    if (icon.isNull()) {
+        static QFileIconProvider provider;
+        icon = provider.icon(fi);
+    }
+    bySuffix.insert(suffix, icon);
+    return icon;
+}
 
 Qt::ItemFlags ListTableModel::flags(const QModelIndex &index) const
 {

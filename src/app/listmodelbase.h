@@ -5,6 +5,7 @@
 #include "app/roworder.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 
 namespace vistrola {
 
@@ -23,6 +24,10 @@ protected:
     // Rearranges the row storage by `order` (already checked to be a permutation of all rows).
     virtual void permuteRows(const RowOrder &order) = 0;
 };
+
+// The desktop's icon for the type of a file (as the file manager shows it), looked up once per
+// extension: the lists ask for it on every paint.
+QIcon FileTypeIcon(const QString &path);
 
 // Applies `order` to a vector of rows.
 template <class Row>

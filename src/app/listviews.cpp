@@ -72,6 +72,12 @@ std::vector<int> SelectedRows(const QAbstractItemView &view)
     return rows;
 }
 
+bool IsRowSelected(const QAbstractItemView &view, int row)
+{
+    return view.selectionModel() && view.model() && row >= 0 && row < view.model()->rowCount()
+           && view.selectionModel()->isSelected(view.model()->index(row, 0));
+}
+
 // ---- drops --------------------------------------------------------------------------------------
 
 RowDropSupport::RowDropSupport(QAbstractItemView &view) : view_(view)
@@ -262,6 +268,7 @@ TThumbnailView::TThumbnailView(QWidget *parent) : QListView(parent)
     setGridSize(ThumbnailDelegate::cellSize());
     setIconSize(QSize(80, 60));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows); // a thumbnail stands for its whole row
     setSelectionRectVisible(true);
     setDragEnabled(true);
     setAcceptDrops(true);

@@ -22,6 +22,8 @@ bool ReadRowDragData(const QMimeData *data, const QWidget *origin, std::vector<i
 
 // The selected rows of a view, ascending.
 std::vector<int> SelectedRows(const QAbstractItemView &view);
+// Whether a row is selected (in the thumbnails only its first column may be).
+bool IsRowSelected(const QAbstractItemView &view, int row);
 
 // Shared by both views: drop position, the insertion line and scrolling near the edges.
 class RowDropSupport {

@@ -4,7 +4,6 @@
 #include "model/numeric.h"
 #include "model/utilfuncs.h"
 
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -65,8 +64,7 @@ QVariant MusicListModel::data(const QModelIndex &index, int role) const
         }
     }
     if (role == Qt::DecorationRole && index.column() == ColFile) {
-        static QFileIconProvider provider;
-        return provider.icon(QFileInfo(r.path()));
+        return FileTypeIcon(r.fileName);
     }
     if (role == Qt::ToolTipRole && index.column() == ColFile)
         return r.path();

@@ -2,9 +2,7 @@
 
 #include "app/thumbnailloader.h"
 
-#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 
 #include <algorithm>
@@ -12,24 +10,6 @@
 
 namespace vistrola {
 
-namespace {
-
-// The desktop's icon for a file, looked up once per extension: the list asks for it on every paint.
-QIcon fileIcon(const QString &path)
-{
-    static QFileIconProvider provider;
-    static QHash<QString, QIcon> bySuffix;
-    const QFileInfo fi(path);
-    const QString suffix = fi.suffix().toLower();
-    auto it = bySuffix.constFind(suffix);
-    if (it != bySuffix.constEnd())
-        return *it;
-    const QIcon icon = provider.icon(fi);
-    bySuffix.insert(suffix, icon);
-    return icon;
-}
-
-} // namespace
 
 int PhotoListModel::rowCount(const QModelIndex &parent) const
 {
@@ -58,7 +38,7 @@ QVariant PhotoListModel::data(const QModelIndex &index, int role) const
         }
     case Qt::DecorationRole:
         if (index.column() == ColFile)
-            return fileIcon(p.FileName);
+            return FileTypeIcon(p.FileName);
         return {};
     case Qt::ToolTipRole:
         if (index.column() == ColFile)

@@ -167,7 +167,7 @@ void TfrmProMain::ssbPlayClick()
         return;
     const QModelIndex current = lsvMusic->currentIndex();
     int row = -1;
-    if (current.isValid() && lsvMusic->selectionModel()->isRowSelected(current.row(), {}))
+    if (current.isValid() && IsRowSelected(*lsvMusic, current.row()))
         row = current.row();
     else if (const std::vector<int> rows = SelectedRows(*lsvMusic); !rows.empty())
         row = rows.front();

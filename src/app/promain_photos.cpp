@@ -140,7 +140,7 @@ int TfrmProMain::selectedPhotoRow() const
 {
     // The current row when it is selected, else the first selected one.
     const QModelIndex current = lsvMain->currentIndex();
-    if (current.isValid() && lsvMain->selectionModel()->isRowSelected(current.row(), {}))
+    if (current.isValid() && IsRowSelected(*lsvMain, current.row()))
         return current.row();
     const std::vector<int> rows = SelectedRows(*lsvMain);
     return rows.empty() ? -1 : rows.front();
@@ -169,7 +169,7 @@ void TfrmProMain::resyncPhotoPanel()
         return;
     }
     const QModelIndex current = lsvMain->currentIndex();
-    if (!current.isValid() || !lsvMain->selectionModel()->isRowSelected(current.row(), {}))
+    if (!current.isValid() || !IsRowSelected(*lsvMain, current.row()))
         return;
     if (panelRow_.isValid() && panelRow_.row() == current.row())
         return;
@@ -273,7 +273,7 @@ void TfrmProMain::StorePhotoPanel()
     if (hourglass_ > 0 || loadingPanel_ > 0)
         return;
     // Only the photo the panel shows is written, and only while its row is selected.
-    if (!panelRow_.isValid() || !lsvMain->selectionModel()->isRowSelected(panelRow_.row(), {}))
+    if (!panelRow_.isValid() || !IsRowSelected(*lsvMain, panelRow_.row()))
         return;
     const int row = panelRow_.row();
     TPhoto p = photoModel_->row(row).photo;

@@ -28,9 +28,17 @@ QString FakeServices::inputBox(QWidget *, const QString &, const QString &, cons
     return a ? *a : proposed;
 }
 
-QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool)
+QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &filter, bool)
 {
     lastDialogDir = dir;
+    lastFilter = filter;
+    return openResult;
+}
+
+QStringList FakeServices::openPhotoFiles(QWidget *, const QString &, const QString &dir)
+{
+    lastDialogDir = dir;
+    ++photoDialogs;
     return openResult;
 }
 

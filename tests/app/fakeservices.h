@@ -40,6 +40,8 @@ public:
     QStringList openResult;
     QString saveResult;
     QString lastDialogDir;
+    QString lastFilter;       // the filter of the last plain open dialog
+    int photoDialogs = 0;     // photo open dialogs shown
     std::optional<TFont> fontResult;
     // Runs in place of a modal dialog; rejects when unset.
     std::function<int(QDialog &)> onExec;
@@ -49,6 +51,7 @@ public:
                                         QMessageBox::StandardButtons buttons) override;
     QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
     QStringList openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool) override;
+    QStringList openPhotoFiles(QWidget *, const QString &, const QString &dir) override;
     QString saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &) override;
     std::optional<TFont> chooseFont(QWidget *, const TFont &) override { return fontResult; }
     int exec(QDialog &dialog) override;
