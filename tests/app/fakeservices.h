@@ -77,6 +77,10 @@ T *child(QObject *parent, const char *name)
 // Writes a small JPEG photo; returns its path.
 QString writePhoto(const QString &dir, const QString &name, QColor color = Qt::darkCyan);
 
+// Drags `rows` out of `origin` and drops them at `pos` of `target` (a view's viewport or the
+// tree's), with the events a real drag delivers; returns whether the drop was accepted.
+bool dropRows(QWidget *origin, QWidget *target, const std::vector<int> &rows, QPoint pos);
+
 // The captions of the album nodes under the root, in tree order.
 QStringList albumNodes(TfrmProMain &w);
 

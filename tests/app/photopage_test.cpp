@@ -134,20 +134,6 @@ void selectRows(QAbstractItemView *view, std::initializer_list<int> rows)
         view->selectionModel()->setCurrentIndex(view->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
 }
 
-// Drags `rows` out of `origin` and drops them at `pos` of `target`'s viewport (the events a real
-// drag delivers); returns whether the drop was accepted.
-bool dropRows(QWidget *origin, QWidget *target, const std::vector<int> &rows, QPoint pos)
-{
-    std::unique_ptr<QMimeData> data(MakeRowDragData(origin, rows));
-    QDragEnterEvent enter(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
-
 // A point in the first or second half of a row's (or thumbnail's) rectangle.
 QPoint inRow(QAbstractItemView *view, int row, bool firstHalf)
 {
