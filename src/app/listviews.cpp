@@ -279,6 +279,42 @@ TThumbnailView::TThumbnailView(QWidget *parent) : QListView(parent)
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     setPalette(p);
+
+    visibleTimer_.setSingleShot(true);
+    visibleTimer_.setInterval(50);
+    connect(&visibleTimer_, &QTimer::timeout, this, [this] {
+        const auto [first, last] = visibleRows();
+        if (last >= first)
+            emit visibleRowsChanged(first, last);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, &visibleTimer_, qOverload<>(&QTimer::start));
+}
+
+std::pair<int, int> TThumbnailView::visibleRows() const
+{
+    const int count = model() ? model()->rowCount() : 0;
+    const QSize cell = gridSize();
+    if (count == 0 || !cell.isValid() || cell.isEmpty())
+        return {0, -1};
+    // The cells lie in rows of equal cells, left to right, top to bottom.
+    const int perLine = std::max(1, viewport()->width() / cell.width());
+    const int firstLine = std::max(0, verticalScrollBar()->value() / cell.height());
+    const int lines = viewport()->height() / cell.height() + 2;
+    const int first = std::min(count - 1, firstLine * perLine);
+    const int last = std::min(count - 1, (firstLine + 2 * lines) * perLine - 1);
+    return {first, last};
+}
+
+void TThumbnailView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    visibleTimer_.start();
+}
+
+void TThumbnailView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end);
+    visibleTimer_.start();
 }
 
 void TThumbnailView::startDrag(Qt::DropActions)

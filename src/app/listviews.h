@@ -80,8 +80,13 @@ class TThumbnailView : public QListView {
 public:
     explicit TThumbnailView(QWidget *parent = nullptr);
 
+    // The rows whose cells are (about to be) on screen: the page shown plus one page below.
+    std::pair<int, int> visibleRows() const;
+
 signals:
     void rowsDropped(const std::vector<int> &rows, int destination);
+    // The visible rows changed (scrolling, resizing, new rows); sent at most every 50 ms.
+    void visibleRowsChanged(int first, int last);
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -91,8 +96,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+    void resizeEvent(QResizeEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+
 private:
     RowDropSupport drops_{*this};
+    QTimer visibleTimer_;
 };
 
 // Paints one thumbnail cell: the picture (PhotoListModel::ThumbnailRole) centred in a white

@@ -180,6 +180,19 @@ int PhotoListModel::pendingThumbnails() const
     return pendingThumbs_;
 }
 
+void PhotoListModel::prioritizeThumbnails(int first, int last)
+{
+    if (!loader_ || pendingThumbs_ == 0)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    std::vector<std::uint64_t> ids;
+    for (int r = first; r <= last; ++r)
+        if (rows_[size_t(r)].thumbState == PhotoRow::Thumb::Pending)
+            ids.push_back(rows_[size_t(r)].id);
+    loader_->prioritize(ids);
+}
+
 int PhotoListModel::rowOfId(std::uint64_t id, int hint) const
 {
     if (hint >= 0 && hint < rowCount() && rows_[size_t(hint)].id == id)

@@ -57,6 +57,8 @@ public:
     std::vector<PhotoRow> takeRows(std::vector<int> rows);
     // Rows whose thumbnail is still being made.
     int pendingThumbnails() const;
+    // The thumbnails of rows first .. last (those on screen) are made before the others.
+    void prioritizeThumbnails(int first, int last);
 
 signals:
     // Every row has its thumbnail (or is known to have none).

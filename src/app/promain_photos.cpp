@@ -94,6 +94,11 @@ void TfrmProMain::connectPhotoPage()
     connect(lsvMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmProMain::photoCurrentRowChanged);
     connect(lsvMain, &TRowTableView::rowsDropped, this, &TfrmProMain::MovePhotoRows);
     connect(ievMain, &TThumbnailView::rowsDropped, this, &TfrmProMain::MovePhotoRows);
+    // The thumbnails on screen are made first.
+    connect(ievMain, &TThumbnailView::visibleRowsChanged, this, [this](int first, int last) {
+        if (thumbnailMode())
+            photoModel_->prioritizeThumbnails(first, last);
+    });
     connect(lsvMain, &QAbstractItemView::doubleClicked, this, &TfrmProMain::btnEditPhotoClick);
     connect(ievMain, &QAbstractItemView::doubleClicked, this, &TfrmProMain::btnEditPhotoClick);
     connect(lsvMain->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmProMain::SortPhotos);
@@ -102,6 +107,10 @@ void TfrmProMain::connectPhotoPage()
                 [this, view](const QPoint &pos) { pmnPhotos->popup(view->viewport()->mapToGlobal(pos)); });
     // Switching views keeps the current photo in sight.
     connect(pclPhotos, &QStackedWidget::currentChanged, this, [this] {
+        if (thumbnailMode()) {
+            const auto [first, last] = ievMain->visibleRows();
+            photoModel_->prioritizeThumbnails(first, last);
+        }
         const QModelIndex current = lsvMain->currentIndex();
         if (current.isValid()) {
             lsvMain->scrollTo(current);

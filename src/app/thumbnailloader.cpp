@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #ifdef __linux__
@@ -60,6 +61,19 @@ void ThumbnailLoader::discard(const std::vector<std::uint64_t> &ids)
     std::lock_guard lock(mutex_);
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Job &j) { return gone.count(j.id) > 0; }),
                  queue_.end());
+}
+
+void ThumbnailLoader::prioritize(const std::vector<std::uint64_t> &ids)
+{
+    if (ids.empty())
+        return;
+    std::unordered_map<std::uint64_t, size_t> rank;
+    for (size_t i = 0; i < ids.size(); ++i)
+        rank.emplace(ids[i], i);
+    std::lock_guard lock(mutex_);
+    std::stable_partition(queue_.begin(), queue_.end(), [&](const Job &j) { return rank.count(j.id) > 0; });
+    const auto firstOther = std::find_if(queue_.begin(), queue_.end(), [&](const Job &j) { return rank.count(j.id) == 0; });
+    std::stable_sort(queue_.begin(), firstOther, [&](const Job &a, const Job &b) { return rank[a.id] < rank[b.id]; });
 }
 
 void ThumbnailLoader::discardAll()

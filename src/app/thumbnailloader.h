@@ -39,6 +39,9 @@ public:
     void request(std::uint64_t id, const QString &path);
     // Forgets queued requests of these ids (a thumbnail already being made is still delivered).
     void discard(const std::vector<std::uint64_t> &ids);
+    // Moves the queued requests of these ids to the front (in the given order): the thumbnails
+    // the user is looking at come first.
+    void prioritize(const std::vector<std::uint64_t> &ids);
     // Forgets every request; results still under way are dropped.
     void discardAll();
     // Requests not yet delivered.

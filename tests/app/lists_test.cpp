@@ -319,3 +319,28 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     animation.PlayOnControl();
     animation.ReleaseControl();
 }
+
+TEST(ThumbnailLoader, ThumbnailsOnScreenComeFirst)
+{
+    QTemporaryDir dir;
+    QImage big(800, 600, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    const QString file = dir.filePath(QStringLiteral("big.jpg"));
+    ASSERT_TRUE(big.save(file, "JPG"));
+    ThumbnailLoader loader(QSize(80, 60), 1);
+    std::vector<std::uint64_t> order;
+    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) {
+        for (const ThumbnailResult &r : batch)
+            order.push_back(r.id);
+    });
+    for (std::uint64_t id = 1; id <= 200; ++id)
+        loader.request(id, file);
+    loader.prioritize({190, 150, 170});
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    ASSERT_EQ(order.size(), 200u);
+    // The one worker may have taken a few requests before the call; the three come right after.
+    const auto at = [&](std::uint64_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    EXPECT_LT(at(190), 20);
+    EXPECT_LT(at(190), at(150));
+    EXPECT_LT(at(150), at(170));
+}
