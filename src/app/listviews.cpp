@@ -179,7 +179,8 @@ void RowDropSupport::paintIndicator(bool horizontal)
     if (!r.isValid())
         return;
     QPainter p(view_.viewport());
-    p.setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
+    // Darker than a selected row, so the line shows beside one.
+    p.setPen(QPen(view_.palette().color(QPalette::Highlight).darker(150), 3));
     if (horizontal) {
         const int x = after ? r.right() : r.left();
         p.drawLine(x, r.top(), x, r.bottom());
