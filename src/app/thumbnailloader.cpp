@@ -2,6 +2,8 @@
 
 #include "imaging/imageio.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -19,7 +21,8 @@ namespace vistrola {
 ThumbnailLoader::ThumbnailLoader(QSize box, int threads, QObject *parent)
     : QObject(parent),
       box_(box),
-      threadCount_(threads > 0 ? threads : std::max(1, int(std::thread::hardware_concurrency())))
+      threadCount_(threads > 0 ? threads : std::max(1, int(std::thread::hardware_concurrency()))),
+      made_(96 * 1024 * 1024)
 {
     qRegisterMetaType<QList<vistrola::ThumbnailResult>>();
 }
@@ -106,9 +109,26 @@ void ThumbnailLoader::workerLoop()
         ++inFlight_;
         lock.unlock();
 
-        Done done{{job.id, ReadThumbnail(job.path, box_)}, job.generation};
+        // A file is known by its path, size and modification time: an edited photo is read again.
+        const QFileInfo info(job.path);
+        const QString key = job.path + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                            + QString::number(info.lastModified().toMSecsSinceEpoch());
+        QImage image;
+        bool cached = false;
+        {
+            std::lock_guard cacheLock(mutex_);
+            if (const QImage *hit = made_.object(key)) {
+                image = *hit;
+                cached = true;
+            }
+        }
+        if (!cached)
+            image = ReadThumbnail(job.path, box_);
+        Done done{{job.id, image}, job.generation};
 
         lock.lock();
+        if (!cached && !image.isNull())
+            made_.insert(key, new QImage(image), qsizetype(std::max<qint64>(image.sizeInBytes(), 1)));
         --inFlight_;
         if (job.generation != generation_)
             continue;

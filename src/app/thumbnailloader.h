@@ -1,9 +1,11 @@
 #pragma once
 // Makes the thumbnails of the photo list on worker threads, in the order they were asked for, and
-// hands them back to the user-interface thread in batches. Each request carries the id of the row
+// hands them back to the user-interface thread in batches. Thumbnails made once are kept (by file,
+// size and modification time, up to about 96 MB), so showing an album again is quick. Each request carries the id of the row
 // it is for, never a row number: rows move while their thumbnails are being made, and a result
 // always finds the row it belongs to (or none, when the row is gone).
 
+#include <QCache>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -79,6 +81,7 @@ private:
     bool deliveryPosted_ = false;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
+    QCache<QString, QImage> made_; // guarded by mutex_
 };
 
 } // namespace vistrola

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -323,24 +324,52 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
 TEST(ThumbnailLoader, ThumbnailsOnScreenComeFirst)
 {
     QTemporaryDir dir;
-    QImage big(800, 600, QImage::Format_RGB32);
-    big.fill(Qt::darkGreen);
-    const QString file = dir.filePath(QStringLiteral("big.jpg"));
-    ASSERT_TRUE(big.save(file, "JPG"));
+    QStringList files;
+    for (int i = 0; i < 80; ++i) {
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(colourOf(i));
+        files << dir.filePath(QStringLiteral("f%1.jpg").arg(i));
+        ASSERT_TRUE(img.save(files.last(), "JPG"));
+    }
     ThumbnailLoader loader(QSize(80, 60), 1);
     std::vector<std::uint64_t> order;
     QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) {
         for (const ThumbnailResult &r : batch)
             order.push_back(r.id);
     });
-    for (std::uint64_t id = 1; id <= 200; ++id)
-        loader.request(id, file);
-    loader.prioritize({190, 150, 170});
+    for (int i = 0; i < 80; ++i)
+        loader.request(std::uint64_t(i + 1), files[i]);
+    loader.prioritize({75, 60, 70});
     ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
-    ASSERT_EQ(order.size(), 200u);
+    ASSERT_EQ(order.size(), 80u);
     // The one worker may have taken a few requests before the call; the three come right after.
     const auto at = [&](std::uint64_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
-    EXPECT_LT(at(190), 20);
-    EXPECT_LT(at(190), at(150));
-    EXPECT_LT(at(150), at(170));
+    EXPECT_LT(at(75), 20);
+    EXPECT_LT(at(75), at(60));
+    EXPECT_LT(at(60), at(70));
+}
+
+TEST(ThumbnailLoader, KeepsThumbnailsMadeOnceButReadsAnEditedFileAgain)
+{
+    QTemporaryDir dir;
+    const QString file = writePhoto(dir.path(), QStringLiteral("x.jpg"), Qt::red);
+    ThumbnailLoader loader(QSize(80, 60), 1);
+    QImage last;
+    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) { last = batch.back().image; });
+    loader.request(1, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(sameColour(last, Qt::red));
+
+    // Gone from the disc, still known; changed on the disc, read again.
+    QFile::remove(file);
+    loader.request(2, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(last.isNull()) << "a missing file is looked at, not remembered";
+    QImage blue(72, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(file, "JPG"));
+    loader.request(3, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(sameColour(last, Qt::blue));
+    EXPECT_EQ(last.size(), QSize(72, 40));
 }
