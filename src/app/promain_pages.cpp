@@ -125,6 +125,9 @@ void TfrmProMain::updatePhotoTextEnabling()
 void TfrmProMain::PhotoTextTypeClick()
 {
     updatePhotoTextEnabling();
+    // The per-photo caption box follows the kind at once.
+    if (panelRow_.isValid())
+        setPhotoPanelCaption(photoModel_->row(panelRow_.row()).photo);
 }
 
 void TfrmProMain::setSampleFont(const TFont &font)

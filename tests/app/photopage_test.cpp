@@ -456,8 +456,9 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     EXPECT_EQ(w->photoModel()->row(0).photo.TileCount, 2);
     EXPECT_EQ(w->photoModel()->row(1).photo.TileCount, 4);
 
-    // Caption kind 3: the file name, read-only; kind 1 with no text of its own: the album's text.
+    // Caption kind 3: the file name, read-only, at once; kind 1 with no text of its own: the album's text.
     w->rdbPhotoTextType3->click();
+    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a0.jpg"));
     select(2);
     EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a2.jpg"));
     EXPECT_FALSE(w->txtMyPhotoText->isEnabled());
@@ -536,4 +537,30 @@ TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
     ASSERT_EQ(fake->messages.size(), 2u);
     EXPECT_EQ(fake->messages[1].icon, MsgIcon::Information);
     EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
+}
+
+TEST(PhotoPage, ARowChosenWhileTheViewerPlaysIsShownAfterwardsSoThePanelNeverEditsTheWrongRow)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 3));
+    for (int i = 0; i < 3; ++i) {
+        TPhoto p = w->photoModel()->row(i).photo;
+        p.TransitionStyle = QStringLiteral("淡入");
+        p.TransitionSpeed = 10;
+        p.PhotoDelay = 10 + i;
+        w->photoModel()->setPhoto(i, p);
+    }
+    int played = 0;
+    QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&] { ++played; });
+    // The user picks row 2 while row 1's transition plays.
+    QTimer::singleShot(150, w.get(), [&] {
+        EXPECT_TRUE(w->isHourglass());
+        w->lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    });
+    w->lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    ASSERT_TRUE(waitFor([&] { return played == 2; }));
+    EXPECT_EQ(w->rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
+    w->rseMyPhotoDelay->stepUp();
+    EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
+    EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
 }
