@@ -1,0 +1,137 @@
+// The album's background audio: music files to WAV, then as many of them as cover the video
+// joined into one MP2 file (or the silent file for albums without music and stills discs).
+
+#include "production/productionrun.h"
+
+#include "model/project.h"
+#include "production/workfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vistrola {
+
+namespace {
+const QString kMusicFailed = QStringLiteral("预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。");
+const QString kAudioFailed = QStringLiteral("预处理 VCD 音乐文件发生错误。");
+} // namespace
+
+bool ProductionRun::PreprocessAudio(int n)
+{
+    if (IsStills(settings_.mode))
+        return true;
+    const TAlbum &album = *project_.Albums[size_t(n)];
+    const int K = int(album.Musics.size());
+    bool result = true;
+    for (int m = 0; m < K && !Cancelled(); ++m) {
+        const QString music = album.Musics[m];
+        display_.setStatus(QStringLiteral("正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
+        setCurrent(0, 100);
+        const QString target = workFolder_ + MovieWavName(n, m);
+        QFile::remove(target);
+        const QString ext = QFileInfo(music).suffix().toLower();
+
+        QString error;
+        bool decode = false;
+        if (ext != QLatin1String("wav") && ext != QLatin1String("mp3")) {
+            display_.log(QStringLiteral("All2MPEG Debug:") + music + QStringLiteral(" is neither MP3 nor WAV and is left out"));
+        } else if (!QFileInfo(music).isFile()) {
+            error = QStringLiteral("%1 does not exist").arg(music);
+        } else if (ext == QLatin1String("wav") && ReadWavFormat(music).isCdAudio()) {
+            // Already CD audio: a plain copy.
+            if (!copyFile(music, target, &error) && Cancelled())
+                return result;
+        } else {
+            // MP3, and WAV files of another rate, channel count or sample format.
+            decode = true;
+        }
+        if (decode) {
+            TMp3util mp3;
+            mp3.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("All2MPEG Debug:") + msg); };
+            mp3.cancelRequested = [this] { return Cancelled(); };
+            if (mp3.OpenMp3(music, &error)) {
+                const std::int64_t length = mp3.Mp3Length();
+                setCurrent(0, length);
+                mp3.OnProgress = [this, length](std::int64_t progress) { setCurrent(progress, length); };
+                const OpResult r = mp3.DecodeToWav(target, 1, length);
+                mp3.CloseMp3();
+                if (r.isCancelled())
+                    return result;
+                if (r.isFailed())
+                    error = r.message;
+            }
+        }
+        if (!error.isEmpty()) {
+            showMessage(JobMessage::Error, kMusicFailed, error);
+            result = false;
+        }
+        setCurrent(100, 100);
+        setTotal(bar_.musicFile(n, m + 1, K));
+    }
+    return result;
+}
+
+bool ProductionRun::PrepareCdAudio(int n)
+{
+    const TAlbum &album = *project_.Albums[size_t(n)];
+    const QString target = workFolder_ + MovieAudioName(n);
+    QFile::remove(target);
+
+    if (IsStills(settings_.mode) || album.Musics.isEmpty()) {
+        QString error;
+        if (!copyFile(SilentAudioPath(), target, &error)) {
+            if (Cancelled())
+                return true;
+            showMessage(JobMessage::Error, kAudioFailed, error);
+            return false;
+        }
+        muxRequested_ = true;
+        return true;
+    }
+
+    TMPEGUtil util;
+    util.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("All2MPEG Debug:") + msg); };
+    util.OnProgress = [this, &util, n](int progress) {
+        setCurrent(progress, 100);
+        if (Cancelled())
+            util.AbortMp2();
+        setTotal(bar_.audioProgress(n, progress));
+        if (progress == 100)
+            muxRequested_ = true;
+    };
+
+    bool result = true;
+    std::int64_t covered = 0;
+    while (true) {
+        const std::int64_t before = covered;
+        for (int m = 0; m < album.Musics.size(); ++m) {
+            const QString wav = workFolder_ + MovieWavName(n, m);
+            util.AddWav(wav);
+            covered += TMPEGUtil::WavSeconds(wav);
+            if (covered >= videoSeconds_)
+                break;
+            if (Cancelled())
+                return true;
+        }
+        if (covered >= videoSeconds_) {
+            display_.setStatus(QStringLiteral("正在为 VCD 准备音频 ...."));
+            const OpResult r = util.EncodeMp2(target);
+            if (r.isFailed()) {
+                showMessage(JobMessage::Error, kAudioFailed, r.message);
+                result = false;
+            }
+            break;
+        }
+        // A pass that adds nothing would repeat for ever.
+        if (covered == before) {
+            showMessage(JobMessage::Error, kAudioFailed,
+                        QStringLiteral("the album's music files hold no audio (0 seconds) to cover %1 s of video")
+                            .arg(videoSeconds_));
+            result = false;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace vistrola

@@ -1,0 +1,54 @@
+#pragma once
+// Where the frames of an album come from. The album video encoder plans the frames, drives the
+// encoder, reports progress and handles cancel and failures; the pictures themselves — a photo
+// composed into a TV frame with its caption, and the transition frames between two photos — come
+// from an AlbumFrameProducer. One producer serves one album encode: it holds the frame picture,
+// the "from" and "to" pictures and the transition, and is used from one thread.
+
+#include "production/tools/frameview.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vistrola {
+
+struct TAlbum;
+struct TPhoto;
+
+class AlbumFrameProducer {
+public:
+    virtual ~AlbumFrameProducer() = default;
+
+    // Album timing: frames a transition rendered with this step gives, and the still and
+    // transition frames of a synchronised album (false, with the album's AutoSynchronize
+    // cleared, when it has no music length).
+    virtual int TransitionFrames(int speed) = 0;
+    virtual bool AutoSyncFrames(TAlbum &album, bool ntsc, int &stillFrames, int &transitionFrames) = 0;
+
+    // Makes the working pictures of width x height.
+    virtual void Begin(int width, int height) = 0;
+    // The transition settings for the next photo: its TransitionStyle, the step, and its
+    // TileCount (ignored for the random choice, which draws the tile count itself).
+    virtual void SetTransition(const QString &style, int step, int tileCount) = 0;
+    // Composes the photo into the frame picture and draws its caption; `videoFrame` is false for
+    // stills. False with the reason when the photo is missing or cannot be read.
+    virtual bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) = 0;
+    // The frame picture as it stands.
+    virtual FrameView Frame() const = 0;
+    // "from" / "to" become copies of the frame picture.
+    virtual void SetFrom() = 0;
+    virtual void SetTo() = 0;
+    // Renders the transition from "from" to "to", handing every frame to `onFrame`, which
+    // returns true to stop the transition after that frame.
+    virtual void RenderTransition(const std::function<bool(const FrameView &frame)> &onFrame) = 0;
+};
+
+using FrameProducerFactory = std::function<std::unique_ptr<AlbumFrameProducer>()>;
+
+// The producer built on the transition engine and the photo renderer; empty when this build
+// has none.
+FrameProducerFactory DefaultFrameProducerFactory();
+
+} // namespace vistrola

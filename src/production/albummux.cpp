@@ -1,0 +1,93 @@
+// Multiplexing an album's video and audio, and what follows the multiplexer's completion:
+// the copy of an exported album, the next album, or the end of the album stage.
+
+#include "production/productionrun.h"
+
+#include "model/project.h"
+#include "production/tools/mplex.h"
+#include "production/workfiles.h"
+
+#include <QFile>
+
+namespace vistrola {
+
+bool ProductionRun::MuxAlbum(int n)
+{
+    const QString video = workFolder_ + MovieVideoName(n);
+    const QString audio = workFolder_ + MovieAudioName(n);
+    const QString stream = workFolder_ + MovieStreamName(n);
+    QFile::remove(stream);
+
+    setStepBold(kStepCdAudio, false);
+    setStepBold(kStepMux, true);
+    display_.setStatus(QStringLiteral("正在生成当前相册的最终视频 ..."));
+    setCurrent(0, currentMax_);
+
+    Tmplex mplex;
+    mplex.OnInfo = [this](const QString &text) { display_.log(QStringLiteral("Mplex Info:") + text); };
+    mplex.OnDebug = [this](const QString &text) { display_.log(QStringLiteral("Mplex Debug:") + text); };
+    mplex.OnProgress = [this](qint64 position, qint64 total) { setCurrent(position, total); };
+    mplex.cancelRequested = [this] { return Cancelled(); };
+    bool failed = false;
+    int completion = -1;
+    mplex.OnError = [this, &failed](const QString &errString, int) {
+        display_.log(QStringLiteral("ERROR:") + errString);
+        showMessage(JobMessage::Error, QStringLiteral("多线程处理当前相册的视频和音频时发生错误。"), errString);
+        failed = true;
+    };
+    mplex.OnConvertCompleted = [&completion](int retvalue) { completion = retvalue; };
+
+    mplex.ClearInputs();
+    mplex.AddInput(video);
+    mplex.AddInput(audio);
+    mplex.Format = FormatOf(settings_.mode);
+    QString why;
+    if (!mplex.StartMux(stream, &why)) {
+        if (!why.isEmpty())
+            showMessage(JobMessage::Error, QStringLiteral("多元音频和视频失败。"), why, QStringLiteral("错误"));
+        StopRun();
+        return false;
+    }
+    if (failed || completion < 0) {
+        StopRun();
+        return false;
+    }
+    if (completion != 0) {
+        showMessage(JobMessage::Error, QStringLiteral("Error occurs while mutiplexing the audio and video."));
+        StopRun();
+        return false;
+    }
+    return afterAlbumMuxed(n);
+}
+
+bool ProductionRun::afterAlbumMuxed(int n)
+{
+    setStepBold(kStepMux, false);
+    setTotal(bar_.albumMuxed(n));
+    if (Cancelled()) {
+        StopRun();
+        return false;
+    }
+    const bool exporting = settings_.operation == Operation::TransferMPEG;
+    if (exporting) {
+        const QString target = settings_.mpegFolder + ExportName(n);
+        QString why;
+        if (!copyFile(workFolder_ + MovieStreamName(n), target, &why)) {
+            if (!Cancelled())
+                showMessage(JobMessage::Error, QStringLiteral("无法将相册视频复制到输出文件夹。"), why);
+            StopRun();
+            return false;
+        }
+        display_.log(QStringLiteral("→ ") + target);
+    }
+    if (n < albumCount() - 1)
+        return true;
+    if (exporting) {
+        showMessage(JobMessage::Information, QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。"));
+        StopRun();
+        ResetSteps();
+    }
+    return true;
+}
+
+} // namespace vistrola

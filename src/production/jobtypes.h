@@ -1,0 +1,74 @@
+#pragma once
+// What a production run is asked to do, and what it shows while it runs.
+
+#include "model/result.h"
+#include "production/discformat.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace vistrola {
+
+// The four operations of the wizard's first page.
+enum class Operation {
+    BurnCurrentProject,     // menu, albums, image into the work folder, burning
+    TransferCurrentProject, // menu, albums, image into the user's file
+    TransferMPEG,           // albums, copied to a folder
+    BurnExistingFile,       // burning of a chosen cue sheet
+};
+
+struct ProductionSettings {
+    Operation operation = Operation::TransferMPEG;
+    DiscMode mode = DiscMode::Vcd;
+    TvStandard tv = TvStandard::Pal;
+    AdvancedOptions advanced;
+    QString mpegFolder;    // MPEG export: the folder, ending with "/"
+    QString imageFile;     // image operation: the user's .bin file
+    QString existingImage; // burning an existing image: its .cue file
+    QString cdLabel;
+    bool storePhotos = true;
+    bool testOnly = false;
+};
+
+// The steps of the wizard's last page, in display order.
+enum Step {
+    kStepMenu,    // lblStep1  "生成磁盘菜单。"
+    kStepAlbum,   // lblStep2  "制造相册视频。"
+    kStepPhotos,  // lblStep21 "预处理照片。"
+    kStepAudio,   // lblStep22 "预处理音频。"
+    kStepCdAudio, // lblStep23 "准备 CD 音频。"
+    kStepMux,     // lblStep24 "多元视频和音频。"
+    kStepImage,   // lblStep3  "创建视频 CD 映像。"
+    kStepBurn,    // lblStep4  "刻录视频 CD。"
+    kStepCount
+};
+
+enum class StepIcon { None, Sign, Yes }; // none, in progress (imgSign), done (imgYes)
+
+struct StepView {
+    QString text;
+    bool bold = false;
+    bool enabled = true;
+    StepIcon icon = StepIcon::None;
+
+    bool operator==(const StepView &) const = default;
+};
+
+// The default label text of a step and its control name ("lblStep21", ...).
+QString DefaultStepText(int step);
+QString StepControlName(int step);
+
+// A message the run shows to the user (a message box in the window, a line on a terminal).
+struct JobMessage {
+    enum Icon { Error, Information, Warning };
+    Icon icon = Error;
+    QString caption; // "Vistrola 专业版" unless the message says otherwise
+    QString text;    // the user-visible text
+    QString detail;  // the technical reason, when there is one
+};
+
+} // namespace vistrola
+
+Q_DECLARE_METATYPE(vistrola::StepView)
+Q_DECLARE_METATYPE(vistrola::JobMessage)
+Q_DECLARE_METATYPE(vistrola::OpResult)

@@ -1,0 +1,290 @@
+#include "production/productionjob.h"
+
+#include "model/datapaths.h"
+#include "model/utilfuncs.h"
+#include "production/progressmath.h"
+#include "production/productionrun.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <vector>
+
+namespace vistrola {
+
+// The run's display on the worker side. Every change is kept under a lock and the job's thread
+// is asked (once per batch) to emit the signals, so receivers never run on the worker thread
+// and a fast frame loop cannot flood the event queue.
+class ProductionJob::Display final : public RunDisplay {
+public:
+    explicit Display(ProductionJob &job) : job_(job)
+    {
+        for (int i = 0; i < kStepCount; ++i)
+            steps_[size_t(i)].text = DefaultStepText(i);
+    }
+
+    void setStatus(const QString &text) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (text != status_) {
+            logs_ << text;
+            statuses_ << text;
+        }
+        status_ = text;
+        post();
+    }
+    void setCurrent(std::int64_t position, std::int64_t maximum) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        current_ = position;
+        currentMax_ = maximum;
+        post();
+    }
+    void setTotal(int position) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        total_ = position;
+        post();
+    }
+    void setStep(int step, const StepView &view) override
+    {
+        if (step < 0 || step >= kStepCount)
+            return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        steps_[size_t(step)] = view;
+        changedSteps_ |= 1u << step;
+        post();
+    }
+    StepView step(int step) const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return step >= 0 && step < kStepCount ? steps_[size_t(step)] : StepView{};
+    }
+    void log(const QString &line) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        logs_ << line;
+        post();
+    }
+    void showMessage(const JobMessage &message) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        messages_.push_back(message);
+        post();
+    }
+
+    struct Batch {
+        QString status;
+        qint64 current = 0, currentMax = 0;
+        int total = 0;
+        std::array<StepView, kStepCount> steps;
+        unsigned changedSteps = 0;
+        QStringList logs;
+        QStringList statuses;
+        std::vector<JobMessage> messages;
+    };
+    Batch take()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_};
+        changedSteps_ = 0;
+        logs_.clear();
+        statuses_.clear();
+        messages_.clear();
+        posted_ = false;
+        return b;
+    }
+    // The display as a new run starts (on the job's thread, before the worker exists).
+    void reset(const QString &status)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        status_ = status;
+        current_ = 0;
+        total_ = 0;
+        for (int i = 0; i < kStepCount; ++i) {
+            steps_[size_t(i)].icon = StepIcon::None;
+            steps_[size_t(i)].bold = false;
+            steps_[size_t(i)].enabled = true;
+        }
+        changedSteps_ = (1u << kStepCount) - 1;
+    }
+
+private:
+    void post()
+    {
+        if (posted_)
+            return;
+        posted_ = true;
+        QMetaObject::invokeMethod(&job_, [job = &job_] { job->flush(); }, Qt::QueuedConnection);
+    }
+
+    ProductionJob &job_;
+    mutable std::mutex mutex_;
+    bool posted_ = false;
+    QString status_ = QStringLiteral("空闲");
+    std::int64_t current_ = 0, currentMax_ = 0;
+    int total_ = 0;
+    std::array<StepView, kStepCount> steps_;
+    unsigned changedSteps_ = 0;
+    QStringList logs_;
+    QStringList statuses_;
+    std::vector<JobMessage> messages_;
+};
+
+ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::make_unique<Display>(*this))
+{
+    qRegisterMetaType<vistrola::StepView>();
+    qRegisterMetaType<vistrola::JobMessage>();
+    qRegisterMetaType<vistrola::OpResult>();
+    status_ = QStringLiteral("空闲");
+    for (int i = 0; i < kStepCount; ++i)
+        steps_[size_t(i)] = display_->step(i);
+    elapsedText_ = remainingText_ = TimeText(0);
+    clock_.setInterval(1000);
+    connect(&clock_, &QTimer::timeout, this, &ProductionJob::timMakeTimer);
+    producerFactory_ = DefaultFrameProducerFactory();
+    appendLog(QStringLiteral("Vistrola 专业版 ") + VersionText());
+}
+
+ProductionJob::~ProductionJob()
+{
+    if (thread_) {
+        cancelled_ = true;
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+QString ProductionJob::workFolder() const
+{
+    return workFolder_.isEmpty() ? WorkDir() : workFolder_;
+}
+
+QString ProductionJob::status() const { return status_; }
+int ProductionJob::totalPosition() const { return total_; }
+qint64 ProductionJob::currentPosition() const { return current_; }
+qint64 ProductionJob::currentMaximum() const { return currentMax_; }
+
+StepView ProductionJob::stepView(int step) const
+{
+    return step >= 0 && step < kStepCount ? steps_[size_t(step)] : StepView{};
+}
+
+void ProductionJob::appendLog(const QString &line)
+{
+    log_ << line;
+    emit logLine(line);
+}
+
+QString ProductionJob::RemainingText(int p, std::int64_t e)
+{
+    return p == 0 ? QString() : TimeText(RemainingSeconds(p, e));
+}
+
+bool ProductionJob::StartRun()
+{
+    if (running_ || !project_)
+        return false;
+    cancelled_ = false;
+    result_ = OpResult::done();
+    display_->reset(status_);
+    flush();
+    started_.start();
+    elapsedText_ = remainingText_ = TimeText(0);
+    emit timesChanged(elapsedText_, remainingText_);
+    clock_.start();
+    running_ = true;
+
+    run_ = std::make_unique<ProductionRun>(*project_, settings_, *display_, cancelled_, workFolder());
+    run_->setStages(stages_.get());
+    run_->setFrameProducerFactory(producerFactory_);
+    thread_ = QThread::create([run = run_.get()] { run->Run(); });
+    connect(thread_, &QThread::finished, this, &ProductionJob::workerFinished, Qt::QueuedConnection);
+    emit runStarted();
+    thread_->start();
+    return true;
+}
+
+void ProductionJob::requestCancel()
+{
+    if (running_)
+        cancelled_ = true;
+}
+
+void ProductionJob::flush()
+{
+    Display::Batch b = display_->take();
+    for (int i = 0; i < kStepCount; ++i) {
+        if (b.changedSteps & (1u << i) && !(b.steps[size_t(i)] == steps_[size_t(i)])) {
+            steps_[size_t(i)] = b.steps[size_t(i)];
+            emit stepChanged(i, steps_[size_t(i)]);
+        }
+    }
+    for (const QString &line : b.logs)
+        appendLog(line);
+    // Every status text is shown, even when several arrived since the last batch.
+    for (const QString &s : b.statuses) {
+        if (s == status_)
+            continue;
+        status_ = s;
+        emit statusChanged(status_);
+    }
+    if (b.current != current_ || b.currentMax != currentMax_) {
+        current_ = b.current;
+        currentMax_ = b.currentMax;
+        emit currentChanged(current_, currentMax_);
+    }
+    if (b.total != total_) {
+        total_ = b.total;
+        emit totalChanged(total_);
+    }
+    for (const JobMessage &m : b.messages)
+        emit message(m);
+}
+
+void ProductionJob::timMakeTimer()
+{
+    const std::int64_t e = started_.elapsed() / 1000;
+    elapsedText_ = TimeText(e);
+    const QString remaining = RemainingText(total_, e);
+    if (!remaining.isEmpty())
+        remainingText_ = remaining;
+    emit timesChanged(elapsedText_, remainingText_);
+    if (run_ && stages_ && run_->Stage() == 4)
+        stages_->ClockTick(*run_);
+}
+
+void ProductionJob::workerFinished()
+{
+    flush();
+    clock_.stop();
+    result_ = run_->outcome();
+    // "finished" is sent while the thread is still winding down (its thread-local data among
+    // others): wait for its real end, so nothing of the run is left running after runFinished,
+    // not even while the program exits.
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    run_.reset();
+    running_ = false;
+    appendLog(result_.isFailed()      ? QStringLiteral("failed: ") + result_.message
+              : result_.isCancelled() ? QStringLiteral("cancelled")
+                                      : QStringLiteral("done"));
+    emit runFinished(result_);
+}
+
+bool ProductionJob::waitForFinished(int timeoutMs)
+{
+    if (!running_)
+        return true;
+    QEventLoop loop;
+    connect(this, &ProductionJob::runFinished, &loop, &QEventLoop::quit);
+    if (timeoutMs >= 0)
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (running_)
+        loop.exec();
+    return !running_;
+}
+
+} // namespace vistrola

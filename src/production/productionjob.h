@@ -1,0 +1,115 @@
+#pragma once
+// The production job: runs the chosen operation on a worker thread and reports by signals, so
+// the wizard window and the command line only display what it says. All signals are emitted on
+// the thread the job lives on (the user-interface thread).
+//
+// While a run is active the project must not be changed by anyone else (the wizard is modal);
+// the run writes only the AutoSynchronize flag of albums it could not synchronise.
+
+#include "model/result.h"
+#include "production/albumframes.h"
+#include "production/jobtypes.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+namespace vistrola {
+
+class Project;
+class ProductionRun;
+class ProductionStages;
+
+class ProductionJob : public QObject {
+    Q_OBJECT
+public:
+    explicit ProductionJob(QObject *parent = nullptr);
+    ~ProductionJob() override;
+
+    void setProject(Project *project) { project_ = project; }
+    ProductionSettings &settings() { return settings_; }
+    // The stages of the menu, image and burning operations (not needed for MPEG export).
+    void setStages(std::shared_ptr<ProductionStages> stages) { stages_ = std::move(stages); }
+    // Where album frames come from (default: DefaultFrameProducerFactory()).
+    void setFrameProducerFactory(FrameProducerFactory factory) { producerFactory_ = std::move(factory); }
+    // The work folder (default: WorkDir()).
+    void setWorkFolder(const QString &folder) { workFolder_ = folder; }
+    QString workFolder() const;
+
+    // Starts a run of the chosen operation; false when a run is active or nothing is set up.
+    bool StartRun();
+    // Sets the cancel flag; the running step ends at its next check and the run stops.
+    void requestCancel();
+    bool isRunning() const { return running_; }
+    // Blocks until the current run has ended and its signals were sent (for the command line
+    // and tests; the window uses runFinished).
+    bool waitForFinished(int timeoutMs = -1);
+
+    // What the display shows now.
+    QString status() const;
+    int totalPosition() const;
+    qint64 currentPosition() const;
+    qint64 currentMaximum() const;
+    StepView stepView(int step) const;
+    QStringList logLines() const { return log_; }
+    QString elapsedText() const { return elapsedText_; }
+    QString remainingText() const { return remainingText_; }
+    OpResult result() const { return result_; }
+
+    // The clock's rule, for a total-bar position p after e seconds: "" while p is 0.
+    static QString RemainingText(int p, std::int64_t e);
+
+signals:
+    void statusChanged(const QString &text);
+    void currentChanged(qint64 position, qint64 maximum);
+    void totalChanged(int position);
+    void stepChanged(int step, const vistrola::StepView &view);
+    void logLine(const QString &line);
+    void timesChanged(const QString &elapsed, const QString &remaining);
+    void message(const vistrola::JobMessage &message);
+    void runStarted();
+    void runFinished(const vistrola::OpResult &result);
+
+private:
+    class Display;
+    friend class Display;
+
+    void flush();
+    void timMakeTimer();
+    void workerFinished();
+    void appendLog(const QString &line);
+
+    Project *project_ = nullptr;
+    ProductionSettings settings_;
+    std::shared_ptr<ProductionStages> stages_;
+    FrameProducerFactory producerFactory_;
+    QString workFolder_;
+
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<ProductionRun> run_;
+    QThread *thread_ = nullptr;
+    std::atomic<bool> cancelled_{false};
+    bool running_ = false;
+    QTimer clock_;
+    QElapsedTimer started_;
+    QString elapsedText_;
+    QString remainingText_;
+    QStringList log_;
+    OpResult result_;
+
+    // Display state as last emitted.
+    QString status_;
+    qint64 current_ = 0, currentMax_ = 0;
+    int total_ = 0;
+    std::array<StepView, kStepCount> steps_;
+};
+
+} // namespace vistrola

@@ -1,0 +1,327 @@
+#include "production/productionrun.h"
+
+#include "model/project.h"
+#include "model/utilfuncs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vistrola {
+
+namespace {
+const QString kAppTitle = QStringLiteral("Vistrola 专业版");
+} // namespace
+
+QString DefaultStepText(int step)
+{
+    switch (step) {
+    case kStepMenu: return QStringLiteral("生成磁盘菜单。");
+    case kStepAlbum: return QStringLiteral("制造相册视频。");
+    case kStepPhotos: return QStringLiteral("预处理照片。");
+    case kStepAudio: return QStringLiteral("预处理音频。");
+    case kStepCdAudio: return QStringLiteral("准备 CD 音频。");
+    case kStepMux: return QStringLiteral("多元视频和音频。");
+    case kStepImage: return QStringLiteral("创建视频 CD 映像。");
+    case kStepBurn: return QStringLiteral("刻录视频 CD。");
+    default: return {};
+    }
+}
+
+QString StepControlName(int step)
+{
+    static const char *names[kStepCount] = {"lblStep1", "lblStep2", "lblStep21", "lblStep22",
+                                            "lblStep23", "lblStep24", "lblStep3", "lblStep4"};
+    return step >= 0 && step < kStepCount ? QString::fromLatin1(names[step]) : QString();
+}
+
+ProductionRun::ProductionRun(Project &project, const ProductionSettings &settings, RunDisplay &display,
+                             std::atomic<bool> &cancelled, const QString &workFolder)
+    : project_(project), settings_(settings), display_(display), cancelled_(cancelled), workFolder_(workFolder)
+{
+    if (!workFolder_.endsWith(QLatin1Char('/')))
+        workFolder_ += QLatin1Char('/');
+    encoder_.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("M2V Debug:") + msg); };
+    encoder_.cancelRequested = [this] { return Cancelled(); };
+}
+
+ProductionRun::~ProductionRun() = default;
+
+int ProductionRun::albumCount() const
+{
+    return int(project_.Albums.size());
+}
+
+OpResult ProductionRun::outcome() const
+{
+    if (!firstError_.isEmpty())
+        return OpResult::failed(firstError_);
+    if (userCancelled_)
+        return OpResult::cancelled();
+    return OpResult::done();
+}
+
+void ProductionRun::showMessage(JobMessage::Icon icon, const QString &text, const QString &detail,
+                                const QString &caption)
+{
+    if (icon == JobMessage::Error && firstError_.isEmpty())
+        firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+    if (!detail.isEmpty() && icon == JobMessage::Error)
+        display_.log(QStringLiteral("ERROR:") + detail);
+    display_.showMessage({icon, caption.isEmpty() ? kAppTitle : caption, text, detail});
+}
+
+void ProductionRun::setStepBold(int step, bool bold)
+{
+    StepView v = display_.step(step);
+    v.bold = bold;
+    display_.setStep(step, v);
+}
+
+void ProductionRun::setStepIcon(int step, StepIcon icon)
+{
+    StepView v = display_.step(step);
+    v.icon = icon;
+    display_.setStep(step, v);
+}
+
+void ProductionRun::setStepText(int step, const QString &text)
+{
+    StepView v = display_.step(step);
+    v.text = text;
+    display_.setStep(step, v);
+}
+
+void ProductionRun::setStepEnabled(int step, bool enabled)
+{
+    StepView v = display_.step(step);
+    v.enabled = enabled;
+    display_.setStep(step, v);
+}
+
+void ProductionRun::ResetSteps()
+{
+    for (int i = 0; i < kStepCount; ++i) {
+        StepView v = display_.step(i);
+        v.icon = StepIcon::None;
+        v.bold = false;
+        v.enabled = true;
+        display_.setStep(i, v);
+    }
+}
+
+void ProductionRun::setCurrent(std::int64_t position, std::int64_t maximum)
+{
+    current_ = position;
+    currentMax_ = maximum;
+    display_.setCurrent(position, maximum);
+}
+
+void ProductionRun::advanceCurrent()
+{
+    ++current_;
+    display_.setCurrent(current_, currentMax_);
+}
+
+void ProductionRun::setTotal(int position)
+{
+    display_.setTotal(position);
+}
+
+void ProductionRun::StopRun()
+{
+    if (stopped_)
+        return;
+    stopped_ = true;
+    // A cancel the user asked for before the run ended on its own.
+    userCancelled_ = cancelled_.exchange(true);
+    display_.setStatus(QStringLiteral("空闲"));
+    display_.setCurrent(0, currentMax_);
+    display_.setTotal(0);
+}
+
+void ProductionRun::ApplyEncoderOptions()
+{
+    encoder_.EncoderMode = 2;
+    encoder_.SetEncoderOptions(EncoderOptions::make(settings_.advanced, settings_.tv));
+}
+
+void ProductionRun::Run()
+{
+    // StartRun's step 2 (the display part is the job's).
+    albumIndex_ = 0;
+    ResetSteps();
+    ApplyEncoderOptions();
+    bar_.N = std::max(1, albumCount());
+    switch (settings_.operation) {
+    case Operation::BurnCurrentProject: bar_.s = {50, 800, 50, 100}; break;
+    case Operation::TransferCurrentProject: bar_.s = {50, 900, 50, 0}; break;
+    case Operation::TransferMPEG: bar_.s = {0, 1000, 0, 0}; break;
+    case Operation::BurnExistingFile: bar_.s = {0, 0, 0, 1000}; break;
+    }
+    switch (settings_.operation) {
+    case Operation::BurnCurrentProject: break;
+    case Operation::TransferCurrentProject: setStepEnabled(kStepBurn, false); break;
+    case Operation::TransferMPEG:
+        setStepEnabled(kStepMenu, false);
+        setStepEnabled(kStepImage, false);
+        setStepEnabled(kStepBurn, false);
+        break;
+    case Operation::BurnExistingFile:
+        for (int i = 0; i < kStepCount; ++i)
+            if (i != kStepBurn)
+                setStepEnabled(i, false);
+        break;
+    }
+
+    const bool needsStages = settings_.operation != Operation::TransferMPEG;
+    if (needsStages && !stages_) {
+        showMessage(JobMessage::Error, QStringLiteral("创建磁盘菜单失败。"),
+                    QStringLiteral("this build cannot make disc menus, images or burn discs yet"));
+        StopRun();
+        return;
+    }
+    if (settings_.operation == Operation::TransferMPEG) {
+        if (!settings_.mpegFolder.isEmpty() && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
+            settings_.mpegFolder += QLatin1Char('/');
+        if (settings_.mpegFolder.isEmpty() || !QFileInfo(settings_.mpegFolder).isDir()) {
+            showMessage(JobMessage::Error, QStringLiteral("指定给 MPEG 文件的目录不存在。"), settings_.mpegFolder);
+            StopRun();
+            return;
+        }
+    }
+    if (settings_.operation != Operation::BurnExistingFile) {
+        // The main window refuses production for an album without photos; so does the job.
+        QString refusal;
+        if (albumCount() == 0)
+            refusal = QStringLiteral("the project has no album");
+        for (const auto &album : project_.Albums) {
+            if (refusal.isEmpty() && album->Photos.empty())
+                refusal = QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name
+                          + QStringLiteral("]。在刻录视频 CD 前每个相册应该至少有一张照片。");
+        }
+        if (!refusal.isEmpty()) {
+            showMessage(JobMessage::Error, refusal);
+            StopRun();
+            return;
+        }
+    }
+
+    switch (settings_.operation) {
+    case Operation::BurnCurrentProject:
+    case Operation::TransferCurrentProject:
+        stage_ = 1;
+        if (!stages_->MakeMenu(*this) || Cancelled()) {
+            StopRun();
+            return;
+        }
+        [[fallthrough]];
+    case Operation::TransferMPEG:
+        setStepIcon(kStepAlbum, StepIcon::Sign);
+        display_.setStatus(QStringLiteral("开始制作视频 ..."));
+        setStepBold(kStepAlbum, true);
+        stage_ = 2;
+        if (!albumStage())
+            return;
+        if (settings_.operation == Operation::TransferMPEG)
+            return;
+        stage_ = 3;
+        if (!stages_->BuildDiscImage(*this) || Cancelled()) {
+            StopRun();
+            return;
+        }
+        if (settings_.operation == Operation::TransferCurrentProject) {
+            StopRun();
+            return;
+        }
+        [[fallthrough]];
+    case Operation::BurnExistingFile:
+        stage_ = 4;
+        stages_->Burn(*this);
+        StopRun();
+        return;
+    }
+}
+
+bool ProductionRun::albumStage()
+{
+    for (int n = 0; n < albumCount(); ++n) {
+        albumIndex_ = n;
+        muxRequested_ = false;
+        if (!RunAlbum(n))
+            return false;
+        // The audio utility's completion started the multiplexing.
+        if (!muxRequested_) {
+            StopRun();
+            return false;
+        }
+        if (!MuxAlbum(n))
+            return false;
+    }
+    return true;
+}
+
+bool ProductionRun::RunAlbum(int n)
+{
+    TAlbum &album = *project_.Albums[size_t(n)];
+    setStepText(kStepAlbum, QStringLiteral("制作相册视频 [") + album.Name + QLatin1Char(']'));
+    setStepBold(kStepPhotos, true);
+    if (!EncodeAlbum(n) || Cancelled()) {
+        StopRun();
+        return false;
+    }
+    setStepBold(kStepPhotos, false);
+    setTotal(bar_.albumVideoDone(n));
+    setStepBold(kStepAudio, true);
+    if (!PreprocessAudio(n) || Cancelled()) {
+        StopRun();
+        return false;
+    }
+    setStepBold(kStepAudio, false);
+    setTotal(bar_.albumMusicDone(n));
+    setStepBold(kStepCdAudio, true);
+    if (!PrepareCdAudio(n) || Cancelled()) {
+        StopRun();
+        return false;
+    }
+    setStepBold(kStepCdAudio, false);
+    setTotal(bar_.albumAudioDone(n));
+    return true;
+}
+
+bool ProductionRun::copyFile(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(from, in.errorString());
+        return false;
+    }
+    QSaveFile out(to);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
+            return false;
+        }
+        if (Cancelled()) {
+            *error = QStringLiteral("cancelled");
+            return false;
+        }
+    }
+    if (in.error() != QFile::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(from, in.errorString());
+        return false;
+    }
+    if (!out.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace vistrola

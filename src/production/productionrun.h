@@ -1,0 +1,137 @@
+#pragma once
+// One production run, worked off the user-interface thread: the road from the first stage to the
+// last, album by album (video, music, audio, multiplexing, export copy), with the progress,
+// step display, log and messages reported through a RunDisplay. The cancel flag is tested after
+// every frame, file and step. Stages of other operations (menu pages, disc image, burning) plug
+// in through ProductionStages.
+
+#include "model/result.h"
+#include "production/albumframes.h"
+#include "production/jobtypes.h"
+#include "production/progressmath.h"
+#include "production/tools/mpg2enc.h"
+#include "production/tools/mpegutil.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace vistrola {
+
+class Project;
+struct TAlbum;
+class ProductionRun;
+
+// What the run shows; implemented by the job, which forwards it to the window or terminal.
+// Called on the worker thread.
+class RunDisplay {
+public:
+    virtual ~RunDisplay() = default;
+    virtual void setStatus(const QString &text) = 0;
+    virtual void setCurrent(std::int64_t position, std::int64_t maximum) = 0;
+    virtual void setTotal(int position) = 0;
+    virtual void setStep(int step, const StepView &view) = 0;
+    virtual StepView step(int step) const = 0;
+    virtual void log(const QString &line) = 0;
+    virtual void showMessage(const JobMessage &message) = 0;
+};
+
+// The stages of the other operations. Each returns false when it stopped the run (after its
+// message) and true when the road goes on.
+class ProductionStages {
+public:
+    virtual ~ProductionStages() = default;
+    // Every menu page ("vst_menu_p.mpg"); the run's `Stage` is 1.
+    virtual bool MakeMenu(ProductionRun &run) = 0;
+    // The CUE/BIN image after the last album.
+    virtual bool BuildDiscImage(ProductionRun &run) = 0;
+    // Burning (of the new image or of an existing one).
+    virtual bool Burn(ProductionRun &run) = 0;
+    // The one-second clock while a run is active (from the job's thread).
+    virtual void ClockTick(ProductionRun &run) { (void)run; }
+};
+
+class ProductionRun {
+public:
+    ProductionRun(Project &project, const ProductionSettings &settings, RunDisplay &display,
+                  std::atomic<bool> &cancelled, const QString &workFolder);
+    ~ProductionRun();
+
+    void setStages(ProductionStages *stages) { stages_ = stages; }
+    void setFrameProducerFactory(FrameProducerFactory factory) { producerFactory_ = std::move(factory); }
+
+    // The whole road of the chosen operation; returns after StopRun.
+    void Run();
+    // Done when every result was written, Cancelled when the user stopped it, Failed with the
+    // first message otherwise.
+    OpResult outcome() const;
+
+    // --- for the stages and the tests -----------------------------------------------------
+    Project &project() { return project_; }
+    const ProductionSettings &settings() const { return settings_; }
+    RunDisplay &display() { return display_; }
+    const QString &workFolder() const { return workFolder_; }
+    bool Cancelled() const { return cancelled_.load(); }
+    int Stage() const { return stage_; }
+    void setStage(int stage) { stage_ = stage; }
+    const TotalBar &totalBar() const { return bar_; }
+    std::int64_t VideoSeconds() const { return videoSeconds_; }
+    void setVideoSeconds(std::int64_t seconds) { videoSeconds_ = seconds; }
+
+    TMpg2enc &encoder() { return encoder_; }
+    // Fills the encoder's settings record from the advanced options and the TV standard.
+    void ApplyEncoderOptions();
+    // A message box; errors also make the run's outcome a failure.
+    void showMessage(JobMessage::Icon icon, const QString &text, const QString &detail = {},
+                     const QString &caption = {});
+    void setStepBold(int step, bool bold);
+    void setStepIcon(int step, StepIcon icon);
+    void setStepText(int step, const QString &text);
+    void setStepEnabled(int step, bool enabled);
+    void ResetSteps();
+    void StopRun();
+
+    // --- the album stage, step by step (public for the tests) --------------------------------
+    bool RunAlbum(int n);
+    bool EncodeAlbum(int n);
+    bool PreprocessAudio(int n);
+    bool PrepareCdAudio(int n);
+    // Multiplexes album n and, on completion, goes on as the multiplexer's completion does:
+    // export copy, next album or end of the stage. False when the run stopped.
+    bool MuxAlbum(int n);
+
+private:
+    bool AddFrames(const FrameView &picture, int count);
+    void setCurrent(std::int64_t position, std::int64_t maximum);
+    void advanceCurrent();
+    void setTotal(int position);
+    bool albumStage();
+    bool afterAlbumMuxed(int n);
+    bool copyFile(const QString &from, const QString &to, QString *error);
+    int albumCount() const;
+
+    Project &project_;
+    ProductionSettings settings_;
+    RunDisplay &display_;
+    std::atomic<bool> &cancelled_;
+    QString workFolder_;
+    ProductionStages *stages_ = nullptr;
+    FrameProducerFactory producerFactory_;
+
+    TMpg2enc encoder_;
+    TotalBar bar_;
+    int stage_ = 0;
+    int albumIndex_ = 0;
+    std::int64_t videoSeconds_ = 0;
+    std::int64_t current_ = 0;
+    std::int64_t currentMax_ = 0;
+    bool muxRequested_ = false;
+    bool userCancelled_ = false;
+    bool stopped_ = false;
+    QString firstError_;
+    bool addFailed_ = false;
+};
+
+} // namespace vistrola

@@ -1,0 +1,120 @@
+#pragma once
+// The audio utilities: music files to CD-audio WAV (TMp3util), WAV lengths and WAV files joined
+// into MPEG-1 Layer II audio (TMPEGUtil).
+//
+// All WAV files written here, and all audio written into an album, are 44100 Hz stereo 16-bit:
+// the only sample format a VCD takes. Music of any rate and channel count is converted on the way.
+// Each file is written under a temporary name and renamed when complete.
+
+#include "model/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace vistrola {
+
+constexpr int kCdRate = 44100;
+constexpr int kCdChannels = 2;
+constexpr int kMp2Kbps = 224;
+
+struct WavFormat {
+    bool valid = false;     // a RIFF/WAVE file with "fmt " before "data"
+    int formatTag = 0;      // 1 = PCM
+    int channels = 0;
+    int sampleRate = 0;
+    int byteRate = 0;
+    int bitsPerSample = 0;
+    std::int64_t dataOffset = 0;
+    std::int64_t dataSize = 0; // bytes of sample data the file holds
+
+    bool isCdAudio() const
+    {
+        return valid && formatTag == 1 && channels == kCdChannels && sampleRate == kCdRate && bitsPerSample == 16;
+    }
+};
+
+// Reads the header of a WAV file (a zero or oversized data size means "what the file holds").
+WavFormat ReadWavFormat(const QString &path);
+
+class TMp3util {
+public:
+    TMp3util();
+    ~TMp3util();
+
+    // Opens any music file libavformat reads (MP3 above all, also WAV of any sample format).
+    bool OpenMp3(const QString &path, QString *error);
+    // Length of the open file in milliseconds, as its headers tell (0 when unknown).
+    std::int64_t Mp3Length() const { return length_; }
+    // Decodes the open file into a 44100 Hz stereo 16-bit WAV file. `mode` 1 is the only mode
+    // (WAV); `length` is the expected length in ms. Runs on the calling thread; OnProgress
+    // reports the position in ms, and cancelRequested is polled.
+    OpResult DecodeToWav(const QString &target, int mode, std::int64_t length);
+    // Milliseconds decoded so far (may be read from any thread).
+    std::int64_t Mp3Position() const { return position_.load(); }
+    void CloseMp3();
+
+    std::function<void(std::int64_t progress)> OnProgress;
+    std::function<void(const QString &msgstr, int msgcode)> OnDebug;
+    std::function<bool()> cancelRequested;
+
+private:
+    struct Input;
+    std::unique_ptr<Input> in_;
+    QString path_;
+    std::int64_t length_ = 0;
+    std::atomic<std::int64_t> position_{0};
+};
+
+// Writes MPEG-1 Layer II audio, 44100 Hz stereo, 224 kbit/s, with libtwolame.
+class Mp2Writer {
+public:
+    Mp2Writer();
+    ~Mp2Writer();
+    Mp2Writer(const Mp2Writer &) = delete;
+    Mp2Writer &operator=(const Mp2Writer &) = delete;
+
+    bool open(const QString &path, QString *error);
+    // Interleaved stereo samples; `frames` sample pairs.
+    bool write(const std::int16_t *samples, int frames, QString *error);
+    bool finish(QString *error);
+    void discard();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+class TMPEGUtil {
+public:
+    // Whole seconds of a WAV file: Round(data bytes / byte rate), halves to even; 0 when the file
+    // cannot be read.
+    static std::int64_t WavSeconds(const QString &path);
+
+    void ClearWavs() { wavs_.clear(); }
+    void AddWav(const QString &path) { wavs_ << path; }
+    const QStringList &wavs() const { return wavs_; }
+
+    // Joins the listed WAV files, in order, into one MP2 file at `target`. Reports progress
+    // 0..100 through OnProgress (100 once the file is complete and has its name). A listed file
+    // that does not exist is left out (with a debug message).
+    OpResult EncodeMp2(const QString &target);
+    // Called from an OnProgress handler: the running encode ends as cancelled.
+    void AbortMp2() { abort_ = true; }
+
+    std::function<void(int progress)> OnProgress;
+    std::function<void(const QString &msgstr, int msgcode)> OnDebug;
+
+private:
+    QStringList wavs_;
+    bool abort_ = false;
+};
+
+// One second (or `seconds`) of silence as MP2, the file albums without music get.
+OpResult WriteSilentMp2(const QString &target, int seconds = 1);
+
+} // namespace vistrola

@@ -1,0 +1,125 @@
+#include "production/tools/mpg2enc.h"
+
+#include "production/tools/streamcheck.h"
+#include "production/tools/videobackend.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+
+namespace vistrola {
+
+QString PartPath(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+TMpg2enc::TMpg2enc() = default;
+
+TMpg2enc::~TMpg2enc()
+{
+    AbortOutput();
+}
+
+bool TMpg2enc::OpenOutput(const QString &path, QString *error)
+{
+    AbortOutput();
+    const bool stills = Format == kFormatVcdStills || Format == kFormatSvcdStills;
+    if (Format != kFormatVcd && Format != kFormatSvcd && !stills) {
+        *error = QStringLiteral("unknown video format %1").arg(Format);
+        return false;
+    }
+    if (FrameRateCode != kFrameRate25 && FrameRateCode != kFrameRate2997) {
+        *error = QStringLiteral("unknown frame rate code %1").arg(FrameRateCode);
+        return false;
+    }
+    if (Width <= 0 || Height <= 0 || Width % 2 || Height % 2 || Width > 720 || Height > 576) {
+        *error = QStringLiteral("frame size %1x%2 is not usable for MPEG video").arg(Width).arg(Height);
+        return false;
+    }
+    VideoSettings s;
+    s.format = Format;
+    s.frameRateCode = FrameRateCode;
+    s.width = Width;
+    s.height = Height;
+    s.options = options_;
+    s.debug = OnDebug;
+    s.cancelRequested = cancelRequested;
+    path_ = path;
+    partPath_ = PartPath(path);
+    QFile::remove(partPath_);
+    auto backend = stills ? MakeStillsBackend(s) : MakeLavcBackend(s);
+    if (!backend->open(partPath_, error)) {
+        backend->abort();
+        QFile::remove(partPath_);
+        return false;
+    }
+    backend_ = std::move(backend);
+    framesAdded_ = 0;
+    return true;
+}
+
+bool TMpg2enc::AddFrame(const FrameView &frame, QString *error)
+{
+    if (!backend_) {
+        *error = QStringLiteral("no output is open");
+        return false;
+    }
+    if (frame.isNull() || frame.width != Width || frame.height != Height) {
+        *error = QStringLiteral("frame of %1x%2 given to an encoder of %3x%4")
+                     .arg(frame.width).arg(frame.height).arg(Width).arg(Height);
+        return false;
+    }
+    if (!backend_->add(frame, error))
+        return false;
+    ++framesAdded_;
+    return true;
+}
+
+bool TMpg2enc::CloseOutput(QString *error)
+{
+    if (!backend_) {
+        *error = QStringLiteral("no output is open");
+        return false;
+    }
+    std::unique_ptr<VideoBackend> backend = std::move(backend_);
+    bool ok = backend->close(error);
+    backend.reset();
+    if (ok) {
+        // The tools can end "successfully" without a usable stream: read it back.
+        const VideoStreamInfo info = ScanVideoStream(partPath_);
+        const bool mpeg2Wanted = Format == kFormatSvcd || Format == kFormatSvcdStills;
+        if (!info.valid) {
+            *error = QStringLiteral("the encoder wrote no MPEG video");
+            ok = false;
+        } else if (info.pictures != framesAdded_) {
+            *error = QStringLiteral("the encoder wrote %1 of %2 frames").arg(info.pictures).arg(framesAdded_);
+            ok = false;
+        } else if (info.width != Width || info.height != Height || info.mpeg2 != mpeg2Wanted) {
+            *error = QStringLiteral("the encoder wrote %1x%2 %3 instead of %4x%5")
+                         .arg(info.width).arg(info.height)
+                         .arg(info.mpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"))
+                         .arg(Width).arg(Height);
+            ok = false;
+        }
+    }
+    if (ok && std::rename(QFile::encodeName(partPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
+        *error = QStringLiteral("cannot rename %1: %2").arg(partPath_, QString::fromLocal8Bit(strerror(errno)));
+        ok = false;
+    }
+    if (!ok)
+        QFile::remove(partPath_);
+    return ok;
+}
+
+void TMpg2enc::AbortOutput()
+{
+    if (!backend_)
+        return;
+    backend_->abort();
+    backend_.reset();
+    QFile::remove(partPath_);
+}
+
+} // namespace vistrola

@@ -1,0 +1,210 @@
+#include "production/tools/mplex.h"
+
+#include "production/discformat.h"
+#include "production/tools/mpegutil.h"
+#include "production/tools/streamcheck.h"
+#include "production/tools/toollog.h"
+#include "production/tools/toolprocess.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace vistrola {
+
+namespace {
+
+QByteArray head(const QString &path, qint64 bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
+}
+
+// The pieces 1, 2, ... mplex wrote, joined in order into `target` (the only piece is renamed).
+bool joinPieces(const std::function<QString(int)> &piece, const QString &target, QString *error)
+{
+    int count = 0;
+    while (QFile::exists(piece(count + 1)))
+        ++count;
+    if (count == 0) {
+        *error = QStringLiteral("mplex wrote no program stream");
+        return false;
+    }
+    if (count == 1) {
+        if (std::rename(QFile::encodeName(piece(1)).constData(), QFile::encodeName(target).constData()) != 0) {
+            *error = QStringLiteral("cannot rename %1: %2").arg(piece(1), QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        return true;
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    for (int k = 1; k <= count; ++k) {
+        QFile in(piece(k));
+        if (!in.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1: %2").arg(piece(k), in.errorString());
+            return false;
+        }
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty()) {
+            if (out.write(chunk) != chunk.size()) {
+                *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+                return false;
+            }
+        }
+    }
+    if (!out.flush()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString Tmplex::CheckInputs(int format, const QString &video, const QString &audio)
+{
+    const VideoStreamInfo v = ScanVideoStream(head(video, 256 * 1024));
+    if (!v.valid)
+        return QStringLiteral("%1 is not an MPEG video stream").arg(video);
+    const bool wantMpeg2 = format == kFormatSvcd || format == kFormatSvcdStills;
+    if (v.mpeg2 != wantMpeg2)
+        return QStringLiteral("%1 is %2 video; this format needs %3")
+            .arg(video, v.mpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"),
+                 wantMpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"));
+    bool sizeOk = false;
+    const bool tallOk = v.height == 576 || v.height == 480;
+    switch (format) {
+    case kFormatVcd: sizeOk = v.width == 352 && (v.height == 288 || v.height == 240); break;
+    case kFormatSvcd: sizeOk = v.width == 480 && tallOk; break;
+    case kFormatVcdStills: sizeOk = (v.width == 704 && tallOk) || (v.width == 352 && (v.height == 288 || v.height == 240)); break;
+    case kFormatSvcdStills: sizeOk = (v.width == 704 || v.width == 480) && tallOk; break;
+    default: return QStringLiteral("unknown multiplexer format %1").arg(format);
+    }
+    if (!sizeOk)
+        return QStringLiteral("%1 is %2x%3, which this format does not take").arg(video).arg(v.width).arg(v.height);
+
+    const AudioStreamInfo a = ScanAudioStream(head(audio, 64 * 1024));
+    if (!a.valid || a.version != 1 || a.layer != 2)
+        return QStringLiteral("%1 is not MPEG-1 Layer II audio").arg(audio);
+    if (a.sampleRate != kCdRate)
+        return QStringLiteral("%1 has %2 Hz audio; discs need 44100 Hz").arg(audio).arg(a.sampleRate);
+    if (format == kFormatVcd && (a.bitrateKbps != kMp2Kbps || a.channels != 2))
+        return QStringLiteral("%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo")
+            .arg(audio).arg(a.bitrateKbps).arg(a.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo"));
+    return {};
+}
+
+void Tmplex::error(const QString &text, int code)
+{
+    if (OnError)
+        OnError(text, code);
+}
+
+bool Tmplex::StartMux(const QString &output, QString *startError)
+{
+    cancelled_ = false;
+    startError->clear();
+    if (inputs_.size() != 2) {
+        *startError = QStringLiteral("the multiplexer needs one video and one audio input");
+        return false;
+    }
+    const QString video = QFileInfo(inputs_[0]).absoluteFilePath();
+    const QString audio = QFileInfo(inputs_[1]).absoluteFilePath();
+    for (const QString &in : {video, audio}) {
+        if (!QFileInfo::exists(in)) {
+            *startError = QStringLiteral("%1 does not exist").arg(in);
+            return false;
+        }
+    }
+    const QString problem = CheckInputs(Format, video, audio);
+    if (!problem.isEmpty()) {
+        *startError = problem;
+        return false;
+    }
+    if (OnProgress)
+        OnProgress(0, 1);
+
+    // mplex starts a new output file at every sequence end of a stills stream (one file per SVCD
+    // still) and reads "%d" in the output name as the piece number; the pieces are joined into
+    // the one album stream. It runs in the output folder with a bare output name of ours, so no
+    // "%" of the folder's name is taken as a pattern.
+    const QFileInfo out(output);
+    const QString folder = out.absolutePath() + QLatin1Char('/');
+    const QString partName = out.fileName() + QStringLiteral(".part");
+    const QString part = folder + partName;
+    const auto piece = [&folder, &partName](int k) { return folder + partName + QString::number(k); };
+    const auto removePieces = [&piece] {
+        for (int k = 1; QFile::exists(piece(k)); ++k)
+            QFile::remove(piece(k));
+    };
+    QFile::remove(part);
+    removePieces();
+    ToolProcess tool(QStringLiteral("mplex"), QStringLiteral("mjpegtools"));
+    tool.setWorkingDirectory(folder);
+    tool.setArguments({QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format),
+                       QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
+    tool.cancelRequested = cancelRequested;
+    tool.onLine = [this](const QString &line) {
+        const ToolLine l = ParseToolLine(line);
+        if (l.level == ToolLine::Info) {
+            if (OnInfo)
+                OnInfo(l.text);
+        } else if (OnDebug) {
+            OnDebug(l.text);
+        }
+    };
+    if (!tool.start(startError))
+        return false;
+    const ToolProcess::Result r = tool.finish();
+    if (r.outcome == ToolProcess::Cancelled) {
+        removePieces();
+        cancelled_ = true;
+        return false;
+    }
+    if (r.outcome == ToolProcess::Failed) {
+        removePieces();
+        error(r.reason, r.exitCode > 0 ? r.exitCode : 5);
+        return false;
+    }
+    QString joinError;
+    if (!joinPieces(piece, part, &joinError)) {
+        removePieces();
+        QFile::remove(part);
+        error(joinError, 8);
+        return false;
+    }
+    removePieces();
+    if (!LooksLikeProgramStream(part)) {
+        QFile::remove(part);
+        error(QStringLiteral("mplex wrote no program stream"), 6);
+        return false;
+    }
+    // Every byte of the inputs is in the stream, plus packet headers (VCD stills carry no audio).
+    const qint64 least = QFileInfo(video).size() + (Format == kFormatVcdStills ? 0 : QFileInfo(audio).size());
+    if (QFileInfo(part).size() < least) {
+        QFile::remove(part);
+        error(QStringLiteral("mplex wrote an incomplete program stream"), 6);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(output).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(part);
+        error(QStringLiteral("cannot rename %1: %2").arg(part, reason), 7);
+        return false;
+    }
+    if (OnProgress)
+        OnProgress(1, 1);
+    if (OnConvertCompleted)
+        OnConvertCompleted(0);
+    return true;
+}
+
+} // namespace vistrola

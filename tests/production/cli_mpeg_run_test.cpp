@@ -1,0 +1,271 @@
+// vistrola-make mpeg end to end with the real renderer: the sample project, every format and TV
+// standard, Ctrl-C, and the failures a user meets. Streams are read back with libavformat.
+
+#include "production/prodtestutil.h"
+
+#include "common/testutil.h"
+#include "model/project.h"
+#include "model/projectfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace vistrola;
+using namespace vistrola::test;
+
+namespace {
+
+struct Make {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// vistrola-make with its own work folder, optionally with a PATH of its own or a file-size limit.
+Make make(const QStringList &args, const QString &workDir, const QString &path = {}, qint64 sizeLimit = 0,
+          const std::function<void(QProcess &)> &whileRunning = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VISTROLA_WORK_DIR"), workDir);
+    if (!path.isNull())
+        env.insert(QStringLiteral("PATH"), path);
+    p.setProcessEnvironment(env);
+    if (sizeLimit > 0) {
+        p.setChildProcessModifier([sizeLimit] {
+            struct rlimit limit = {rlim_t(sizeLimit), rlim_t(sizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    p.start(binDir() + QStringLiteral("/vistrola-make"), QStringList{QStringLiteral("mpeg")} + args);
+    p.waitForStarted();
+    if (whileRunning)
+        whileRunning(p);
+    p.waitForFinished(600000);
+    Make m;
+    m.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    m.out = QString::fromUtf8(p.readAllStandardOutput());
+    m.err = QString::fromUtf8(p.readAllStandardError());
+    return m;
+}
+
+// A small project: one album of `photos` pictures of 320 x 240 with delay `delay`, speed 10,
+// and optionally a music file.
+QString smallProject(const QString &dir, int photos, int delay, const QString &music = {})
+{
+    Project project;
+    TAlbum *a = project.AddAlbum(QStringLiteral("小"));
+    for (int i = 0; i < photos; ++i) {
+        QImage img(320, 240, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv(i * 70 % 360, 200, 220));
+        QPainter(&img).fillRect(40 + i * 10, 60, 120, 80, Qt::white);
+        const QString path = dir + QStringLiteral("/p%1.jpg").arg(i);
+        img.save(path, "JPEG", 90);
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = path;
+        photo->PhotoDelay = delay;
+        photo->TransitionSpeed = 10;
+        photo->TransitionStyle = QStringLiteral("交叉淡入");
+        photo->PhotoText = QStringLiteral("照片 %1").arg(i + 1);
+        a->AddPhoto(std::move(photo));
+    }
+    if (!music.isEmpty())
+        a->Musics << music;
+    const QString vsa = dir + QStringLiteral("/small.vsa");
+    SaveProject(project, vsa);
+    return vsa;
+}
+
+bool noPartFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
+}
+
+} // namespace
+
+TEST(CliMpegRun, SampleProjectAsPalVcd)
+{
+    QTemporaryDir dir;
+    const QString vsa = dir.filePath(QStringLiteral("sample.vsa"));
+    ASSERT_EQ(runMake({QStringLiteral("sample"), QStringLiteral("--out"), vsa}).exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QDir().mkpath(out);
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, work);
+    ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+    EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
+    // Sample albums: 3 photos of delay 2 and speed 3 each; music 14 s, 6 s (twice: 12 s), none.
+    const double audio[3] = {14.0, 12.0, 1.0};
+    for (int n = 0; n < 3; ++n) {
+        const QString file = out + QStringLiteral("/album_%1.mpg").arg(n + 1);
+        EXPECT_TRUE(m.out.contains(file)) << m.out.toStdString();
+        const Probe p = probeFile(file);
+        ASSERT_TRUE(p.ok && p.video() && p.audio()) << n;
+        EXPECT_EQ(p.video()->codec, QStringLiteral("mpeg1video"));
+        EXPECT_EQ(p.video()->width, 352);
+        EXPECT_EQ(p.video()->height, 288);
+        EXPECT_NEAR(p.video()->fps, 25.0, 0.01);
+        EXPECT_EQ(p.video()->frames, 218);
+        EXPECT_EQ(p.audio()->codec, QStringLiteral("mp2"));
+        EXPECT_EQ(p.audio()->sampleRate, 44100);
+        EXPECT_EQ(p.audio()->channels, 2);
+        EXPECT_NEAR(p.audio()->seconds, audio[n], 0.3) << n;
+    }
+    EXPECT_TRUE(noPartFiles(work));
+    const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Vistrola 专业版 ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("正在预处理照片 <spring_1.jpg>")));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QLatin1String("Mplex Info:")); }));
+}
+
+TEST(CliMpegRun, EveryFormatAndTvStandard)
+{
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(makeTone(song, 2.0, 48000, 1, QStringLiteral("libmp3lame")));
+    // Delay 2: stills discs get 4 stills, which mplex writes in two pieces for an SVCD.
+    const QString vsa = smallProject(dir.path(), 2, 2, song);
+    struct Case {
+        const char *format, *tv;
+        const char *codec;
+        int width, height;
+        double fps;
+        int frames;
+    } cases[] = {
+        {"vcd", "pal", "mpeg1video", 352, 288, 25, 50 + 10 + 50},
+        {"vcd", "ntsc", "mpeg1video", 352, 240, 29.97, 60 + 10 + 60},
+        {"svcd", "pal", "mpeg2video", 480, 576, 25, 50 + 10 + 50},
+        {"svcd", "ntsc", "mpeg2video", 480, 480, 29.97, 60 + 10 + 60},
+        {"vcd-stills", "pal", "mpeg1video", 704, 576, 0, 4},
+        {"vcd-stills", "ntsc", "mpeg1video", 704, 480, 0, 4},
+        {"svcd-stills", "pal", "mpeg2video", 704, 576, 0, 4},
+        {"svcd-stills", "ntsc", "mpeg2video", 704, 480, 0, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.tv);
+        const QString out = dir.filePath(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.format), QString::fromLatin1(c.tv)));
+        QDir().mkpath(out);
+        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(c.format),
+                             QStringLiteral("--tv"), QString::fromLatin1(c.tv)},
+                            dir.filePath(QStringLiteral("work")));
+        ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+        const Probe p = probeFile(out + QStringLiteral("/album_1.mpg"));
+        ASSERT_TRUE(p.ok && p.video());
+        EXPECT_EQ(p.video()->codec, QString::fromLatin1(c.codec));
+        EXPECT_EQ(p.video()->width, c.width);
+        EXPECT_EQ(p.video()->height, c.height);
+        EXPECT_EQ(p.video()->frames, c.frames);
+        if (c.fps > 0) {
+            EXPECT_NEAR(p.video()->fps, c.fps, 0.01);
+            // The 48 kHz mono MP3 became 44100 Hz stereo.
+            ASSERT_TRUE(p.audio());
+            EXPECT_EQ(p.audio()->sampleRate, 44100);
+            EXPECT_EQ(p.audio()->channels, 2);
+            EXPECT_NEAR(p.audio()->seconds, 4.0, 0.2); // listed twice to cover 4 s of video
+        }
+    }
+}
+
+TEST(CliMpegRun, CtrlCCancelsCleanly)
+{
+    QTemporaryDir dir;
+    const QString vsa = smallProject(dir.path(), 3, 30);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QDir().mkpath(out);
+    const Make m = make({vsa, QStringLiteral("--out"), out}, work, {}, 0, [](QProcess &p) {
+        // Interrupt once the album video is under way.
+        p.setReadChannel(QProcess::StandardError);
+        QString seen;
+        QElapsedTimer t;
+        t.start();
+        while (p.state() == QProcess::Running && t.elapsed() < 60000 && !seen.contains(QStringLiteral("正在预处理照片"))) {
+            p.waitForReadyRead(100);
+            seen += QString::fromUtf8(p.readAllStandardError());
+        }
+        QThread::msleep(300);
+        ::kill(pid_t(p.processId()), SIGINT);
+    });
+    EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();
+    EXPECT_TRUE(m.err.contains(QStringLiteral("cancelled")));
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/album_1.mpg")));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("/vst_movie_0.m1v")));
+    EXPECT_TRUE(noPartFiles(work));
+}
+
+TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
+{
+    QTemporaryDir dir;
+    const QString vsa = smallProject(dir.path(), 2, 3);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QDir().mkpath(out);
+    const QStringList args = {vsa, QStringLiteral("--out"), out};
+    {
+        // No multiplexer on the PATH.
+        QTemporaryDir bin;
+        const Make m = make(args, work, bin.path());
+        EXPECT_EQ(m.exitCode, 1);
+        EXPECT_TRUE(m.err.contains(QStringLiteral("多元音频和视频失败。"))) << m.err.toStdString();
+        EXPECT_TRUE(m.err.contains(QStringLiteral("mplex was not found on the PATH")));
+    }
+    {
+        // A full disk (a file-size limit of 100 kB).
+        const Make m = make(args, work, {}, 100000);
+        EXPECT_EQ(m.exitCode, 1);
+        EXPECT_TRUE(m.err.contains(QStringLiteral("File too large"))) << m.err.toStdString();
+        EXPECT_TRUE(noPartFiles(work));
+    }
+    {
+        // A photo that cannot be read, then one that is gone.
+        writeFile(dir.filePath(QStringLiteral("p1.jpg")), "not a JPEG at all");
+        const Make m = make(args, work);
+        EXPECT_EQ(m.exitCode, 1);
+        EXPECT_TRUE(m.err.contains(QStringLiteral("系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 ["))) << m.err.toStdString();
+        QFile::remove(dir.filePath(QStringLiteral("p1.jpg")));
+        const Make gone = make(args, work);
+        EXPECT_EQ(gone.exitCode, 1);
+        EXPECT_TRUE(gone.err.contains(QStringLiteral("p1.jpg does not exist"))) << gone.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/album_1.mpg")));
+}
+
+TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
+{
+    // Pixel dissolves between detailed photos are the hardest frames to fit into a VCD's or
+    // SVCD's data rate; mplex refuses a stream whose frames would arrive too late.
+    QTemporaryDir dir;
+    Project project;
+    TAlbum *a = project.AddAlbum(QStringLiteral("busy"));
+    const QString media = binDir() + QStringLiteral("/../share/vistrola/sample/");
+    a->Musics << media + QStringLiteral("melody.mp3");
+    for (const char *name : {"spring_1.jpg", "spring_2.jpg", "spring_3.jpg"}) {
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = media + QString::fromLatin1(name);
+        photo->PhotoDelay = 2;
+        photo->TransitionSpeed = 2;
+        photo->TransitionStyle = QStringLiteral("像素");
+        a->AddPhoto(std::move(photo));
+    }
+    const QString vsa = dir.filePath(QStringLiteral("busy.vsa"));
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+    for (const char *format : {"vcd", "svcd"}) {
+        const QString out = dir.filePath(QString::fromLatin1(format));
+        QDir().mkpath(out);
+        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format)},
+                            dir.filePath(QStringLiteral("work")));
+        EXPECT_EQ(m.exitCode, 0) << format << ": " << m.err.toStdString();
+    }
+}

@@ -1,0 +1,266 @@
+#include "production/prodtestutil.h"
+
+#include "common/testutil.h"
+#include "model/project.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace vistrola::test {
+
+const ProbedStream *Probe::video() const
+{
+    for (const auto &s : streams)
+        if (s.type == QLatin1String("video"))
+            return &s;
+    return nullptr;
+}
+
+const ProbedStream *Probe::audio() const
+{
+    for (const auto &s : streams)
+        if (s.type == QLatin1String("audio"))
+            return &s;
+    return nullptr;
+}
+
+Probe probeFile(const QString &path)
+{
+    Probe p;
+    av_log_set_level(AV_LOG_ERROR);
+    AVFormatContext *fmt = nullptr;
+    const QByteArray local = QFile::encodeName(path);
+    if (avformat_open_input(&fmt, local.constData(), nullptr, nullptr) < 0)
+        return p;
+    if (avformat_find_stream_info(fmt, nullptr) < 0) {
+        avformat_close_input(&fmt);
+        return p;
+    }
+    p.format = QString::fromUtf8(fmt->iformat->name);
+    std::vector<AVCodecContext *> decoders(fmt->nb_streams, nullptr);
+    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+        const AVCodecParameters *par = fmt->streams[i]->codecpar;
+        ProbedStream s;
+        s.codec = QString::fromUtf8(avcodec_get_name(par->codec_id));
+        if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
+            s.type = QStringLiteral("video");
+            s.width = par->width;
+            s.height = par->height;
+            const AVRational r = fmt->streams[i]->avg_frame_rate.num ? fmt->streams[i]->avg_frame_rate
+                                                                      : fmt->streams[i]->r_frame_rate;
+            s.fps = r.den ? double(r.num) / r.den : 0;
+        } else if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+            s.type = QStringLiteral("audio");
+            s.sampleRate = par->sample_rate;
+            s.channels = par->ch_layout.nb_channels;
+            s.bitRate = par->bit_rate;
+            const AVCodec *dec = avcodec_find_decoder(par->codec_id);
+            if (dec) {
+                decoders[i] = avcodec_alloc_context3(dec);
+                avcodec_parameters_to_context(decoders[i], par);
+                if (avcodec_open2(decoders[i], dec, nullptr) < 0)
+                    avcodec_free_context(&decoders[i]);
+            }
+        }
+        p.streams.push_back(s);
+    }
+    AVPacket *pkt = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    std::vector<std::int64_t> samples(fmt->nb_streams, 0);
+    while (av_read_frame(fmt, pkt) >= 0) {
+        const int i = pkt->stream_index;
+        p.streams[size_t(i)].frames++;
+        if (decoders[size_t(i)] && avcodec_send_packet(decoders[size_t(i)], pkt) >= 0) {
+            while (avcodec_receive_frame(decoders[size_t(i)], frame) >= 0)
+                samples[size_t(i)] += frame->nb_samples;
+        }
+        av_packet_unref(pkt);
+    }
+    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+        if (decoders[i]) {
+            avcodec_send_packet(decoders[i], nullptr);
+            while (avcodec_receive_frame(decoders[i], frame) >= 0)
+                samples[i] += frame->nb_samples;
+            if (p.streams[i].sampleRate > 0)
+                p.streams[i].seconds = double(samples[i]) / p.streams[i].sampleRate;
+            avcodec_free_context(&decoders[i]);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avformat_close_input(&fmt);
+    p.ok = true;
+    return p;
+}
+
+bool makeTone(const QString &path, double seconds, int rate, int channels, const QString &codec)
+{
+    const RunResult r = run(QStringLiteral("ffmpeg"),
+                            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                             QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(rate).arg(seconds),
+                             QStringLiteral("-ac"), QString::number(channels), QStringLiteral("-c:a"), codec, path});
+    return r.exitCode == 0 && QFileInfo(path).size() > 0;
+}
+
+// --- ColourFrameProducer ----------------------------------------------------------------------
+
+int ColourFrameProducer::TransitionFrames(int speed)
+{
+    return 100 / speed + (100 % speed != 0 ? 1 : 0);
+}
+
+bool ColourFrameProducer::AutoSyncFrames(TAlbum &album, bool ntsc, int &S, int &T)
+{
+    // The rule of synchronised albums, enough to drive the encoder in tests.
+    const long double A = album.TotalAudioLength;
+    const int n = int(album.Photos.size());
+    if (A == 0) {
+        album.AutoSynchronize = false;
+        return false;
+    }
+    const long double c = A / (2 * n - 1);
+    const int d = int(std::nearbyintl(c * (ntsc ? 29.97L : 25.0L)));
+    if (d < 10) {
+        T = 10;
+        S = 2 * d - 10 > 0 ? 2 * d - 10 : 1;
+    } else if (d > 100) {
+        T = 100;
+        S = 2 * d - 100;
+    } else {
+        T = S = d;
+    }
+    return true;
+}
+
+void ColourFrameProducer::Begin(int width, int height)
+{
+    frame_ = QImage(width, height, QImage::Format_RGB32);
+    frame_.fill(Qt::black);
+    work_ = frame_;
+}
+
+void ColourFrameProducer::SetTransition(const QString &, int step, int)
+{
+    step_ = step;
+}
+
+bool ColourFrameProducer::ComposePhoto(const TAlbum &, const TPhoto &photo, bool, QString *error)
+{
+    QFile f(photo.FileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1").arg(photo.FileName);
+        return false;
+    }
+    if (f.read(3) == "BAD") {
+        *error = QStringLiteral("%1 is not a picture").arg(photo.FileName);
+        return false;
+    }
+    const uint h = qHash(QFileInfo(photo.FileName).fileName());
+    frame_.fill(QColor(int(h & 0xFF), int((h >> 8) & 0xFF), int((h >> 16) & 0xFF)));
+    QPainter p(&frame_);
+    p.fillRect(frame_.width() / 4, frame_.height() / 4, frame_.width() / 2, frame_.height() / 2,
+               QColor(int((h >> 16) & 0xFF), int(h & 0xFF), 128));
+    return true;
+}
+
+void ColourFrameProducer::RenderTransition(const std::function<bool(const FrameView &)> &onFrame)
+{
+    for (int p = step_;; p += step_) {
+        const int pct = std::min(p, 100);
+        work_ = from_.copy();
+        QPainter painter(&work_);
+        painter.setOpacity(pct / 100.0);
+        painter.drawImage(0, 0, to_);
+        painter.end();
+        if (onFrame(FrameView::of(work_)) || pct >= 100)
+            break;
+    }
+}
+
+FrameProducerFactory ColourFrameProducer::factory()
+{
+    return [] { return std::make_unique<ColourFrameProducer>(); };
+}
+
+// --- RecordingDisplay -------------------------------------------------------------------------
+
+RecordingDisplay::RecordingDisplay()
+{
+    for (int i = 0; i < kStepCount; ++i)
+        steps[i].text = DefaultStepText(i);
+}
+
+void RecordingDisplay::setStatus(const QString &text)
+{
+    std::lock_guard<std::mutex> l(mutex);
+    statuses << text;
+}
+
+void RecordingDisplay::setCurrent(std::int64_t position, std::int64_t maximum)
+{
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        current = position;
+        currentMax = maximum;
+    }
+    if (onCurrent)
+        onCurrent(position, maximum);
+}
+
+void RecordingDisplay::setTotal(int position)
+{
+    std::lock_guard<std::mutex> l(mutex);
+    totals.push_back(position);
+}
+
+void RecordingDisplay::setStep(int step, const StepView &view)
+{
+    std::lock_guard<std::mutex> l(mutex);
+    steps[step] = view;
+}
+
+StepView RecordingDisplay::step(int step) const
+{
+    std::lock_guard<std::mutex> l(mutex);
+    return steps[step];
+}
+
+void RecordingDisplay::log(const QString &line)
+{
+    std::lock_guard<std::mutex> l(mutex);
+    logs << line;
+}
+
+void RecordingDisplay::showMessage(const JobMessage &message)
+{
+    std::lock_guard<std::mutex> l(mutex);
+    messages.push_back(message);
+}
+
+// --- PathOverride -----------------------------------------------------------------------------
+
+PathOverride::PathOverride(const QString &dir, bool keepOldPath) : dir_(dir), oldPath_(qgetenv("PATH"))
+{
+    qputenv("PATH", keepOldPath ? QFile::encodeName(dir) + ':' + oldPath_ : QFile::encodeName(dir));
+}
+
+PathOverride::~PathOverride()
+{
+    qputenv("PATH", oldPath_);
+}
+
+void PathOverride::addScript(const QString &name, const QByteArray &body)
+{
+    const QString path = dir_ + QLatin1Char('/') + name;
+    writeFile(path, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace vistrola::test

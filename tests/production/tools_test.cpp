@@ -1,0 +1,458 @@
+// The tool components: settings record, output parsers, the video encoder and the multiplexer,
+// with every stream read back by libavformat.
+
+#include "production/prodtestutil.h"
+
+#include "common/testutil.h"
+#include "production/discformat.h"
+#include "production/tools/mpegutil.h"
+#include "production/tools/mpg2enc.h"
+#include "production/tools/mplex.h"
+#include "production/tools/streamcheck.h"
+#include "production/tools/toollog.h"
+#include "production/tools/videobackend.h"
+#include "production/workfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace vistrola;
+using namespace vistrola::test;
+
+namespace {
+
+QImage testFrame(int w, int h, int i)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(40 + i % 200, 90, 160));
+    QPainter p(&img);
+    p.fillRect((i * 7) % w, h / 3, w / 5, h / 4, Qt::yellow);
+    return img;
+}
+
+// Encodes `frames` frames and returns the error of the first failing call, or "".
+QString encode(TMpg2enc &enc, const QString &path, int frames, int pauseEveryMs = 0)
+{
+    QString why;
+    if (!enc.OpenOutput(path, &why))
+        return why;
+    for (int i = 0; i < frames; ++i) {
+        if (!enc.AddFrame(FrameView::of(testFrame(enc.Width, enc.Height, i / 3)), &why))
+            return why;
+        if (pauseEveryMs && i % 7 == 0)
+            QThread::msleep(pauseEveryMs);
+    }
+    return enc.CloseOutput(&why) ? QString() : why;
+}
+
+} // namespace
+
+TEST(EncoderOptionsRecord, DefaultsAndEveryField)
+{
+    const EncoderOptions d = EncoderOptions::make(AdvancedOptions{}, TvStandard::Pal);
+    ASSERT_EQ(d.bytes.size(), 108u);
+    EXPECT_EQ(d.word(0), 2);
+    EXPECT_EQ(d.quantisation(), 0);
+    EXPECT_EQ(d.word(12), 100);
+    EXPECT_EQ(d.interlaceMode(), 0);
+    EXPECT_EQ(d.reduction4x4(), 1);
+    EXPECT_EQ(d.reduction2x2(), 1);
+    EXPECT_EQ(d.bytes[48], 0x70);
+    EXPECT_EQ(d.quantisationReduction(), 1);
+    EXPECT_EQ(d.noiseReduction(), 0);
+
+    AdvancedOptions a{31, 5, 1, 2, 4, 3};
+    const EncoderOptions e = EncoderOptions::make(a, TvStandard::Ntsc);
+    EXPECT_EQ(e.bytes[8], 31);
+    EXPECT_EQ(e.bytes[16], 2);
+    EXPECT_EQ(e.bytes[24], 4);
+    EXPECT_EQ(e.bytes[28], 3);
+    EXPECT_EQ(e.bytes[48], 0x6E);
+    EXPECT_EQ(e.bytes[96], 5);
+    EXPECT_EQ(e.bytes[100], 1);
+    // Every byte not listed is 0.
+    const std::set<int> listed = {0, 8, 12, 16, 24, 28, 48, 96, 100};
+    for (int i = 0; i < 108; ++i) {
+        const bool inWord = listed.count(i - i % 4) && (i - i % 4) != 48;
+        if (i != 48 && !inWord) {
+            EXPECT_EQ(e.bytes[size_t(i)], 0) << "byte " << i;
+        }
+    }
+}
+
+TEST(EncoderOptionsRecord, ModePresets)
+{
+    AdvancedOptions o;
+    ApplyModePreset(DiscMode::Svcd, o);
+    EXPECT_EQ(o, (AdvancedOptions{0, 1, 0, 0, 4, 4}));
+    ApplyModePreset(DiscMode::Vcd, o);
+    EXPECT_EQ(o, (AdvancedOptions{0, 1, 0, 1, 1, 1}));
+    ApplyModePreset(DiscMode::SvcdStills, o);
+    EXPECT_EQ(o, (AdvancedOptions{0, 1, 0, 1, 1, 1}));
+}
+
+TEST(DiscFormats, Table)
+{
+    struct Row {
+        DiscMode mode;
+        int format, width, pal, ntsc, disc, menu;
+    } rows[] = {
+        {DiscMode::Vcd, 1, 352, 288, 240, 3, 6},
+        {DiscMode::Svcd, 4, 480, 576, 480, 4, 7},
+        {DiscMode::VcdStills, 6, 704, 576, 480, 3, 6},
+        {DiscMode::SvcdStills, 7, 704, 576, 480, 4, 7},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(FormatOf(r.mode), r.format);
+        EXPECT_EQ(FrameWidth(r.mode), r.width);
+        EXPECT_EQ(FrameHeight(r.mode, TvStandard::Pal), r.pal);
+        EXPECT_EQ(FrameHeight(r.mode, TvStandard::Ntsc), r.ntsc);
+        EXPECT_EQ(DiscTypeOf(r.mode), r.disc);
+        EXPECT_EQ(MenuFormatOf(r.mode), r.menu);
+    }
+    EXPECT_EQ(FrameRateCodeOf(TvStandard::Pal), 3);
+    EXPECT_EQ(FrameRateCodeOf(TvStandard::Ntsc), 4);
+    EXPECT_EQ(HoldRate(TvStandard::Ntsc), 30);
+    EXPECT_EQ(MovieWavName(2, 3), QStringLiteral("vst_movie_2_3.wav"));
+    EXPECT_EQ(ExportName(0), QStringLiteral("album_1.mpg"));
+}
+
+TEST(ToolOutput, MjpegtoolsLines)
+{
+    struct Row {
+        const char *line;
+        ToolLine::Level level;
+        const char *tool, *text;
+    } rows[] = {
+        {"   INFO: [mplex] Selecting VCD output profile", ToolLine::Info, "mplex", "Selecting VCD output profile"},
+        {"++ WARN: [mpeg2enc] Frame rate not 25", ToolLine::Warning, "mpeg2enc", "Frame rate not 25"},
+        {"**ERROR: [mplex] Unable to open file nonexist.mp2 for reading.", ToolLine::Error, "mplex",
+         "Unable to open file nonexist.mp2 for reading."},
+        {"--DEBUG: [mplex] x", ToolLine::Debug, "mplex", "x"},
+        {"Segmentation fault", ToolLine::Other, "", "Segmentation fault"},
+        {"", ToolLine::Other, "", ""},
+    };
+    for (const Row &r : rows) {
+        const ToolLine l = ParseToolLine(QString::fromUtf8(r.line));
+        EXPECT_EQ(l.level, r.level) << r.line;
+        EXPECT_EQ(l.tool, QString::fromUtf8(r.tool)) << r.line;
+        EXPECT_EQ(l.text, QString::fromUtf8(r.text)) << r.line;
+    }
+}
+
+TEST(ToolOutput, LinesSplitAcrossReads)
+{
+    LineSplitter s;
+    EXPECT_EQ(s.feed("   INFO: [mplex] a\n**ERR"), QStringList{QStringLiteral("   INFO: [mplex] a")});
+    EXPECT_EQ(s.feed("OR: [mplex] b\r"), QStringList{});
+    EXPECT_EQ(s.feed("\nprogress 1\rprogress 2\r\n"),
+              (QStringList{QStringLiteral("**ERROR: [mplex] b"), QStringLiteral("progress 1"), QStringLiteral("progress 2")}));
+    EXPECT_EQ(s.feed("tail"), QStringList{});
+    EXPECT_EQ(s.flush(), QStringList{QStringLiteral("tail")});
+}
+
+TEST(VideoEncoder, YuvConversionOfKnownColours)
+{
+    struct Row {
+        QRgb rgb;
+        int y, u, v;
+    } rows[] = {{0xFF000000, 16, 128, 128}, {0xFFFFFFFF, 235, 128, 128}, {0xFFFF0000, 82, 90, 240},
+                {0xFF0000FF, 41, 240, 110}, {0xFF808080, 126, 128, 128}};
+    for (const Row &r : rows) {
+        QImage img(4, 2, QImage::Format_RGB32);
+        img.fill(r.rgb);
+        uint8_t y[8], u[2], v[2];
+        uint8_t *planes[3] = {y, u, v};
+        const int strides[3] = {4, 2, 2};
+        ConvertToYuv420(FrameView::of(img), planes, strides);
+        EXPECT_EQ(y[0], r.y) << std::hex << r.rgb;
+        EXPECT_EQ(y[7], r.y);
+        EXPECT_EQ(u[1], r.u) << std::hex << r.rgb;
+        EXPECT_EQ(v[1], r.v) << std::hex << r.rgb;
+    }
+}
+
+TEST(VideoEncoder, MovingVideoFormatsReadBack)
+{
+    QTemporaryDir dir;
+    struct Row {
+        int format, rateCode, width, height;
+        const char *codec;
+        double fps;
+    } rows[] = {
+        {kFormatVcd, kFrameRate25, 352, 288, "mpeg1video", 25.0},
+        {kFormatVcd, kFrameRate2997, 352, 240, "mpeg1video", 29.97},
+        {kFormatSvcd, kFrameRate25, 480, 576, "mpeg2video", 25.0},
+        {kFormatSvcd, kFrameRate2997, 480, 480, "mpeg2video", 29.97},
+    };
+    for (const Row &r : rows) {
+        TMpg2enc enc;
+        QStringList debug;
+        enc.OnDebug = [&debug](const QString &m, int) { debug << m; };
+        enc.Format = r.format;
+        enc.FrameRateCode = r.rateCode;
+        enc.Width = r.width;
+        enc.Height = r.height;
+        const QString path = dir.filePath(QStringLiteral("v%1_%2.m1v").arg(r.format).arg(r.rateCode));
+        ASSERT_EQ(encode(enc, path, 40), QString());
+        EXPECT_FALSE(QFileInfo::exists(PartPath(path)));
+        const Probe p = probeFile(path);
+        ASSERT_TRUE(p.ok);
+        ASSERT_TRUE(p.video());
+        EXPECT_EQ(p.video()->codec, QString::fromLatin1(r.codec));
+        EXPECT_EQ(p.video()->width, r.width);
+        EXPECT_EQ(p.video()->height, r.height);
+        EXPECT_NEAR(p.video()->fps, r.fps, 0.01);
+        EXPECT_EQ(p.video()->frames, 40);
+        EXPECT_FALSE(debug.isEmpty());
+    }
+}
+
+TEST(VideoEncoder, StillsThroughMpeg2encReadBack)
+{
+    QTemporaryDir dir;
+    for (int format : {kFormatVcdStills, kFormatSvcdStills}) {
+        TMpg2enc enc;
+        enc.Format = format;
+        enc.FrameRateCode = kFrameRate2997;
+        enc.Width = 704;
+        enc.Height = 480;
+        // A "%" in the folder must not be taken as mpeg2enc's file-name pattern.
+        QDir().mkpath(dir.filePath(QStringLiteral("100%d")));
+        const QString path = dir.filePath(QStringLiteral("100%d/still_%1.m1v").arg(format));
+        ASSERT_EQ(encode(enc, path, 3), QString());
+        const Probe p = probeFile(path);
+        ASSERT_TRUE(p.ok && p.video());
+        EXPECT_EQ(p.video()->codec, format == kFormatVcdStills ? QStringLiteral("mpeg1video") : QStringLiteral("mpeg2video"));
+        EXPECT_EQ(p.video()->width, 704);
+        EXPECT_EQ(p.video()->height, 480);
+        EXPECT_EQ(p.video()->frames, 3);
+    }
+}
+
+TEST(VideoEncoder, SameBytesWhateverTheTiming)
+{
+    // Composing and encoding overlap on two threads; the stream must not depend on it.
+    QTemporaryDir dir;
+    QByteArray first;
+    for (int pause : {0, 3}) {
+        TMpg2enc enc;
+        enc.Width = 352;
+        enc.Height = 288;
+        const QString path = dir.filePath(QStringLiteral("t%1.m1v").arg(pause));
+        ASSERT_EQ(encode(enc, path, 60, pause), QString());
+        const QByteArray bytes = readFile(path);
+        ASSERT_FALSE(bytes.isEmpty());
+        if (first.isEmpty())
+            first = bytes;
+        else
+            EXPECT_TRUE(bytes == first);
+    }
+}
+
+TEST(VideoEncoder, RefusalsLeaveNoFile)
+{
+    QTemporaryDir dir;
+    TMpg2enc enc;
+    enc.Width = 352;
+    enc.Height = 288;
+    QString why;
+    // A folder that does not exist.
+    EXPECT_FALSE(enc.OpenOutput(dir.filePath(QStringLiteral("no/such/a.m1v")), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("cannot create")));
+    // A frame of the wrong size.
+    const QString path = dir.filePath(QStringLiteral("a.m1v"));
+    ASSERT_TRUE(enc.OpenOutput(path, &why));
+    EXPECT_FALSE(enc.AddFrame(FrameView::of(testFrame(100, 100, 0)), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("100x100")));
+    // An abandoned stream is removed.
+    ASSERT_TRUE(enc.AddFrame(FrameView::of(testFrame(352, 288, 0)), &why));
+    enc.AbortOutput();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(PartPath(path)));
+    // Closing without frames is no stream.
+    ASSERT_TRUE(enc.OpenOutput(path, &why));
+    EXPECT_FALSE(enc.CloseOutput(&why));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    // An unusable size is refused before anything is written.
+    enc.Width = 351;
+    EXPECT_FALSE(enc.OpenOutput(path, &why));
+}
+
+TEST(VideoEncoder, StillsWithoutMpeg2encOnThePath)
+{
+    QTemporaryDir dir, bin;
+    PathOverride path(bin.path(), false);
+    TMpg2enc enc;
+    enc.Format = kFormatVcdStills;
+    enc.Width = 704;
+    enc.Height = 576;
+    QString why;
+    EXPECT_FALSE(enc.OpenOutput(dir.filePath(QStringLiteral("s.m1v")), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("mpeg2enc was not found on the PATH"))) << why.toStdString();
+}
+
+namespace {
+
+struct MuxFixture {
+    QTemporaryDir dir;
+    QString video, audio;
+
+    MuxFixture(int format, int rateCode, int w, int h, int frames = 30)
+    {
+        TMpg2enc enc;
+        enc.Format = format;
+        enc.FrameRateCode = rateCode;
+        enc.Width = w;
+        enc.Height = h;
+        video = dir.filePath(QStringLiteral("v.m1v"));
+        audio = dir.filePath(QStringLiteral("a.mp2"));
+        EXPECT_EQ(encode(enc, video, frames), QString());
+        EXPECT_TRUE(WriteSilentMp2(audio, 2).ok());
+    }
+};
+
+} // namespace
+
+TEST(Multiplexer, VcdAndSvcdProgramStreams)
+{
+    struct Row {
+        int format, rate, w, h;
+        const char *codec;
+    } rows[] = {{kFormatVcd, kFrameRate25, 352, 288, "mpeg1video"}, {kFormatSvcd, kFrameRate2997, 480, 480, "mpeg2video"}};
+    for (const Row &r : rows) {
+        MuxFixture f(r.format, r.rate, r.w, r.h);
+        Tmplex mux;
+        QStringList info;
+        int completed = -1;
+        mux.OnInfo = [&info](const QString &t) { info << t; };
+        mux.OnConvertCompleted = [&completed](int v) { completed = v; };
+        mux.OnError = [](const QString &e, int) { ADD_FAILURE() << e.toStdString(); };
+        mux.AddInput(f.video);
+        mux.AddInput(f.audio);
+        mux.Format = r.format;
+        // A "%" in the folder is not an output pattern.
+        QDir().mkpath(f.dir.filePath(QStringLiteral("out%s")));
+        const QString out = f.dir.filePath(QStringLiteral("out%s/album.mpg"));
+        QString why;
+        ASSERT_TRUE(mux.StartMux(out, &why)) << why.toStdString();
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(info.isEmpty());
+        const Probe p = probeFile(out);
+        ASSERT_TRUE(p.ok && p.video() && p.audio());
+        EXPECT_EQ(p.video()->codec, QString::fromLatin1(r.codec));
+        EXPECT_EQ(p.video()->frames, 30);
+        EXPECT_EQ(p.audio()->codec, QStringLiteral("mp2"));
+        EXPECT_EQ(p.audio()->sampleRate, 44100);
+        EXPECT_EQ(p.audio()->channels, 2);
+    }
+}
+
+TEST(Multiplexer, InputsThatDoNotFitTheFormatAreRefused)
+{
+    MuxFixture vcd(kFormatVcd, kFrameRate25, 352, 288, 5);
+    const QString wrongRate = vcd.dir.filePath(QStringLiteral("48k.mp2"));
+    ASSERT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                             QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                             QStringLiteral("anullsrc=r=48000:cl=stereo"), QStringLiteral("-t"),
+                                             QStringLiteral("1"), QStringLiteral("-c:a"), QStringLiteral("mp2"),
+                                             QStringLiteral("-b:a"), QStringLiteral("224k"), wrongRate})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(Tmplex::CheckInputs(kFormatVcd, vcd.video, vcd.audio).isEmpty());
+    EXPECT_TRUE(Tmplex::CheckInputs(kFormatVcd, vcd.video, wrongRate).contains(QStringLiteral("48000 Hz")));
+    EXPECT_TRUE(Tmplex::CheckInputs(kFormatSvcd, vcd.video, vcd.audio).contains(QStringLiteral("needs MPEG-2")));
+    EXPECT_TRUE(Tmplex::CheckInputs(kFormatVcd, vcd.audio, vcd.audio).contains(QStringLiteral("not an MPEG video")));
+
+    Tmplex mux;
+    bool events = false;
+    mux.OnError = [&events](const QString &, int) { events = true; };
+    mux.OnConvertCompleted = [&events](int) { events = true; };
+    mux.AddInput(vcd.video);
+    mux.AddInput(wrongRate);
+    QString why;
+    EXPECT_FALSE(mux.StartMux(vcd.dir.filePath(QStringLiteral("x.mpg")), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("44100")));
+    EXPECT_FALSE(events);
+}
+
+TEST(Multiplexer, MissingFailingAndCancelledTool)
+{
+    MuxFixture f(kFormatVcd, kFrameRate25, 352, 288, 5);
+    const QString out = f.dir.filePath(QStringLiteral("o.mpg"));
+    QTemporaryDir bin;
+    {
+        // Not on the PATH: refused at the start with the reason.
+        PathOverride path(bin.path(), false);
+        Tmplex mux;
+        mux.AddInput(f.video);
+        mux.AddInput(f.audio);
+        QString why;
+        EXPECT_FALSE(mux.StartMux(out, &why));
+        EXPECT_TRUE(why.contains(QStringLiteral("mplex was not found on the PATH"))) << why.toStdString();
+    }
+    {
+        // Exit status 0 without a stream is still a failure.
+        PathOverride path(bin.path(), true);
+        path.addScript(QStringLiteral("mplex"), "echo '**ERROR: [mplex] something broke' >&2; exit 0");
+        Tmplex mux;
+        mux.AddInput(f.video);
+        mux.AddInput(f.audio);
+        QString error;
+        QStringList debug;
+        mux.OnDebug = [&debug](const QString &t) { debug << t; };
+        mux.OnError = [&error](const QString &e, int) { error = e; };
+        QString why;
+        EXPECT_FALSE(mux.StartMux(out, &why));
+        EXPECT_TRUE(why.isEmpty());
+        EXPECT_TRUE(error.contains(QStringLiteral("no program stream")));
+        EXPECT_TRUE(debug.contains(QStringLiteral("something broke")));
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    {
+        // A multiplexer that hangs is stopped on cancel; no stream and no event.
+        PathOverride path(bin.path(), true);
+        path.addScript(QStringLiteral("mplex"), "exec sleep 60");
+        Tmplex mux;
+        mux.AddInput(f.video);
+        mux.AddInput(f.audio);
+        bool events = false;
+        mux.OnError = [&events](const QString &, int) { events = true; };
+        mux.OnConvertCompleted = [&events](int) { events = true; };
+        QElapsedTimer t;
+        t.start();
+        mux.cancelRequested = [&t] { return t.elapsed() > 300; };
+        QString why;
+        EXPECT_FALSE(mux.StartMux(out, &why));
+        EXPECT_TRUE(mux.wasCancelled());
+        EXPECT_FALSE(events);
+        EXPECT_LT(t.elapsed(), 10000);
+        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral(".part")));
+    }
+}
+
+TEST(StreamCheck, SilentAudioOfTheBuild)
+{
+    // The silent file made by the build: one second of 44100 Hz stereo MP2 at 224 kbit/s.
+    const QString silent = SilentAudioPath();
+    ASSERT_TRUE(QFileInfo::exists(silent)) << silent.toStdString();
+    const AudioStreamInfo a = ScanAudioStream(silent);
+    EXPECT_TRUE(a.valid);
+    EXPECT_EQ(a.version, 1);
+    EXPECT_EQ(a.layer, 2);
+    EXPECT_EQ(a.bitrateKbps, 224);
+    EXPECT_EQ(a.sampleRate, 44100);
+    EXPECT_EQ(a.channels, 2);
+    EXPECT_EQ(a.bytes, QFileInfo(silent).size());
+    const Probe p = probeFile(silent);
+    ASSERT_TRUE(p.ok && p.audio());
+    EXPECT_NEAR(p.audio()->seconds, 1.0, 0.05);
+}
