@@ -17,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QImage;
 class QLabel;
 class QLineEdit;
@@ -201,6 +202,7 @@ public:
     QComboBox *cmbMyTextPosition = nullptr;
     QLabel *lblMySample = nullptr;
     QPushButton *btnMySetFont = nullptr;
+    QGroupBox *grpPhotoOptions = nullptr; // the per-photo panel: enabled while its photo is selected
 
     // Page 1: music.
     QToolButton *btnAddMusic = nullptr, *btnRemoveMusic = nullptr, *btnClearMusic = nullptr, *btnMusicUp = nullptr,
@@ -327,6 +329,7 @@ private:
     void resyncPhotoPanel();
     void setMySampleFont(const TFont &font);
     void setPhotoPanelCaption(const TPhoto &photo);
+    void updatePhotoPanelEnabled();
     int selectedPhotoRow() const;
     void hidePhotoSortArrows();
     bool treeDragEvent(QEvent *event);

@@ -323,6 +323,7 @@ QWidget *TfrmProMain::buildPhotoPage()
     layout->addWidget(pclPhotos, 1);
 
     auto *panel = named(new QGroupBox(QStringLiteral("仅选定照片的选项(&O):"), page), "grpPhotoOptions");
+    grpPhotoOptions = panel;
     auto *grid = new QGridLayout(panel);
     cmbTransitionStyle = named(new QComboBox(panel), "cmbTransitionStyle");
     cmbTransitionStyle->setMinimumContentsLength(14);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,9 @@ void TfrmProMain::connectPhotoPage()
     connect(actDelete, &QAction::triggered, this, &TfrmProMain::deleteKeyPressed);
 
     connect(lsvMain->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmProMain::photoCurrentRowChanged);
+    connect(lsvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmProMain::updatePhotoPanelEnabled);
+    connect(photoModel_, &QAbstractItemModel::modelReset, this, &TfrmProMain::updatePhotoPanelEnabled);
+    connect(photoModel_, &QAbstractItemModel::rowsRemoved, this, &TfrmProMain::updatePhotoPanelEnabled);
     connect(lsvMain, &TRowTableView::rowsDropped, this, &TfrmProMain::MovePhotoRows);
     connect(ievMain, &TThumbnailView::rowsDropped, this, &TfrmProMain::MovePhotoRows);
     // The thumbnails on screen are made first.
@@ -130,6 +134,7 @@ void TfrmProMain::connectPhotoPage()
     tvwMain->viewport()->setAcceptDrops(true);
     tvwMain->viewport()->installEventFilter(this);
     setMySampleFont(TFont());
+    updatePhotoPanelEnabled();
 }
 
 bool TfrmProMain::thumbnailMode() const
@@ -185,6 +190,12 @@ void TfrmProMain::resyncPhotoPanel()
     selectPhotoRow(current.row());
 }
 
+void TfrmProMain::updatePhotoPanelEnabled()
+{
+    // The panel edits one photo: without it selected there is nothing to edit.
+    grpPhotoOptions->setEnabled(panelRow_.isValid() && IsRowSelected(*lsvMain, panelRow_.row()));
+}
+
 void TfrmProMain::selectPhotoRow(int row)
 {
     if (row < 0 || row >= photoModel_->rowCount())
@@ -193,6 +204,7 @@ void TfrmProMain::selectPhotoRow(int row)
     Hourglass hourglass(*this);
     panelRow_ = QPersistentModelIndex(photoModel_->index(row, 0));
     LoadPhotoPanel(photo);
+    updatePhotoPanelEnabled();
     // A thumbnail only loads the panel; the viewer stays as it is.
     if (!thumbnailMode())
         showInViewer(photo);

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,8 +470,10 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     EXPECT_TRUE(w->txtMyPhotoText->isEnabled());
     EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("相册文字"));
 
-    // Nothing selected: the panel writes nothing.
+    // Nothing selected: the panel is disabled and writes nothing.
+    EXPECT_TRUE(w->grpPhotoOptions->isEnabled());
     w->lsvMain->selectionModel()->clearSelection();
+    EXPECT_FALSE(w->grpPhotoOptions->isEnabled());
     w->rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 1);
 }
