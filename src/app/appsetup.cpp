@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QTranslator>
 
@@ -60,7 +61,9 @@ void SetUpApplication(QApplication &app)
     app.setWindowIcon(AppIcon());
 
     // Every text of the program is Chinese, so the standard dialogs (files, fonts, colours)
-    // speak it too, whatever the desktop's language.
+    // speak it too, whatever the desktop's language; so do the desktop's file type names of the
+    // music list, which follow the default locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString &name : {QStringLiteral("qtbase_zh_CN"), QStringLiteral("qtmultimedia_zh_CN")}) {
         auto *t = new QTranslator(&app);

@@ -9,9 +9,20 @@ TPaintSurface::TPaintSurface(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage &TPaintSurface::picture()
+{
+    fitPicture();
+    return picture_;
+}
+
 void TPaintSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitPicture();
+}
+
+void TPaintSurface::fitPicture()
+{
     if (picture_.size() != size()) {
         QImage resized(size(), QImage::Format_RGB32);
         resized.fill(Qt::black);

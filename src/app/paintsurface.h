@@ -12,8 +12,9 @@ class TPaintSurface : public QWidget {
 public:
     explicit TPaintSurface(QWidget *parent = nullptr);
 
-    // The picture the surface shows; draw into it, then update() or repaint().
-    QImage &picture() { return picture_; }
+    // The picture the surface shows, as large as the surface (also before it was first shown);
+    // draw into it, then update() or repaint().
+    QImage &picture();
     const QImage &picture() const { return picture_; }
 
 protected:
@@ -21,6 +22,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitPicture();
+
     QImage picture_;
 };
 

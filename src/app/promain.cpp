@@ -2,6 +2,10 @@
 
 #include "app/about.h"
 #include "app/appsetup.h"
+#include "app/imageviewer.h"
+#include "app/listviews.h"
+#include "app/musicplayer.h"
+#include "app/thumbnailloader.h"
 #include "app/musiclistmodel.h"
 #include "app/photolistmodel.h"
 #include "app/prosplash.h"
@@ -137,6 +141,8 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     pclPhotos->setCurrentIndex(0);
     rebuildTree();
     connectSignals();
+    connectPhotoPage();
+    connectMusicPage();
     UpdateStatusCounts();
     resize(1024, 700);
 }
@@ -297,6 +303,12 @@ void TfrmProMain::tvwMainCurrentChanged()
 {
     if (treeUpdating_ || isBusy())
         return;
+    if (hourglass_ > 0) {
+        // The viewer's transition ends at its next frame; the album changes right after it.
+        viewerAbort_ = true;
+        QTimer::singleShot(20, this, &TfrmProMain::tvwMainCurrentChanged);
+        return;
+    }
     QTreeWidgetItem *node = tvwMain->currentItem();
     if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
         return;
@@ -399,7 +411,7 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
     if (!photos)
         StopMusic();
     stbPanel0->setText(photos ? kLoadingPhotosText : kLoadingMusicText);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Hourglass hourglass(*this);
 
     TAlbum *album = project_->SelectedAlbum;
     const PhotoDefaults defaults = CurrentPhotoDefaults();
@@ -450,20 +462,19 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
         if (album)
             for (const PhotoRow &r : newPhotoRows)
                 album->TotalSize += r.fileSize;
+        // New rows come after the sorted ones: the list no longer shows a sort.
+        if (!newPhotoRows.empty())
+            hidePhotoSortArrows();
+        if (!newMusicRows.empty())
+            hideMusicSortArrows();
         photoModel_->append(std::move(newPhotoRows));
         musicModel_->append(std::move(newMusicRows));
         UpdateStatusCounts();
     };
     busy_.run(work, takeOver);
 
-    QApplication::restoreOverrideCursor();
     stbPanel0->setText(kDoneText);
     UpdateStatusCounts();
-}
-
-void TfrmProMain::StopMusic()
-{
-    // The music page's player stops here once it plays anything.
 }
 
 // ---- busy state ---------------------------------------------------------------------------------
@@ -526,6 +537,8 @@ void TfrmProMain::placeProgress()
 
 bool TfrmProMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (tvwMain && watched == tvwMain->viewport() && treeDragEvent(event))
+        return true;
     if (watched == stbMain && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         QTimer::singleShot(0, this, &TfrmProMain::placeProgress);
     return QMainWindow::eventFilter(watched, event);
@@ -765,6 +778,7 @@ void TfrmProMain::ExitClick()
 void TfrmProMain::closeEvent(QCloseEvent *event)
 {
     sampleAbort_ = true;
+    viewerAbort_ = true;
     if (isBusy()) {
         // Close once the running work has ended; a save is allowed to finish, anything else
         // stops at its next item.

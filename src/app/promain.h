@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QImage;
 class QLabel;
 class QLineEdit;
@@ -42,13 +44,20 @@ namespace vistrola {
 
 class MusicListModel;
 class PhotoListModel;
+class TImageViewer;
+class TMusicPlayer;
 class TPaintSurface;
+class TRowTableView;
+class TThumbnailView;
+class ThumbnailLoader;
 struct MusicRow;
 struct PhotoRow;
 
 struct MainWindowOptions {
     bool showSplash = true;       // the splash window during start-up
     bool registerFileType = true; // write the desktop's file-type registration
+    // Makes the music page's player (on first use); unset: the real one.
+    std::function<std::unique_ptr<TMusicPlayer>()> createPlayer;
 };
 
 class TfrmProMain : public QMainWindow, private BusyDisplay {
@@ -90,8 +99,50 @@ public:
     // The settings new photos take from the pages as they stand.
     PhotoDefaults CurrentPhotoDefaults() const;
 
-    // Stops the music player of the music page when it plays.
+    // Stops the music player of the music page when it plays or pauses.
     void StopMusic();
+
+    // ---- photo page -------------------------------------------------------------------------
+    void btnAddPhotoClick();
+    void btnRemovePhotoClick();     // also the Delete key on the photo page
+    void btnClearPhotosClick();
+    void btnEditPhotoClick();       // also a double-click on a row or thumbnail
+    void btnMoveToClick();
+    void btnPhotoUpClick();
+    void btnPhotoDownClick();
+    void btnMySetFontClick();
+    void chkShowThumbnailClick();
+    // Moves the selected photos to the end of the album of that name (not the shown one).
+    void MovePhotos(const QString &targetAlbum);
+    // Moves `rows` of the photo list before row `destination` (a drop in the list or thumbnails).
+    void MovePhotoRows(const std::vector<int> &rows, int destination);
+    // Sorts the photo list by a column, ascending and descending in turn.
+    void SortPhotos(int column);
+    // The per-photo panel <-> the photo of the selected row.
+    void LoadPhotoPanel(const TPhoto &photo);
+    void StorePhotoPanel();
+    // True while the thumbnails, not the detail list, are shown.
+    bool thumbnailMode() const;
+    // The commands that test the hourglass do nothing while it shows (a transition in the
+    // viewer, a move of photos, a list being filled).
+    bool isHourglass() const { return hourglass_ > 0; }
+    ThumbnailLoader *thumbnailLoader() const { return thumbnailLoader_; }
+
+    // ---- music page -------------------------------------------------------------------------
+    void btnAddMusicClick();
+    void btnRemoveMusicClick();     // also the Delete key on the music page
+    void btnClearMusicClick();
+    void btnMusicUpClick();
+    void btnMusicDownClick();
+    void MoveMusicRows(const std::vector<int> &rows, int destination);
+    void SortMusic(int column);
+    void ssbPlayClick();
+    void ssbPauseClick();
+    void ssbStopClick();
+    void timMainTimer();
+    // Buttons, slider and status text after the player's mode changed.
+    void PlayerNotify();
+    TMusicPlayer *player() const { return player_.get(); }
 
     // ---- commands ---------------------------------------------------------------------------
     void NewProjectClick();
@@ -121,6 +172,7 @@ public:
     void PhotoTextTypeClick();
 
     // ---- controls (object names equal these member names) --------------------------------------
+    QAction *actDelete = nullptr; // the Delete key: removes photos or music by the page shown
     QAction *actNewProject = nullptr, *actOpenProject = nullptr, *actSaveProject = nullptr, *actSaveAs = nullptr,
             *actExit = nullptr, *actPreview = nullptr, *actDiscMenu = nullptr, *actBurnCD = nullptr,
             *actAddAlbum = nullptr, *actRenameAlbum = nullptr, *actDeleteAlbum = nullptr, *actRearrangeAlbums = nullptr,
@@ -131,7 +183,7 @@ public:
 
     QSplitter *splMain = nullptr;
     QTreeWidget *tvwMain = nullptr;
-    QLabel *ievViewer = nullptr;
+    TImageViewer *ievViewer = nullptr;
     QPushButton *btnAddAlbum = nullptr, *btnRenameAlbum = nullptr, *btnDeleteAlbum = nullptr, *btnRearrange = nullptr;
     QCheckBox *chkShowThumbnail = nullptr, *chkShowEffect = nullptr;
     QTabWidget *pclMain = nullptr;
@@ -141,19 +193,23 @@ public:
                 *btnMoveTo = nullptr, *btnPhotoUp = nullptr, *btnPhotoDown = nullptr, *btnListView = nullptr,
                 *btnThumbnails = nullptr;
     QStackedWidget *pclPhotos = nullptr;
-    QTableView *lsvMain = nullptr;
-    QListView *ievMain = nullptr;
+    TRowTableView *lsvMain = nullptr;
+    TThumbnailView *ievMain = nullptr;
+    QMenu *pmnPhotos = nullptr; // the photo list's pop-up menu
     QComboBox *cmbTransitionStyle = nullptr;
     QSpinBox *rseMyTransitionSpeed = nullptr, *rseMyPhotoDelay = nullptr, *rseMyTileCount = nullptr;
     QLineEdit *txtMyPhotoText = nullptr;
     QComboBox *cmbMyTextPosition = nullptr;
     QLabel *lblMySample = nullptr;
     QPushButton *btnMySetFont = nullptr;
+    QGroupBox *grpPhotoOptions = nullptr; // the per-photo panel: enabled while its photo is selected
 
     // Page 1: music.
     QToolButton *btnAddMusic = nullptr, *btnRemoveMusic = nullptr, *btnClearMusic = nullptr, *btnMusicUp = nullptr,
                 *btnMusicDown = nullptr;
-    QTableView *lsvMusic = nullptr;
+    TRowTableView *lsvMusic = nullptr;
+    QMenu *pmnMusic = nullptr;
+    QAction *mniPlay = nullptr;
     QToolButton *ssbPlay = nullptr, *ssbPause = nullptr, *ssbStop = nullptr;
     QSlider *sstPlay = nullptr;
     QTimer *timMain = nullptr;
@@ -200,6 +256,8 @@ public:
 signals:
     // A transition sample has played (the effect it used; empty when none was found).
     void transitionSamplePlayed(const QString &effect);
+    // The viewer showed a photo with a transition (the effect used; empty when none was found).
+    void viewerTransitionPlayed(const QString &effect);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -252,6 +310,37 @@ private:
     bool composeSamplePicture(const QLabel &source, QImage &frame) const;
     void pclMainChange(int index);
 
+    // Photo page (promain_photos.cpp).
+    // Shows the hourglass for its lifetime; selections refused meanwhile are caught up afterwards.
+    class Hourglass {
+    public:
+        explicit Hourglass(TfrmProMain &window);
+        ~Hourglass();
+        Hourglass(const Hourglass &) = delete;
+        Hourglass &operator=(const Hourglass &) = delete;
+
+    private:
+        TfrmProMain &window_;
+    };
+    void connectPhotoPage();
+    void photoCurrentRowChanged(const QModelIndex &current);
+    void selectPhotoRow(int row);
+    void showInViewer(const TPhoto &photo);
+    void resyncPhotoPanel();
+    void setMySampleFont(const TFont &font);
+    void setPhotoPanelCaption(const TPhoto &photo);
+    void updatePhotoPanelEnabled();
+    int selectedPhotoRow() const;
+    void hidePhotoSortArrows();
+    bool treeDragEvent(QEvent *event);
+    void setTreeDropHighlight(QTreeWidgetItem *node);
+    void deleteKeyPressed();
+
+    // Music page (promain_music.cpp).
+    void connectMusicPage();
+    void hideMusicSortArrows();
+    TMusicPlayer &ensurePlayer();
+
     std::unique_ptr<UiServices> services_;
     MainWindowOptions options_;
     std::unique_ptr<Project> project_;
@@ -265,6 +354,25 @@ private:
     bool saving_ = false;
     bool loadingPages_ = false;
     bool sampleAbort_ = false;
+
+    // Photo page.
+    ThumbnailLoader *thumbnailLoader_ = nullptr;
+    int hourglass_ = 0;
+    bool resyncWanted_ = false;
+    int loadingPanel_ = 0;
+    bool viewerAbort_ = false;
+    QPersistentModelIndex panelRow_; // the row whose photo the per-photo panel shows
+    TFont mySampleFont_;
+    int photoSortColumn_ = -1;
+    Qt::SortOrder photoSortOrder_ = Qt::AscendingOrder;
+    QTreeWidgetItem *treeDropNode_ = nullptr;
+
+    // Music page.
+    std::unique_ptr<TMusicPlayer> player_;
+    QString playerFile_;
+    std::int64_t playerLength_ = 0;
+    int musicSortColumn_ = -1;
+    Qt::SortOrder musicSortOrder_ = Qt::AscendingOrder;
 };
 
 } // namespace vistrola

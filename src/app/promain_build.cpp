@@ -2,6 +2,8 @@
 // status bar. Every control's object name is its member name, so tests and style sheets find it.
 
 #include "app/appsetup.h"
+#include "app/imageviewer.h"
+#include "app/listviews.h"
 #include "app/musiclistmodel.h"
 #include "app/paintsurface.h"
 #include "app/photolistmodel.h"
@@ -100,9 +102,9 @@ QLabel *pageHeader(QWidget *parent, const QString &text)
     return l;
 }
 
-QTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
+TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
 {
-    auto *v = named(new QTableView(parent), name);
+    auto *v = named(new TRowTableView(parent), name);
     v->setModel(model);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -114,7 +116,11 @@ QTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *mode
     v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
     v->horizontalHeader()->setHighlightSections(false);
     v->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A click on a header sorts by that column; the arrow shows only after such a sort.
+    v->horizontalHeader()->setSectionsClickable(true);
+    v->horizontalHeader()->setSortIndicatorShown(false);
     v->setIconSize(QSize(16, 16));
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
     return v;
 }
 
@@ -162,6 +168,12 @@ void TfrmProMain::buildActions()
     actExit->setShortcut(QKeySequence::Quit);
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
     actHelp->setShortcutContext(Qt::ApplicationShortcut);
+
+    // Delete removes the selected photos or music, by the page shown; text boxes keep the key.
+    actDelete = named(new QAction(QStringLiteral("删除"), this), "actDelete");
+    actDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+    actDelete->setShortcutContext(Qt::WindowShortcut);
+    addAction(actDelete);
 }
 
 void TfrmProMain::buildMenusAndToolBar()
@@ -234,15 +246,8 @@ void TfrmProMain::buildLeftColumn()
     tvwMain->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(tvwMain, 1);
 
-    ievViewer = named(new QLabel(left), "ievViewer");
-    ievViewer->setAlignment(Qt::AlignCenter);
-    ievViewer->setFrameShape(QFrame::StyledPanel);
-    ievViewer->setFrameShadow(QFrame::Sunken);
+    ievViewer = named(new TImageViewer(left), "ievViewer");
     ievViewer->setFixedHeight(128);
-    ievViewer->setAutoFillBackground(true);
-    QPalette vp = ievViewer->palette();
-    vp.setColor(QPalette::Window, Qt::white);
-    ievViewer->setPalette(vp);
     layout->addWidget(ievViewer);
 
     auto *buttons = new QGridLayout;
@@ -305,21 +310,20 @@ QWidget *TfrmProMain::buildPhotoPage()
     lsvMain->setColumnWidth(PhotoListModel::ColDate, 120);
     lsvMain->setColumnWidth(PhotoListModel::ColTransition, 110);
     lsvMain->setColumnWidth(PhotoListModel::ColDelay, 70);
-    ievMain = named(new QListView(pclPhotos), "ievMain");
+    ievMain = named(new TThumbnailView(pclPhotos), "ievMain");
     ievMain->setModel(photoModel_);
-    ievMain->setViewMode(QListView::IconMode);
-    ievMain->setIconSize(QSize(80, 60));
-    ievMain->setGridSize(QSize(100, 90));
-    ievMain->setResizeMode(QListView::Adjust);
-    ievMain->setMovement(QListView::Static);
-    ievMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ievMain->setUniformItemSizes(true);
-    ievMain->setTextElideMode(Qt::ElideMiddle);
+    ievMain->setModelColumn(PhotoListModel::ColFile);
+    ievMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Row i and thumbnail i are one photo: both views show the one model and share the selection.
+    QItemSelectionModel *own = ievMain->selectionModel();
+    ievMain->setSelectionModel(lsvMain->selectionModel());
+    delete own;
     pclPhotos->addWidget(lsvMain);
     pclPhotos->addWidget(ievMain);
     layout->addWidget(pclPhotos, 1);
 
     auto *panel = named(new QGroupBox(QStringLiteral("仅选定照片的选项(&O):"), page), "grpPhotoOptions");
+    grpPhotoOptions = panel;
     auto *grid = new QGridLayout(panel);
     cmbTransitionStyle = named(new QComboBox(panel), "cmbTransitionStyle");
     cmbTransitionStyle->setMinimumContentsLength(14);
@@ -335,6 +339,7 @@ QWidget *TfrmProMain::buildPhotoPage()
     lblMySample->setFrameShadow(QFrame::Sunken);
     lblMySample->setAlignment(Qt::AlignCenter);
     lblMySample->setMinimumWidth(140);
+    lblMySample->setAutoFillBackground(true);
     btnMySetFont = named(new QPushButton(QStringLiteral("设置字体和颜色..."), panel), "btnMySetFont");
     grid->addWidget(new QLabel(QStringLiteral("转换效果:"), panel), 0, 0);
     grid->addWidget(cmbTransitionStyle, 0, 1);
@@ -352,6 +357,19 @@ QWidget *TfrmProMain::buildPhotoPage()
     grid->addWidget(btnMySetFont, 1, 6, 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addWidget(panel);
+
+    pmnPhotos = named(new QMenu(page), "pmnPhotos");
+    pmnPhotos->addAction(btnAddPhoto->icon(), QStringLiteral("添加照片..."), this, &TfrmProMain::btnAddPhotoClick)
+        ->setObjectName(QStringLiteral("mniAddPhoto"));
+    pmnPhotos->addAction(btnRemovePhoto->icon(), QStringLiteral("删除照片"), this, &TfrmProMain::btnRemovePhotoClick)
+        ->setObjectName(QStringLiteral("mniRemovePhoto"));
+    pmnPhotos->addAction(btnClearPhotos->icon(), QStringLiteral("全部清除"), this, &TfrmProMain::btnClearPhotosClick)
+        ->setObjectName(QStringLiteral("mniClearPhotos"));
+    pmnPhotos->addSeparator();
+    pmnPhotos->addAction(btnEditPhoto->icon(), QStringLiteral("编辑照片"), this, &TfrmProMain::btnEditPhotoClick)
+        ->setObjectName(QStringLiteral("mniEditPhoto"));
+    pmnPhotos->addAction(btnMoveTo->icon(), QStringLiteral("移动到..."), this, &TfrmProMain::btnMoveToClick)
+        ->setObjectName(QStringLiteral("mniMoveTo"));
     return page;
 }
 
@@ -408,6 +426,17 @@ QWidget *TfrmProMain::buildMusicPage()
 
     timMain = named(new QTimer(this), "timMain");
     timMain->setInterval(1000);
+
+    pmnMusic = named(new QMenu(page), "pmnMusic");
+    pmnMusic->addAction(btnAddMusic->icon(), QStringLiteral("添加音乐..."), this, &TfrmProMain::btnAddMusicClick)
+        ->setObjectName(QStringLiteral("mniAddMusic"));
+    pmnMusic->addAction(btnRemoveMusic->icon(), QStringLiteral("删除音乐"), this, &TfrmProMain::btnRemoveMusicClick)
+        ->setObjectName(QStringLiteral("mniRemoveMusic"));
+    pmnMusic->addAction(btnClearMusic->icon(), QStringLiteral("全部清除"), this, &TfrmProMain::btnClearMusicClick)
+        ->setObjectName(QStringLiteral("mniClearMusic"));
+    pmnMusic->addSeparator();
+    mniPlay = pmnMusic->addAction(ssbPlay->icon(), QStringLiteral("播放"), this, &TfrmProMain::ssbPlayClick);
+    mniPlay->setObjectName(QStringLiteral("mniPlay"));
     return page;
 }
 

@@ -1,6 +1,7 @@
 // Pages 2 (the album's default transition) and 3 (the album's options): moving their values
 // between the controls and the album, and their commands.
 
+#include "app/controlanimation.h"
 #include "app/paintsurface.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
@@ -16,8 +17,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +125,9 @@ void TfrmProMain::updatePhotoTextEnabling()
 void TfrmProMain::PhotoTextTypeClick()
 {
     updatePhotoTextEnabling();
+    // The per-photo caption box follows the kind at once.
+    if (panelRow_.isValid())
+        setPhotoPanelCaption(photoModel_->row(panelRow_.row()).photo);
 }
 
 void TfrmProMain::setSampleFont(const TFont &font)
@@ -245,21 +247,8 @@ void TfrmProMain::btnPlayClick()
     ChooseTransition(animation, CurrentPhotoDefaults().TransitionStyle, rseTileCount->value(),
                      TkfxTileRule::RandomForRandomChoice);
 
-    // The engine composes as many frames as its time allows; the surface shows one about every
-    // 15 ms and the window handles its events there, so it never stalls while the sample plays.
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const TkfxBitmap *latest = nullptr;
-    animation.OnAfterNewFrame = [&](TkfxBitmap &, bool &abort) {
-        if (latest && sinceShown.elapsed() >= 15) {
-            latest->Draw(surface, 0, 0);
-            ptbTransition->update();
-            QCoreApplication::processEvents();
-            sinceShown.restart();
-        }
-        abort = sampleAbort_;
-    };
-    animation.Animate([&](const TkfxBitmap &picture) { latest = &picture; });
+    // Shown about every 15 ms while the window handles its events (see PlayOnSurface).
+    PlayOnSurface(animation, *ptbTransition, &sampleAbort_);
     if (!to.IsEmpty()) {
         to.Draw(surface, 0, 0);
         ptbTransition->update();

@@ -1,6 +1,7 @@
 #include "app/uiservices.h"
 
 #include "app/fontdialog.h"
+#include "app/photoopendialog.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -11,26 +12,31 @@
 
 namespace vistrola {
 
-QString QtFileFilter(const QString &pipeFilter)
+QString QtFileFilter(const QString &pipeFilter, bool *hideDetails)
 {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList out;
+    bool hide = false;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString desc = parts[i].trimmed();
-        QString patterns = parts[i + 1].trimmed();
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('('))) {
-            const int open = desc.lastIndexOf(QLatin1Char('('));
-            QString own = desc.mid(open + 1, desc.size() - open - 2);
-            own.replace(QLatin1Char(';'), QLatin1Char(' '));
-            own.replace(QLatin1Char(','), QLatin1Char(' '));
-            if (own.simplified() == patterns.simplified()) {
-                out << desc;
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString lower = p.trimmed();
+            if (lower.isEmpty())
                 continue;
-            }
+            patterns << lower;
+            if (lower.toUpper() != lower)
+                patterns << lower.toUpper();
         }
-        out << desc + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        patterns.removeDuplicates();
+        // A description with a list of its own shows as written; the dialog is told to hide
+        // the real list appended after it.
+        if (desc.endsWith(QLatin1Char(')')) && desc.contains(QLatin1Char('(')))
+            hide = true;
+        out << desc + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
+    if (hideDetails)
+        *hideDetails = hide;
     return out.join(QStringLiteral(";;"));
 }
 
@@ -78,9 +84,19 @@ QString UiServices::inputBox(QWidget *parent, const QString &caption, const QStr
 QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &pipeFilter, bool multiple)
 {
-    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter));
+    bool hideDetails = false;
+    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter, &hideDetails));
+    dlg.setOption(QFileDialog::HideNameFilterDetails, hideDetails);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles();
+}
+
+QStringList UiServices::openPhotoFiles(QWidget *parent, const QString &caption, const QString &dir)
+{
+    TPhotoOpenDialog dlg(parent, caption, dir);
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();
@@ -89,7 +105,9 @@ QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, c
 QString UiServices::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &pipeFilter,
                                  const QString &defaultSuffix)
 {
-    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter));
+    bool hideDetails = false;
+    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter, &hideDetails));
+    dlg.setOption(QFileDialog::HideNameFilterDetails, hideDetails);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(defaultSuffix); // before the overwrite question, so it asks about the real name

@@ -22,10 +22,13 @@ inline const QString kAppTitle = QStringLiteral("Vistrola 专业版");
 
 enum class MsgIcon { Information, Question, Warning, Error };
 
-// "desc|patterns|desc|patterns" as the project file and photo dialogs give it, turned into Qt's
-// "desc (patterns);;..." form. A description that already ends with its own pattern list in
-// parentheses (as "Vistrola 方案(*.vsa)") is kept exactly as written.
-QString QtFileFilter(const QString &pipeFilter);
+// "desc|patterns|desc|patterns" as the project and music dialogs give it, turned into Qt's
+// "desc (patterns);;..." form. Each pattern is also given in upper case, since file names are
+// case-sensitive here (SONG.MP3). A description that ends with a list of its own in parentheses
+// (as "Vistrola 方案(*.vsa)" or "音乐文件 (*.mp3,*.wav)") still gets the real patterns appended,
+// and `*hideDetails` is set: the dialog then shows only the description as written
+// (QFileDialog::HideNameFilterDetails).
+QString QtFileFilter(const QString &pipeFilter, bool *hideDetails = nullptr);
 
 class UiServices {
 public:
@@ -45,6 +48,9 @@ public:
     // File dialogs; an empty result means the user cancelled. `dir` is the folder to start in.
     virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &pipeFilter, bool multiple);
+    // The photo open dialog (with a preview of the chosen file), several files selectable, with
+    // the filter entries of every photo format the program reads.
+    virtual QStringList openPhotoFiles(QWidget *parent, const QString &caption, const QString &dir);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &pipeFilter, const QString &defaultSuffix);
 

@@ -4,8 +4,14 @@
 #include "app/busyrunner.h"
 #include "app/prosplash.h"
 #include "app/uiservices.h"
+#include "common/testutil.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -15,13 +21,53 @@
 #include <gtest/gtest.h>
 
 using namespace vistrola;
+using vistrola::test::writeFile;
 
-TEST(FileFilter, PipeFiltersBecomeQtFilters)
+TEST(FileFilter, PipeFiltersBecomeQtFiltersWithBothCases)
 {
-    EXPECT_EQ(QtFileFilter(QStringLiteral("Vistrola 方案(*.vsa)|*.vsa")), QStringLiteral("Vistrola 方案(*.vsa)"));
-    EXPECT_EQ(QtFileFilter(QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav")), QStringLiteral("音乐文件 (*.mp3,*.wav)"));
-    EXPECT_EQ(QtFileFilter(QStringLiteral("TIFF 位图 (TIF;TIFF;FAX)|*.tif;*.tiff;*.fax|PaintBrush (PCX)|*.pcx")),
-              QStringLiteral("TIFF 位图 (TIF;TIFF;FAX) (*.tif *.tiff *.fax);;PaintBrush (PCX) (*.pcx)"));
+    struct Case {
+        const char16_t *pipe;
+        const char16_t *qt;
+        bool hide;
+    };
+    const Case cases[] = {
+        {u"Vistrola 方案(*.vsa)|*.vsa", u"Vistrola 方案(*.vsa) (*.vsa *.VSA)", true},
+        {u"音乐文件 (*.mp3,*.wav)|*.mp3;*.wav", u"音乐文件 (*.mp3,*.wav) (*.mp3 *.MP3 *.wav *.WAV)", true},
+        {u"TIFF 位图|*.tif;*.tiff|PaintBrush|*.pcx", u"TIFF 位图 (*.tif *.TIF *.tiff *.TIFF);;PaintBrush (*.pcx *.PCX)", false},
+    };
+    for (const Case &c : cases) {
+        bool hide = !c.hide;
+        EXPECT_EQ(QtFileFilter(QString::fromUtf16(c.pipe), &hide), QString::fromUtf16(c.qt));
+        EXPECT_EQ(hide, c.hide) << QString::fromUtf16(c.pipe).toStdString();
+    }
+}
+
+TEST(FileFilter, TheMusicDialogListsMusicFilesOfEitherCaseAndShowsTheTextAsWritten)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.mp3", "B.WAV", "c.wav", "d.txt", "e.mp3.txt"})
+        ASSERT_TRUE(writeFile(dir.filePath(QString::fromLatin1(name)), "x"));
+    bool hide = false;
+    QFileDialog dialog(nullptr, QString(), dir.path(), QtFileFilter(QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav"), &hide));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, hide);
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    ASSERT_NE(model, nullptr);
+    QEventLoop loop;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    dialog.setDirectory(dir.path());
+    if (model->rowCount(model->index(dir.path())) == 0)
+        loop.exec();
+    QStringList shown;
+    const QModelIndex root = model->index(dir.path());
+    for (int i = 0; i < model->rowCount(root); ++i)
+        shown << model->index(i, 0, root).data().toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("B.WAV"), QStringLiteral("a.mp3"), QStringLiteral("c.wav")}));
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("音乐文件 (*.mp3,*.wav)"));
 }
 
 namespace {

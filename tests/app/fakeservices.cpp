@@ -1,6 +1,11 @@
 #include "fakeservices.h"
 
+#include "app/listviews.h"
+
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -28,9 +33,17 @@ QString FakeServices::inputBox(QWidget *, const QString &, const QString &, cons
     return a ? *a : proposed;
 }
 
-QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool)
+QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &filter, bool)
 {
     lastDialogDir = dir;
+    lastFilter = filter;
+    return openResult;
+}
+
+QStringList FakeServices::openPhotoFiles(QWidget *, const QString &, const QString &dir)
+{
+    lastDialogDir = dir;
+    ++photoDialogs;
     return openResult;
 }
 
@@ -70,6 +83,18 @@ QString writePhoto(const QString &dir, const QString &name, QColor color)
     const QString path = dir + QLatin1Char('/') + name;
     img.save(path, "JPG");
     return path;
+}
+
+bool dropRows(QWidget *origin, QWidget *target, const std::vector<int> &rows, QPoint pos)
+{
+    std::unique_ptr<QMimeData> data(MakeRowDragData(origin, rows));
+    QDragEnterEvent enter(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 QStringList albumNodes(TfrmProMain &w)

@@ -40,6 +40,8 @@ public:
     QStringList openResult;
     QString saveResult;
     QString lastDialogDir;
+    QString lastFilter;       // the filter of the last plain open dialog
+    int photoDialogs = 0;     // photo open dialogs shown
     std::optional<TFont> fontResult;
     // Runs in place of a modal dialog; rejects when unset.
     std::function<int(QDialog &)> onExec;
@@ -49,6 +51,7 @@ public:
                                         QMessageBox::StandardButtons buttons) override;
     QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
     QStringList openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool) override;
+    QStringList openPhotoFiles(QWidget *, const QString &, const QString &dir) override;
     QString saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &) override;
     std::optional<TFont> chooseFont(QWidget *, const TFont &) override { return fontResult; }
     int exec(QDialog &dialog) override;
@@ -73,6 +76,10 @@ T *child(QObject *parent, const char *name)
 
 // Writes a small JPEG photo; returns its path.
 QString writePhoto(const QString &dir, const QString &name, QColor color = Qt::darkCyan);
+
+// Drags `rows` out of `origin` and drops them at `pos` of `target` (a view's viewport or the
+// tree's), with the events a real drag delivers; returns whether the drop was accepted.
+bool dropRows(QWidget *origin, QWidget *target, const std::vector<int> &rows, QPoint pos);
 
 // The captions of the album nodes under the root, in tree order.
 QStringList albumNodes(TfrmProMain &w);

@@ -254,8 +254,9 @@ TEST(Pages, AutoSynchroniseLocksSpeedAndDelayAndRecalculateShowsTheMusicLength)
         EXPECT_FALSE(child<QWidget>(w.get(), name)->isEnabled()) << name;
     EXPECT_TRUE(child<QWidget>(w.get(), "rseTileCount")->isEnabled());
     sync->click();
+    // Unlocked (the per-photo panel itself waits for a selected photo).
     for (const char *name : {"rsdTransitionSpeed", "rseMyTransitionSpeed", "rsePhotoDelay", "rseMyPhotoDelay"})
-        EXPECT_TRUE(child<QWidget>(w.get(), name)->isEnabled()) << name;
+        EXPECT_FALSE(child<QWidget>(w.get(), name)->testAttribute(Qt::WA_ForceDisabled)) << name;
     EXPECT_EQ(child<QSpinBox>(w.get(), "rsePhotoDelay")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 

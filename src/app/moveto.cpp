@@ -1,0 +1,54 @@
+#include "app/moveto.h"
+
+#include "app/appsetup.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vistrola {
+
+TfrmMoveTo::TfrmMoveTo(const QStringList &albums, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMoveTo"));
+    setWindowTitle(QStringLiteral("移动到"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    lsbAlbums = new QListWidget(this);
+    lsbAlbums->setObjectName(QStringLiteral("lsbAlbums"));
+    lsbAlbums->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QIcon icon = ThemeIcon(QStringLiteral("folder-pictures"), QStyle::SP_DirIcon);
+    for (const QString &name : albums)
+        lsbAlbums->addItem(new QListWidgetItem(icon, name));
+    auto *label = new QLabel(QStringLiteral("选择目标相册(&C):"), this);
+    label->setBuddy(lsbAlbums);
+
+    auto *buttons = new QDialogButtonBox(this);
+    btnOK = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setEnabled(false);
+    btnOK->setDefault(true);
+    btnCancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(lsbAlbums, &QListWidget::currentRowChanged, this, [this](int row) { btnOK->setEnabled(row >= 0); });
+    connect(lsbAlbums, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(lsbAlbums, 1);
+    layout->addWidget(buttons);
+    resize(300, 280);
+}
+
+QString TfrmMoveTo::SelectedAlbum() const
+{
+    const QListWidgetItem *item = lsbAlbums->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+} // namespace vistrola

@@ -1,0 +1,39 @@
+#pragma once
+// The music page's player: plays one file at a time and reports its mode. TMusicPlayer is the
+// interface the window uses; CreateMusicPlayer makes the real one on Qt Multimedia. Playing needs
+// no sound device to fail quietly: a file that cannot be played simply leaves the player stopped.
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace vistrola {
+
+class TMusicPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode { Stopped, Playing, Paused };
+
+    using QObject::QObject;
+
+    // Opens a file and starts playing it; false when it cannot be played.
+    virtual bool Play(const QString &path) = 0;
+    // Playing <-> paused.
+    virtual void Pause() = 0;
+    virtual void Stop() = 0;
+    // Stops and forgets the file.
+    virtual void Close() = 0;
+    virtual Mode mode() const = 0;
+    virtual std::int64_t position() const = 0; // milliseconds
+    virtual void setPosition(std::int64_t ms) = 0;
+
+signals:
+    // The mode changed (also when a file played to its end).
+    void notify();
+};
+
+std::unique_ptr<TMusicPlayer> CreateMusicPlayer();
+
+} // namespace vistrola

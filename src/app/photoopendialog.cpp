@@ -1,0 +1,97 @@
+#include "app/photoopendialog.h"
+
+#include "imaging/imageio.h"
+#include "imaging/photofilter.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace vistrola {
+
+namespace {
+
+const QSize kPreviewSize(200, 150);
+
+} // namespace
+
+TPhotoOpenDialog::TPhotoOpenDialog(QWidget *parent, const QString &caption, const QString &dir)
+    : QFileDialog(parent, caption, dir)
+{
+    setObjectName(QStringLiteral("dlgOpenPhotos"));
+    // Qt's own dialog, so the preview can sit beside the file list.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFiles);
+    setNameFilters(PhotoFileDialogFilters());
+
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(6, 0, 0, 0);
+    preview_ = new QLabel(box);
+    preview_->setObjectName(QStringLiteral("imgPreview"));
+    preview_->setFixedSize(kPreviewSize + QSize(4, 4));
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFrameShape(QFrame::StyledPanel);
+    preview_->setFrameShadow(QFrame::Sunken);
+    preview_->setAutoFillBackground(true);
+    QPalette p = preview_->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    preview_->setPalette(p);
+    previewInfo_ = new QLabel(box);
+    previewInfo_->setObjectName(QStringLiteral("lblPreviewInfo"));
+    previewInfo_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    previewInfo_->setWordWrap(true);
+    previewInfo_->setFixedWidth(preview_->width());
+    column->addWidget(preview_);
+    column->addWidget(previewInfo_);
+    column->addStretch(1);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+        grid->addWidget(box, 0, grid->columnCount(), grid->rowCount(), 1);
+
+    connect(this, &QFileDialog::currentChanged, this, &TPhotoOpenDialog::showPreviewOf);
+    connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] {
+        const QImage image = watcher_.result();
+        if (image.isNull()) {
+            preview_->clear();
+            previewInfo_->clear();
+        } else {
+            preview_->setPixmap(QPixmap::fromImage(image));
+            QSize full;
+            if (ReadImageSize(wanted_, full))
+                previewInfo_->setText(QStringLiteral("%1 × %2").arg(full.width()).arg(full.height()));
+        }
+        // The cursor moved on while this one was made.
+        const QString now = wanted_;
+        wanted_.clear();
+        if (!pendingPath_.isEmpty() && pendingPath_ != now)
+            showPreviewOf(pendingPath_);
+    });
+    resize(860, 480);
+}
+
+TPhotoOpenDialog::~TPhotoOpenDialog()
+{
+    watcher_.waitForFinished();
+}
+
+void TPhotoOpenDialog::showPreviewOf(const QString &path)
+{
+    pendingPath_ = path;
+    if (!wanted_.isEmpty())
+        return; // one preview at a time; the newest path follows when it is done
+    if (!QFileInfo(path).isFile() || !HasPhotoFileExtension(path)) {
+        preview_->clear();
+        previewInfo_->clear();
+        pendingPath_.clear();
+        return;
+    }
+    wanted_ = path;
+    pendingPath_.clear();
+    watcher_.setFuture(QtConcurrent::run([path] { return ReadThumbnail(path, kPreviewSize); }));
+}
+
+} // namespace vistrola

@@ -1,0 +1,375 @@
+// The pieces under the photo and music lists: the row orders, the two list models (checked by
+// Qt's model tester while they change) and the thumbnail loader.
+
+#include "fakeservices.h"
+
+#include "app/controlanimation.h"
+#include "app/imageviewer.h"
+#include "app/musiclistmodel.h"
+#include "app/photolistmodel.h"
+#include "app/roworder.h"
+#include "app/thumbnailloader.h"
+#include "common/testutil.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vistrola;
+using namespace vistrola::test;
+
+namespace {
+
+// Collects what Qt's model tester complains about.
+class ModelWarnings {
+public:
+    ModelWarnings() { previous_ = qInstallMessageHandler(&ModelWarnings::handler); }
+    ~ModelWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList &list()
+    {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtDebugMsg && context.category && QByteArray(context.category).startsWith("qt.modeltest"))
+            list() << text;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Waits until `done` holds or about 10 s passed.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+PhotoRow photoRow(const QString &file, int delay = 1, const QString &style = QStringLiteral("淡入"))
+{
+    PhotoRow r;
+    r.photo.FileName = file;
+    r.photo.PhotoDelay = delay;
+    r.photo.TransitionStyle = style;
+    return r;
+}
+
+// A photo whose whole picture is one colour (hue i * 29), so a thumbnail shows whose it is.
+QColor colourOf(int i)
+{
+    return QColor::fromHsv((i * 29) % 360, 255, 220);
+}
+
+bool sameColour(const QImage &image, const QColor &c)
+{
+    if (image.isNull())
+        return false;
+    const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
+    return std::abs(got.red() - c.red()) < 24 && std::abs(got.green() - c.green()) < 24 && std::abs(got.blue() - c.blue()) < 24;
+}
+
+} // namespace
+
+TEST(RowOrder, MovingSteppingAndSorting)
+{
+    struct Move {
+        int count;
+        std::vector<int> rows;
+        int destination;
+        RowOrder expected; // empty: nothing changes
+    };
+    const Move moves[] = {
+        {5, {0}, 3, {1, 2, 0, 3, 4}},       // before row 3
+        {5, {4}, 0, {4, 0, 1, 2, 3}},       // to the top
+        {5, {1}, 5, {0, 2, 3, 4, 1}},       // to the end
+        {5, {1, 3}, 0, {1, 3, 0, 2, 4}},    // two rows keep their order
+        {5, {3, 1, 1}, 5, {0, 2, 4, 1, 3}}, // any order, duplicates ignored
+        {5, {1, 2}, 2, {}},                 // onto itself
+        {5, {1}, 1, {}},
+        {5, {1}, 2, {}},                    // before the next row: where it is
+        {5, {7, -1}, 0, {}},                // no valid row
+        {0, {0}, 0, {}},
+    };
+    for (const Move &m : moves)
+        EXPECT_EQ(OrderMovingRows(m.count, m.rows, m.destination), m.expected) << m.destination;
+
+    EXPECT_EQ(OrderStepping(4, {2}, true), (RowOrder{0, 2, 1, 3}));
+    EXPECT_EQ(OrderStepping(4, {2}, false), (RowOrder{0, 1, 3, 2}));
+    EXPECT_EQ(OrderStepping(5, {2, 3}, true), (RowOrder{0, 2, 3, 1, 4})); // a block stays together
+    EXPECT_EQ(OrderStepping(5, {1, 2}, false), (RowOrder{0, 3, 1, 2, 4}));
+    EXPECT_TRUE(OrderStepping(4, {0}, true).empty());
+    EXPECT_TRUE(OrderStepping(4, {3}, false).empty());
+    EXPECT_TRUE(OrderStepping(4, {1, 3}, false).empty());
+    EXPECT_TRUE(OrderStepping(4, {}, true).empty());
+
+    // Stable both ways: the equal keys (rows 0, 2, 3) keep their order ascending and descending.
+    const std::vector<int> keys = {5, 1, 5, 5, 9};
+    auto less = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
+    EXPECT_EQ(OrderSorted(5, less, false), (RowOrder{1, 0, 2, 3, 4}));
+    EXPECT_EQ(OrderSorted(5, less, true), (RowOrder{4, 0, 2, 3, 1}));
+    EXPECT_EQ(InverseOrder(RowOrder{2, 0, 1}), (std::vector<int>{1, 2, 0}));
+}
+
+TEST(PhotoListModel, PassesTheModelTesterThroughEveryChangeAndSortsDelaysAsNumbers)
+{
+    ModelWarnings warnings;
+    ModelWarnings::list().clear();
+    PhotoListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    std::vector<PhotoRow> rows;
+    const int delays[] = {9, 10, 2, 10, 1};
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(photoRow(QStringLiteral("/p/%1.jpg").arg(QChar(u'e' - i)), delays[i]));
+    model.append(std::move(rows));
+    ASSERT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.index(0, PhotoListModel::ColDelay).data().toString(), QStringLiteral("9"));
+
+    auto delayColumn = [&] {
+        QStringList out;
+        for (int i = 0; i < model.rowCount(); ++i)
+            out << model.index(i, PhotoListModel::ColDelay).data().toString();
+        return out.join(QLatin1Char(' '));
+    };
+    auto fileColumn = [&] {
+        QStringList out;
+        for (int i = 0; i < model.rowCount(); ++i)
+            out << model.index(i, PhotoListModel::ColFile).data().toString().mid(3, 1);
+        return out.join(QString());
+    };
+    const QPersistentModelIndex second(model.index(1, 0)); // the row of delay 10, file "d"
+    model.sort(PhotoListModel::ColDelay, Qt::AscendingOrder);
+    EXPECT_EQ(delayColumn(), QStringLiteral("1 2 9 10 10"));
+    EXPECT_EQ(fileColumn(), QStringLiteral("acedb")); // equal delays keep their order
+    EXPECT_EQ(second.row(), 3);
+    model.sort(PhotoListModel::ColDelay, Qt::DescendingOrder);
+    EXPECT_EQ(delayColumn(), QStringLiteral("10 10 9 2 1"));
+    model.sort(PhotoListModel::ColFile, Qt::AscendingOrder);
+    EXPECT_EQ(fileColumn(), QStringLiteral("abcde"));
+
+    model.applyOrder(OrderMovingRows(5, {0, 1}, 5));
+    EXPECT_EQ(fileColumn(), QStringLiteral("cdeab"));
+    model.applyOrder({0, 0, 1, 2, 3}); // not an order: nothing happens
+    EXPECT_EQ(fileColumn(), QStringLiteral("cdeab"));
+
+    const std::vector<PhotoRow> taken = model.takeRows({4, 0, 2});
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].photo.FileName, QStringLiteral("/p/c.jpg")); // in list order
+    EXPECT_EQ(taken[2].photo.FileName, QStringLiteral("/p/b.jpg"));
+    EXPECT_EQ(fileColumn(), QStringLiteral("da"));
+
+    TPhoto p = model.row(0).photo;
+    p.TransitionStyle = QStringLiteral("过渡");
+    model.setPhoto(0, p);
+    EXPECT_EQ(model.index(0, PhotoListModel::ColTransition).data().toString(), QStringLiteral("过渡"));
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(ModelWarnings::list().isEmpty()) << ModelWarnings::list().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(MusicListModel, PassesTheModelTesterAndSortsEachColumnByWhatItShows)
+{
+    ModelWarnings warnings;
+    ModelWarnings::list().clear();
+    MusicListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    auto row = [](const char *name, const char *type, std::int64_t ms, std::int64_t bytes, const char *folder) {
+        MusicRow r;
+        r.fileName = QString::fromUtf8(name);
+        r.typeName = QString::fromUtf8(type);
+        r.lengthMs = ms;
+        r.bytes = bytes;
+        r.folder = QString::fromUtf8(folder);
+        return r;
+    };
+    std::vector<MusicRow> rows;
+    rows.push_back(row("c.wav", "WAV 音频", 2500, 1234567, "/b/"));
+    rows.push_back(row("a.mp3", "MP3 音频", 3499, 900, "/a/"));
+    rows.push_back(row("b.mp3", "MP3 音频", 1500, 10000, "/c/"));
+    model.append(std::move(rows));
+    EXPECT_EQ(model.index(0, MusicListModel::ColDuration).data().toString(), QStringLiteral("00:00:02"));
+    EXPECT_EQ(model.index(0, MusicListModel::ColBytes).data().toString(), QStringLiteral("1,234,567"));
+
+    auto names = [&] {
+        QString out;
+        for (int i = 0; i < model.rowCount(); ++i)
+            out += model.row(i).fileName.left(1);
+        return out;
+    };
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {MusicListModel::ColFile, Qt::AscendingOrder, "abc"},
+        {MusicListModel::ColFile, Qt::DescendingOrder, "cba"},
+        {MusicListModel::ColType, Qt::AscendingOrder, "abc"},     // equal types by file name
+        {MusicListModel::ColDuration, Qt::AscendingOrder, "bca"}, // 00:00:02, 00:00:02, 00:00:03
+        {MusicListModel::ColBytes, Qt::AscendingOrder, "abc"},    // 900 < 10,000 < 1,234,567
+        {MusicListModel::ColBytes, Qt::DescendingOrder, "cba"},
+        {MusicListModel::ColPath, Qt::AscendingOrder, "acb"},
+    };
+    for (const Case &c : cases) {
+        model.sort(c.column, c.order);
+        EXPECT_EQ(names(), QString::fromLatin1(c.expected)) << c.column;
+    }
+    model.removeRowSet({2, 0});
+    EXPECT_EQ(names(), QStringLiteral("c"));
+    EXPECT_TRUE(ModelWarnings::list().isEmpty()) << ModelWarnings::list().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ThumbnailLoader, EveryRowGetsItsOwnThumbnailWhileRowsMoveAndGo)
+{
+    QTemporaryDir dir;
+    ThumbnailLoader loader(QSize(80, 60), 2);
+    PhotoListModel model;
+    model.setThumbnailLoader(&loader);
+    bool complete = false;
+    QObject::connect(&model, &PhotoListModel::thumbnailsComplete, [&] { complete = true; });
+
+    const int count = 60;
+    std::vector<PhotoRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(photoRow(writePhoto(dir.path(), QStringLiteral("c%1.jpg").arg(i), colourOf(i))));
+    rows.push_back(photoRow(dir.filePath(QStringLiteral("notes.jpg")))); // no such picture
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("notes.jpg")), "just text"));
+    model.append(std::move(rows));
+    EXPECT_EQ(model.pendingThumbnails(), count + 1);
+
+    // Rows move and leave while their thumbnails are still being made.
+    model.sort(PhotoListModel::ColFile, Qt::DescendingOrder);
+    model.applyOrder(OrderMovingRows(model.rowCount(), {0, 1, 2}, model.rowCount()));
+    model.takeRows({5, 6});
+    ASSERT_TRUE(waitFor([&] { return model.pendingThumbnails() == 0; }));
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(model.rowCount(), count - 1);
+
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QString file = model.row(r).photo.FileName;
+        const QImage thumb = model.index(r, 0).data(PhotoListModel::ThumbnailRole).value<QImage>();
+        EXPECT_TRUE(model.index(r, 0).data(PhotoListModel::ThumbnailDoneRole).toBool());
+        if (file.endsWith(QStringLiteral("notes.jpg"))) {
+            EXPECT_TRUE(thumb.isNull());
+            continue;
+        }
+        const int i = QFileInfo(file).completeBaseName().mid(1).toInt();
+        EXPECT_EQ(thumb.size(), QSize(64, 48)) << "never enlarged";
+        EXPECT_TRUE(sameColour(thumb, colourOf(i))) << file.toStdString();
+    }
+
+    // Clearing forgets what is still queued: nothing arrives for the rows that are gone.
+    std::vector<PhotoRow> more;
+    for (int i = 0; i < 20; ++i)
+        more.push_back(photoRow(dir.filePath(QStringLiteral("c%1.jpg").arg(i))));
+    model.append(std::move(more));
+    model.clear();
+    EXPECT_EQ(model.pendingThumbnails(), 0);
+    waitFor([&] { return loader.pending() == 0; });
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesAway)
+{
+    TImageViewer viewer;
+    viewer.resize(170, 130);
+    QImage red(40, 30, QImage::Format_RGB32), blue(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    viewer.setImage(red);
+    viewer.show();
+
+    TkfxControlAnimation animation;
+    animation.SetEffect(QStringLiteral("淡入"));
+    animation.SetTime(100);
+    animation.AttachToViewer(&viewer, QRect(QPoint(0, 0), viewer.contentsRect().size()));
+    ASSERT_TRUE(animation.IsAttached());
+    TPaintSurface *overlay = animation.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry(), viewer.contentsRect()) << "inside the frame";
+    const QPoint middle(overlay->width() / 2, overlay->height() / 2);
+    EXPECT_EQ(overlay->picture().pixelColor(middle), QColor(Qt::red));
+
+    viewer.setImage(blue); // hidden under the overlay
+    animation.PlayOnControl();
+    EXPECT_EQ(animation.LastEffectName(), QStringLiteral("淡入"));
+    EXPECT_EQ(overlay->picture().pixelColor(middle), QColor(Qt::blue)) << "ends on the new look";
+    EXPECT_GT(animation.LastAnimatePercents().size(), 1u);
+
+    animation.ReleaseControl();
+    EXPECT_FALSE(animation.IsAttached());
+    EXPECT_EQ(viewer.findChild<TPaintSurface *>(), nullptr);
+    EXPECT_EQ(animation.StartFrame(), nullptr);
+    EXPECT_EQ(animation.EndFrame(), nullptr);
+    // Playing or releasing again without an attachment does nothing.
+    animation.PlayOnControl();
+    animation.ReleaseControl();
+}
+
+TEST(ThumbnailLoader, ThumbnailsOnScreenComeFirst)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 80; ++i) {
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(colourOf(i));
+        files << dir.filePath(QStringLiteral("f%1.jpg").arg(i));
+        ASSERT_TRUE(img.save(files.last(), "JPG"));
+    }
+    ThumbnailLoader loader(QSize(80, 60), 1);
+    std::vector<std::uint64_t> order;
+    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) {
+        for (const ThumbnailResult &r : batch)
+            order.push_back(r.id);
+    });
+    for (int i = 0; i < 80; ++i)
+        loader.request(std::uint64_t(i + 1), files[i]);
+    loader.prioritize({75, 60, 70});
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    ASSERT_EQ(order.size(), 80u);
+    // The one worker may have taken a few requests before the call; the three come right after.
+    const auto at = [&](std::uint64_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    EXPECT_LT(at(75), 20);
+    EXPECT_LT(at(75), at(60));
+    EXPECT_LT(at(60), at(70));
+}
+
+TEST(ThumbnailLoader, KeepsThumbnailsMadeOnceButReadsAnEditedFileAgain)
+{
+    QTemporaryDir dir;
+    const QString file = writePhoto(dir.path(), QStringLiteral("x.jpg"), Qt::red);
+    ThumbnailLoader loader(QSize(80, 60), 1);
+    QImage last;
+    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) { last = batch.back().image; });
+    loader.request(1, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(sameColour(last, Qt::red));
+
+    // Gone from the disc, still known; changed on the disc, read again.
+    QFile::remove(file);
+    loader.request(2, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(last.isNull()) << "a missing file is looked at, not remembered";
+    QImage blue(72, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(file, "JPG"));
+    loader.request(3, file);
+    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
+    EXPECT_TRUE(sameColour(last, Qt::blue));
+    EXPECT_EQ(last.size(), QSize(72, 40));
+}

@@ -1,0 +1,569 @@
+// The photo page driven through its controls: adding, removing, clearing, ordering (buttons,
+// dragging, sorting), moving photos to another album, the per-photo panel and the viewer.
+
+#include "fakeservices.h"
+
+#include "app/imageviewer.h"
+#include "app/listviews.h"
+#include "app/moveto.h"
+#include "app/photolistmodel.h"
+#include "app/promain.h"
+#include "common/testutil.h"
+#include "model/projectfile.h"
+#include "model/settings.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vistrola;
+using namespace vistrola::test;
+
+namespace {
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        spin(5);
+    return done();
+}
+
+QColor colourOf(int i)
+{
+    return QColor::fromHsv((i * 47) % 360, 255, 220);
+}
+
+// Photos named a0.jpg, a1.jpg ... each of one colour and of a size of its own (more pixels for
+// higher numbers), so sizes add up distinctly and a thumbnail tells which photo it shows.
+QStringList makePhotos(const QTemporaryDir &dir, int count, const QString &prefix = QStringLiteral("a"))
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QImage img(64 + 8 * i, 48 + 6 * i, QImage::Format_RGB32);
+        img.fill(colourOf(i));
+        const QString path = dir.filePath(QStringLiteral("%1%2.jpg").arg(prefix).arg(i));
+        EXPECT_TRUE(img.save(path, "JPG"));
+        files << path;
+    }
+    return files;
+}
+
+struct Window {
+    FakeServices *fake = nullptr;
+    std::unique_ptr<TfrmProMain> w;
+};
+
+// A window whose first album "相册 1" got `files` through the add button; a second, empty album
+// "相册 2" follows when `secondAlbum`.
+Window windowWith(const QStringList &files, bool secondAlbum = false)
+{
+    Window r;
+    static QTemporaryDir projects;
+    Project p;
+    p.AddAlbum(QStringLiteral("相册 1"));
+    if (secondAlbum)
+        p.AddAlbum(QStringLiteral("相册 2"));
+    const QString file = projects.filePath(QStringLiteral("two.vsa"));
+    EXPECT_TRUE(SaveProject(p, file).ok());
+    r.w = makeWindow(r.fake, file);
+    r.fake->openResult = files;
+    r.w->btnAddPhoto->click();
+    r.w->resize(1100, 700);
+    r.w->show();
+    waitFor([&] { return r.w->photoModel()->pendingThumbnails() == 0; });
+    return r;
+}
+
+QStringList fileNames(const TfrmProMain &w)
+{
+    QStringList out;
+    for (const PhotoRow &r : w.photoModel()->rows())
+        out << QFileInfo(r.photo.FileName).completeBaseName();
+    return out;
+}
+
+// Row i's thumbnail shows row i's photo.
+void expectThumbnailsAligned(const TfrmProMain &w)
+{
+    for (int r = 0; r < w.photoModel()->rowCount(); ++r) {
+        const QString name = QFileInfo(w.photoModel()->row(r).photo.FileName).completeBaseName();
+        const QImage thumb = w.photoModel()->index(r, 0).data(PhotoListModel::ThumbnailRole).value<QImage>();
+        ASSERT_FALSE(thumb.isNull()) << name.toStdString();
+        const QColor want = colourOf(name.mid(1).toInt());
+        const QColor got = thumb.pixelColor(thumb.width() / 2, thumb.height() / 2);
+        EXPECT_LT(std::abs(got.hue() - want.hue()) % 360, 12) << "row " << r << " " << name.toStdString();
+    }
+}
+
+void selectRows(QAbstractItemView *view, std::initializer_list<int> rows)
+{
+    view->selectionModel()->clearSelection();
+    for (int r : rows)
+        view->selectionModel()->select(view->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (rows.size() > 0)
+        view->selectionModel()->setCurrentIndex(view->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
+}
+
+// A point in the first or second half of a row's (or thumbnail's) rectangle.
+QPoint inRow(QAbstractItemView *view, int row, bool firstHalf)
+{
+    const QRect r = view->visualRect(view->model()->index(row, 0));
+    const bool horizontal = qobject_cast<QListView *>(view) != nullptr;
+    if (horizontal)
+        return QPoint(firstHalf ? r.left() + 3 : r.right() - 3, r.center().y());
+    return QPoint(r.center().x(), firstHalf ? r.top() + 2 : r.bottom() - 2);
+}
+
+std::int64_t sizeOf(const QString &file)
+{
+    return QFileInfo(file).size();
+}
+
+} // namespace
+
+TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFolder)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 3);
+    WriteSetting(QStringLiteral("LastPhotosPath_0"), QStringLiteral("/somewhere/"));
+    auto [fake, w] = windowWith({files[2], files[0], dir.filePath(QStringLiteral("gone.jpg")), files[1]});
+
+    EXPECT_EQ(fake->photoDialogs, 1);
+    EXPECT_EQ(fake->lastDialogDir, QStringLiteral("/somewhere/"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("LastPhotosPath_0")), dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a2"), QStringLiteral("a0"), QStringLiteral("a1")}))
+        << "a missing file is left out";
+    EXPECT_EQ(w->ievMain->model()->rowCount(), 3);
+    expectThumbnailsAligned(*w);
+    EXPECT_EQ(w->project().SelectedAlbum->TotalSize, sizeOf(files[0]) + sizeOf(files[1]) + sizeOf(files[2]));
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 3/3   歌曲:0/0"));
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("已完成"));
+    EXPECT_TRUE(w->btnAddPhoto->isEnabled());
+
+    // New photos take the pages' settings; a second add appends.
+    EXPECT_EQ(w->photoModel()->index(0, PhotoListModel::ColTransition).data().toString(), QStringLiteral("随机选择"));
+    fake->openResult = {files[1]};
+    w->btnAddPhoto->click();
+    EXPECT_EQ(fileNames(*w).last(), QStringLiteral("a1"));
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 4/4   歌曲:0/0"));
+
+    // A cancelled dialog changes nothing.
+    fake->openResult = {};
+    w->btnAddPhoto->click();
+    EXPECT_EQ(w->photoModel()->rowCount(), 4);
+
+    // The stored album keeps the list order.
+    w->StoreSelectedAlbum();
+    ASSERT_EQ(w->project().SelectedAlbum->Photos.size(), 4u);
+    EXPECT_EQ(w->project().SelectedAlbum->Photos[0]->FileName, files[2]);
+    EXPECT_EQ(w->project().SelectedAlbum->Photos[3]->FileName, files[1]);
+}
+
+TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 6);
+    auto [fake, w] = windowWith({});
+    QAbstractItemModelTester tester(w->photoModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    fake->openResult = files;
+    w->btnAddPhoto->click();
+    selectRows(w->lsvMain, {1, 2});
+    w->btnPhotoDown->click();
+    w->SortPhotos(PhotoListModel::ColDelay);
+    w->SortPhotos(PhotoListModel::ColFile);
+    dropRows(w->lsvMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 4, true));
+    w->btnRemovePhoto->click();
+    fake->answers = {QMessageBox::Yes};
+    w->btnClearPhotos->click();
+    EXPECT_EQ(w->photoModel()->rowCount(), 0);
+}
+
+TEST(PhotoPage, RemovingInBothModesKeepsTheAlbumSizeRight)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 6);
+    auto [fake, w] = windowWith(files);
+    TAlbum *album = w->project().SelectedAlbum;
+    std::int64_t total = 0;
+    for (const QString &f : files)
+        total += sizeOf(f);
+    ASSERT_EQ(album->TotalSize, total);
+
+    // List mode, two rows, by the button.
+    selectRows(w->lsvMain, {1, 3});
+    w->btnRemovePhoto->click();
+    total -= sizeOf(files[1]) + sizeOf(files[3]);
+    EXPECT_EQ(album->TotalSize, total);
+    EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a0"), QStringLiteral("a2"), QStringLiteral("a4"), QStringLiteral("a5")}));
+    EXPECT_TRUE(w->ievViewer->image().isNull());
+
+    // Thumbnail mode, two thumbnails, by the Delete key.
+    w->btnThumbnails->click();
+    ASSERT_TRUE(w->thumbnailMode());
+    selectRows(w->ievMain, {0, 3});
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->ievMain->setFocus();
+    QTest::keyClick(w->ievMain, Qt::Key_Delete);
+    total -= sizeOf(files[0]) + sizeOf(files[5]);
+    EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a2"), QStringLiteral("a4")}));
+    EXPECT_EQ(album->TotalSize, total);
+    expectThumbnailsAligned(*w);
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 2/2   歌曲:0/0"));
+
+    // Clear all asks first.
+    fake->answers = {QMessageBox::No};
+    w->btnClearPhotos->click();
+    ASSERT_FALSE(fake->messages.empty());
+    EXPECT_EQ(fake->messages.back().text, QStringLiteral("你确认想要清创造所有下列照片吗？"));
+    EXPECT_EQ(fake->messages.back().caption, QStringLiteral("确认"));
+    EXPECT_EQ(w->photoModel()->rowCount(), 2);
+    fake->answers = {QMessageBox::Yes};
+    w->btnClearPhotos->click();
+    EXPECT_EQ(w->photoModel()->rowCount(), 0);
+    EXPECT_EQ(album->TotalSize, 0);
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel1")->text(), QStringLiteral("大小: 0/0 MB"));
+}
+
+TEST(PhotoPage, MovingUpAndDownStopsAtTheEndsInBothModes)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 4));
+    selectRows(w->lsvMain, {0});
+    w->btnPhotoUp->click();
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3"));
+    w->btnPhotoDown->click();
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a2a3"));
+    EXPECT_EQ(w->lsvMain->currentIndex().row(), 1) << "the row keeps its focus";
+    EXPECT_TRUE(w->lsvMain->selectionModel()->isRowSelected(1, {}));
+
+    w->btnThumbnails->click();
+    selectRows(w->ievMain, {3});
+    w->btnPhotoDown->click();
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a2a3"));
+    w->btnPhotoUp->click();
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a3a2"));
+    selectRows(w->ievMain, {0});
+    w->btnPhotoDown->click(); // the first thumbnail can move down
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a3a2"));
+    expectThumbnailsAligned(*w);
+}
+
+TEST(PhotoPage, DraggingRowsOrThumbnailsReordersBothAlike)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 5));
+    auto order = [&] { return fileNames(*w).join(QString()); };
+
+    // In the list: the upper half of a row puts the rows before it, the lower half after it.
+    selectRows(w->lsvMain, {0});
+    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 3, true)));
+    EXPECT_EQ(order(), QStringLiteral("a1a2a0a3a4"));
+    EXPECT_TRUE(w->lsvMain->selectionModel()->isRowSelected(2, {})) << "the moved row is selected";
+    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {2}, inRow(w->lsvMain, 3, false)));
+    EXPECT_EQ(order(), QStringLiteral("a1a2a3a0a4"));
+    // Below the last row: the end.
+    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {0, 1}, QPoint(20, w->lsvMain->viewport()->height() - 5)));
+    EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
+    expectThumbnailsAligned(*w);
+    // Drags from elsewhere are refused.
+    EXPECT_FALSE(dropRows(w->ievMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 3, true)));
+    EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
+
+    // In the thumbnails: onto another thumbnail, and onto empty space (the last place).
+    w->btnThumbnails->click();
+    spin(50);
+    ASSERT_TRUE(dropRows(w->ievMain, w->ievMain->viewport(), {4}, inRow(w->ievMain, 0, true)));
+    EXPECT_EQ(order(), QStringLiteral("a2a3a0a4a1"));
+    EXPECT_TRUE(w->ievMain->selectionModel()->isRowSelected(0, {}));
+    ASSERT_TRUE(dropRows(w->ievMain, w->ievMain->viewport(), {0}, QPoint(w->ievMain->viewport()->width() - 10,
+                                                                          w->ievMain->viewport()->height() - 10)));
+    EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
+    expectThumbnailsAligned(*w);
+    EXPECT_FALSE(w->lsvMain->horizontalHeader()->isSortIndicatorShown());
+}
+
+TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 4));
+    const int delays[] = {9, 10, 2, 30};
+    for (int i = 0; i < 4; ++i) {
+        TPhoto p = w->photoModel()->row(i).photo;
+        p.PhotoDelay = delays[i];
+        w->photoModel()->setPhoto(i, p);
+    }
+    QHeaderView *header = w->lsvMain->horizontalHeader();
+    auto delaysShown = [&] {
+        QStringList out;
+        for (int i = 0; i < w->photoModel()->rowCount(); ++i)
+            out << w->photoModel()->index(i, PhotoListModel::ColDelay).data().toString();
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    emit header->sectionClicked(PhotoListModel::ColDelay);
+    EXPECT_EQ(delaysShown(), QStringLiteral("2 9 10 30"));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit header->sectionClicked(PhotoListModel::ColDelay);
+    EXPECT_EQ(delaysShown(), QStringLiteral("30 10 9 2"));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    expectThumbnailsAligned(*w);
+    emit header->sectionClicked(PhotoListModel::ColFile);
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3"));
+
+    // New rows hide the arrows and are not sorted in.
+    fake->openResult = {w->photoModel()->row(0).photo.FileName};
+    w->btnAddPhoto->click();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3a0"));
+}
+
+TEST(PhotoPage, MoveToAnotherAlbumByTheDialogAndByDroppingOnTheTree)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 4);
+    auto [fake, w] = windowWith(files, true);
+    TAlbum *first = w->project().SelectedAlbum;
+    TAlbum *second = w->project().Albums[1].get();
+    second->Photos.push_back(std::make_unique<TPhoto>());
+    second->Photos.back()->FileName = QStringLiteral("/already/there.jpg");
+
+    // Nothing selected.
+    w->lsvMain->selectionModel()->clearSelection();
+    w->btnMoveTo->click();
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].text, QStringLiteral("请选选择你想要移动到其它相册的照片"));
+    EXPECT_EQ(fake->messages[0].caption, QStringLiteral("Vistrola 专业版"));
+
+    // The dialog lists the other albums; OK waits for a choice.
+    QStringList listed;
+    fake->onExec = [&](QDialog &d) {
+        auto &dialog = dynamic_cast<TfrmMoveTo &>(d);
+        for (int i = 0; i < dialog.lsbAlbums->count(); ++i)
+            listed << dialog.lsbAlbums->item(i)->text();
+        EXPECT_FALSE(dialog.btnOK->isEnabled());
+        dialog.lsbAlbums->setCurrentRow(0);
+        EXPECT_TRUE(dialog.btnOK->isEnabled());
+        dialog.btnOK->click();
+        return dialog.result();
+    };
+    selectRows(w->lsvMain, {3, 1});
+    w->btnMoveTo->click();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("相册 2")});
+    EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a0"), QStringLiteral("a2")}));
+    ASSERT_EQ(second->Photos.size(), 3u);
+    EXPECT_EQ(second->Photos[1]->FileName, files[1]) << "appended after its photos, in list order";
+    EXPECT_EQ(second->Photos[2]->FileName, files[3]);
+    EXPECT_EQ(first->TotalSize, sizeOf(files[0]) + sizeOf(files[2]));
+    EXPECT_EQ(second->TotalSize, sizeOf(files[1]) + sizeOf(files[3]));
+    EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 2/5   歌曲:0/0"));
+
+    // Dropped on the root: nothing; on the album: moved.
+    QTreeWidgetItem *root = w->tvwMain->topLevelItem(0);
+    const QPoint onRoot = w->tvwMain->visualItemRect(root).center();
+    const QPoint onSecond = w->tvwMain->visualItemRect(root->child(1)).center();
+    selectRows(w->lsvMain, {0});
+    EXPECT_FALSE(dropRows(w->lsvMain, w->tvwMain->viewport(), {0}, onRoot));
+    EXPECT_EQ(w->photoModel()->rowCount(), 2);
+    EXPECT_TRUE(dropRows(w->lsvMain, w->tvwMain->viewport(), {0}, onSecond));
+    EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a2")});
+    EXPECT_EQ(second->Photos.back()->FileName, files[0]);
+    EXPECT_EQ(w->project().SelectedAlbum, first) << "the shown album stays";
+}
+
+TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 3);
+    auto [fake, w] = windowWith(files);
+    w->chkShowEffect->setChecked(true); // no transition needed here
+    TPhoto p = w->photoModel()->row(1).photo;
+    p.TransitionStyle = QStringLiteral("淡出");
+    p.TransitionSpeed = 7;
+    p.TileCount = 4;
+    p.PhotoDelay = 12;
+    p.PhotoText = QStringLiteral("海边");
+    p.PhotoText_Position = 5;
+    p.PhotoText_Font.Size = 20;
+    w->photoModel()->setPhoto(1, p);
+
+    auto select = [&](int row) {
+        w->lsvMain->setCurrentIndex(w->photoModel()->index(row, 0));
+        spin(10);
+    };
+    select(1);
+    EXPECT_EQ(w->cmbTransitionStyle->currentText(), QStringLiteral("淡出"));
+    EXPECT_EQ(w->rseMyTransitionSpeed->value(), 7);
+    EXPECT_EQ(w->rseMyTileCount->value(), 4);
+    EXPECT_EQ(w->rseMyPhotoDelay->value(), 12);
+    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("海边"));
+    EXPECT_EQ(w->cmbMyTextPosition->currentIndex(), 5);
+    EXPECT_EQ(w->lblMySample->font().pointSize(), 20);
+
+    // Each control writes into the row at once; the columns follow.
+    w->cmbTransitionStyle->setCurrentIndex(w->cmbTransitionStyle->findText(QStringLiteral("过渡")));
+    EXPECT_EQ(w->photoModel()->index(1, PhotoListModel::ColTransition).data().toString(), QStringLiteral("过渡"));
+    w->rseMyPhotoDelay->stepUp();
+    EXPECT_EQ(w->photoModel()->index(1, PhotoListModel::ColDelay).data().toString(), QStringLiteral("13"));
+    w->txtMyPhotoText->setText(QStringLiteral("  日落  "));
+    emit w->txtMyPhotoText->editingFinished();
+    EXPECT_EQ(w->photoModel()->row(1).photo.PhotoText, QStringLiteral("日落"));
+    TFont font;
+    font.Name = QStringLiteral("Serif");
+    font.Size = 14;
+    font.Color = MakeColor(200, 0, 0);
+    fake->fontResult = font;
+    w->btnMySetFont->click();
+    EXPECT_EQ(w->photoModel()->row(1).photo.PhotoText_Font, font);
+    EXPECT_EQ(w->photoModel()->row(0).photo.PhotoDelay, 1) << "other rows keep their values";
+
+    // Another row: the panel follows and its edits go there.
+    select(0);
+    EXPECT_EQ(w->rseMyPhotoDelay->value(), 1);
+    EXPECT_EQ(w->cmbTransitionStyle->currentText(), QStringLiteral("随机选择"));
+    w->rseMyTileCount->stepUp();
+    EXPECT_EQ(w->photoModel()->row(0).photo.TileCount, 2);
+    EXPECT_EQ(w->photoModel()->row(1).photo.TileCount, 4);
+
+    // Caption kind 3: the file name, read-only, at once; kind 1 with no text of its own: the album's text.
+    w->rdbPhotoTextType3->click();
+    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a0.jpg"));
+    select(2);
+    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a2.jpg"));
+    EXPECT_FALSE(w->txtMyPhotoText->isEnabled());
+    w->rdbPhotoTextType1->click();
+    w->txtPhotoText->setText(QStringLiteral("相册文字"));
+    select(1);
+    select(2);
+    EXPECT_TRUE(w->txtMyPhotoText->isEnabled());
+    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("相册文字"));
+
+    // Nothing selected: the panel is disabled and writes nothing.
+    EXPECT_TRUE(w->grpPhotoOptions->isEnabled());
+    w->lsvMain->selectionModel()->clearSelection();
+    EXPECT_FALSE(w->grpPhotoOptions->isEnabled());
+    w->rseMyPhotoDelay->stepUp();
+    EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 1);
+}
+
+TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 3);
+    auto [fake, w] = windowWith(files);
+    QStringList played;
+    QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&](const QString &e) { played << e; });
+    TPhoto p = w->photoModel()->row(1).photo;
+    p.TransitionStyle = QStringLiteral("淡入");
+    p.TransitionSpeed = 10; // 400 ms
+    w->photoModel()->setPhoto(1, p);
+
+    w->lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    ASSERT_TRUE(waitFor([&] { return !played.isEmpty(); }));
+    EXPECT_EQ(played, QStringList{QStringLiteral("淡入")});
+    EXPECT_FALSE(w->ievViewer->image().isNull());
+    EXPECT_EQ(w->ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "overlay removed";
+    EXPECT_FALSE(w->isHourglass());
+
+    // Without the effect the photo just appears.
+    w->chkShowEffect->setChecked(true);
+    w->ievViewer->clear();
+    w->lsvMain->setCurrentIndex(w->photoModel()->index(0, 0));
+    spin(20);
+    EXPECT_EQ(played.size(), 1);
+    EXPECT_FALSE(w->ievViewer->image().isNull());
+
+    // Without the thumbnail the viewer stays empty, and the effect box is checked and locked.
+    w->chkShowThumbnail->click();
+    EXPECT_TRUE(w->chkShowEffect->isChecked());
+    EXPECT_FALSE(w->chkShowEffect->isEnabled());
+    EXPECT_TRUE(w->ievViewer->image().isNull());
+    w->lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    spin(20);
+    EXPECT_TRUE(w->ievViewer->image().isNull());
+    w->chkShowThumbnail->click();
+    EXPECT_FALSE(w->chkShowEffect->isChecked());
+    EXPECT_TRUE(w->chkShowEffect->isEnabled());
+
+    // A thumbnail loads the panel only.
+    w->btnThumbnails->click();
+    w->ievMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    spin(20);
+    EXPECT_EQ(w->rseMyTransitionSpeed->value(), 10);
+    EXPECT_EQ(played.size(), 1);
+    EXPECT_TRUE(w->ievViewer->image().isNull());
+}
+
+TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 2));
+    w->lsvMain->selectionModel()->clearSelection();
+    w->btnEditPhoto->click();
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(fake->messages[0].text, QStringLiteral("请先选择你想要编辑的照片。"));
+    selectRows(w->lsvMain, {1});
+    emit w->lsvMain->doubleClicked(w->photoModel()->index(1, 0));
+    ASSERT_EQ(fake->messages.size(), 2u);
+    EXPECT_EQ(fake->messages[1].icon, MsgIcon::Information);
+    EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
+}
+
+TEST(PhotoPage, ARowChosenWhileTheViewerPlaysIsShownAfterwardsSoThePanelNeverEditsTheWrongRow)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 3));
+    for (int i = 0; i < 3; ++i) {
+        TPhoto p = w->photoModel()->row(i).photo;
+        p.TransitionStyle = QStringLiteral("淡入");
+        p.TransitionSpeed = 10;
+        p.PhotoDelay = 10 + i;
+        w->photoModel()->setPhoto(i, p);
+    }
+    int played = 0;
+    QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&] { ++played; });
+    // The user picks row 2 while row 1's transition plays.
+    QTimer::singleShot(150, w.get(), [&] {
+        EXPECT_TRUE(w->isHourglass());
+        w->lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    });
+    w->lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    ASSERT_TRUE(waitFor([&] { return played == 2; }));
+    EXPECT_EQ(w->rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
+    w->rseMyPhotoDelay->stepUp();
+    EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
+    EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
+}
