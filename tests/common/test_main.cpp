@@ -1,9 +1,16 @@
-// Shared main() of the test programs: a QGuiApplication (fonts and painting need one) and a
-// private, throw-away set of XDG folders so tests never touch the user's own settings.
+// Shared main() of the test programs: a QGuiApplication (fonts and painting need one), or a
+// QApplication for the widget tests, on the offscreen platform, and a private, throw-away set of
+// XDG folders so tests never touch the user's own settings.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
+#ifdef VISTROLA_WIDGET_TESTS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -17,7 +24,7 @@ int main(int argc, char **argv)
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
