@@ -244,20 +244,38 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
 
 TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
 {
-    // Pixel dissolves between detailed photos are the hardest frames to fit into a VCD's or
-    // SVCD's data rate; mplex refuses a stream whose frames would arrive too late.
+    // Pixel dissolves are the hardest frames to fit into a VCD's or SVCD's data rate, above all
+    // between a black and a white photo (every pixel is either); mplex refuses a stream whose
+    // frames would arrive too late. Detailed photos and that worst case, at the slowest speed.
     QTemporaryDir dir;
-    Project project;
-    TAlbum *a = project.AddAlbum(QStringLiteral("busy"));
     const QString media = binDir() + QStringLiteral("/../share/vistrola/sample/");
-    a->Musics << media + QStringLiteral("melody.mp3");
-    for (const char *name : {"spring_1.jpg", "spring_2.jpg", "spring_3.jpg"}) {
-        auto photo = std::make_unique<TPhoto>();
-        photo->FileName = media + QString::fromLatin1(name);
-        photo->PhotoDelay = 2;
-        photo->TransitionSpeed = 2;
-        photo->TransitionStyle = QStringLiteral("像素");
-        a->AddPhoto(std::move(photo));
+    QStringList blackWhite;
+    for (const QColor colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(colour);
+        blackWhite << dir.filePath(QStringLiteral("bw%1.png").arg(blackWhite.size()));
+        ASSERT_TRUE(img.save(blackWhite.back()));
+    }
+    struct Album {
+        QStringList photos;
+        int speed;
+    };
+    const Album albums[] = {
+        {{media + QStringLiteral("spring_1.jpg"), media + QStringLiteral("spring_2.jpg"), media + QStringLiteral("spring_3.jpg")}, 2},
+        {blackWhite, 10},
+    };
+    Project project;
+    for (const Album &album : albums) {
+        TAlbum *a = project.AddAlbum(QStringLiteral("busy"));
+        a->Musics << media + QStringLiteral("melody.mp3");
+        for (const QString &file : album.photos) {
+            auto photo = std::make_unique<TPhoto>();
+            photo->FileName = file;
+            photo->PhotoDelay = 1;
+            photo->TransitionSpeed = album.speed;
+            photo->TransitionStyle = a->Photos.size() == 1 ? QStringLiteral("像素") : QStringLiteral("像素过渡");
+            a->AddPhoto(std::move(photo));
+        }
     }
     const QString vsa = dir.filePath(QStringLiteral("busy.vsa"));
     ASSERT_TRUE(SaveProject(project, vsa).ok());

@@ -92,6 +92,14 @@ void LavcBackend::configure()
     ctx_->gop_size = ntsc ? 18 : 15;
     ctx_->max_b_frames = 2;
     ctx_->thread_count = 1;
+    // Trellis quantisation with a Lagrange factor allowed far above the coarsest quantiser's:
+    // when a frame does not fit the decoder's buffer, libavcodec encodes it again with a larger
+    // factor, and only trellis turns that into fewer coefficients once the quantiser is at its
+    // limit. Without it, pixel dissolves (every pixel from one photo or the other) overran the
+    // buffer even at the coarsest quantiser and mplex refused the stream. 32767 keeps the
+    // squared factor within libavcodec's int arithmetic.
+    ctx_->trellis = 1;
+    av_opt_set_int(ctx_->priv_data, "lmax", 32767, 0);
     // Pixels shaped so that the whole frame shows as 4:3.
     av_reduce(&ctx_->sample_aspect_ratio.num, &ctx_->sample_aspect_ratio.den, 4LL * s_.height, 3LL * s_.width, 255);
     // The stream header states the video buffer (VBV) in units of 16384 bits, rounded up. The
@@ -102,7 +110,10 @@ void LavcBackend::configure()
     constexpr int kVbvUnit = 16384;
     if (svcd) {
         ctx_->bit_rate = 2040000;
-        ctx_->rc_max_rate = 2516000;
+        // Below the 2516 kbit/s SVCD allows: with 224 kbit/s of audio and the packet headers,
+        // a stream at that peak for long fills the disc's data rate to the last byte, and mplex
+        // then found frames arriving just too late.
+        ctx_->rc_max_rate = 2400000;
         ctx_->rc_min_rate = 0;
         ctx_->rc_buffer_size = 112 * kVbvUnit - (kVbvUnit - 1); // header: 1835008 bits (224 kB)
         av_opt_set_int(ctx_->priv_data, "scan_offset", 1, 0);
