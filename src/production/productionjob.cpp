@@ -4,6 +4,7 @@
 #include "model/utilfuncs.h"
 #include "production/progressmath.h"
 #include "production/productionrun.h"
+#include "production/workfolderclaim.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -196,7 +197,11 @@ bool ProductionJob::StartRun()
     clock_.start();
     running_ = true;
 
-    run_ = std::make_unique<ProductionRun>(*project_, settings_, *display_, cancelled_, workFolder());
+    claim_ = std::make_unique<WorkFolderClaim>(workFolder());
+    if (claim_->isPrivate())
+        appendLog(QStringLiteral("another production is using %1; this run works in %2").arg(workFolder(), claim_->folder()));
+    run_ = std::make_unique<ProductionRun>(*project_, settings_, *display_, cancelled_,
+                                           claim_->folder().isEmpty() ? workFolder() : claim_->folder());
     run_->setStages(stages_.get());
     run_->setFrameProducerFactory(producerFactory_);
     thread_ = QThread::create([run = run_.get()] { run->Run(); });
@@ -267,6 +272,7 @@ void ProductionJob::workerFinished()
     delete thread_;
     thread_ = nullptr;
     run_.reset();
+    claim_.reset();
     running_ = false;
     appendLog(result_.isFailed()      ? QStringLiteral("failed: ") + result_.message
               : result_.isCancelled() ? QStringLiteral("cancelled")

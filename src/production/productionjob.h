@@ -27,6 +27,7 @@ namespace vistrola {
 class Project;
 class ProductionRun;
 class ProductionStages;
+class WorkFolderClaim;
 
 class ProductionJob : public QObject {
     Q_OBJECT
@@ -40,7 +41,8 @@ public:
     void setStages(std::shared_ptr<ProductionStages> stages) { stages_ = std::move(stages); }
     // Where album frames come from (default: DefaultFrameProducerFactory()).
     void setFrameProducerFactory(FrameProducerFactory factory) { producerFactory_ = std::move(factory); }
-    // The work folder (default: WorkDir()).
+    // The work folder (default: WorkDir()). A run uses a private folder inside it while
+    // another run holds it (see WorkFolderClaim).
     void setWorkFolder(const QString &folder) { workFolder_ = folder; }
     QString workFolder() const;
 
@@ -95,6 +97,7 @@ private:
 
     std::unique_ptr<Display> display_;
     std::unique_ptr<ProductionRun> run_;
+    std::unique_ptr<WorkFolderClaim> claim_;
     QThread *thread_ = nullptr;
     std::atomic<bool> cancelled_{false};
     bool running_ = false;

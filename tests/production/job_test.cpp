@@ -9,6 +9,7 @@
 #include "production/productionjob.h"
 #include "production/progressmath.h"
 #include "production/workfiles.h"
+#include "render/albumtiming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,6 +263,40 @@ TEST(ProductionJob, MpegExportOfTwoAlbums)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QLatin1String("Mplex Info:")); }));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QLatin1String("M2V Debug:")); }));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QLatin1String("All2MPEG Debug:")); }));
+}
+
+TEST(ProductionJob, RunsSharingAWorkFolderKeepTheirFilesApart)
+{
+    // Two runs at once (two windows, or the window and vistrola-make): the second works in a
+    // private folder inside the work folder, which is gone afterwards.
+    Fixture f;
+    f.album(QStringLiteral("A"), {2, 2});
+    ProductionJob first, second;
+    f.setUp(first);
+    f.setUp(second);
+    const QString out2 = f.dir.filePath(QStringLiteral("out2/"));
+    QDir().mkpath(out2);
+    second.settings().mpegFolder = out2;
+    ASSERT_TRUE(first.StartRun());
+    ASSERT_TRUE(second.StartRun());
+    ASSERT_TRUE(first.waitForFinished(300000));
+    ASSERT_TRUE(second.waitForFinished(300000));
+    ASSERT_TRUE(first.result().ok()) << first.result().message.toStdString();
+    ASSERT_TRUE(second.result().ok()) << second.result().message.toStdString();
+    const QStringList log = second.logLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QLatin1String("another production is using")); }));
+    for (const QString &out : {f.out, out2}) {
+        const Probe p = probeFile(out + ExportName(0));
+        ASSERT_TRUE(p.ok && p.video()) << out.toStdString();
+        EXPECT_EQ(p.video()->frames, 2 * 2 * 25 + TransitionFrames(3));
+    }
+    EXPECT_EQ(QDir(f.work).entryList({QStringLiteral("run-*")}, QDir::Dirs), QStringList());
+    // The folder is free again: the next run works in it.
+    ProductionJob third;
+    f.setUp(third);
+    ASSERT_TRUE(runJob(third).ok());
+    const QStringList thirdLog = third.logLines();
+    EXPECT_FALSE(std::any_of(thirdLog.begin(), thirdLog.end(), [](const QString &l) { return l.startsWith(QLatin1String("another production is using")); }));
 }
 
 TEST(ProductionJob, CancelDuringVideoThenRunAgain)
