@@ -29,11 +29,16 @@ bool ProductionRun::MuxAlbum(int n)
     mplex.OnProgress = [this](qint64 position, qint64 total) { setCurrent(position, total); };
     mplex.cancelRequested = [this] { return Cancelled(); };
     bool failed = false;
+    bool encodeAgain = false;
     int completion = -1;
-    mplex.OnError = [this, &failed](const QString &errString, int) {
+    mplex.OnError = [this, &failed, &encodeAgain, &mplex](const QString &errString, int) {
+        failed = true;
+        if (mplex.FrameDataLate() && !tightFit_ && !IsStills(settings_.mode)) {
+            encodeAgain = true;
+            return;
+        }
         display_.log(QStringLiteral("ERROR:") + errString);
         showMessage(JobMessage::Error, QStringLiteral("多线程处理当前相册的视频和音频时发生错误。"), errString);
-        failed = true;
     };
     mplex.OnConvertCompleted = [&completion](int retvalue) { completion = retvalue; };
 
@@ -42,7 +47,24 @@ bool ProductionRun::MuxAlbum(int n)
     mplex.AddInput(audio);
     mplex.Format = FormatOf(settings_.mode);
     QString why;
-    if (!mplex.StartMux(stream, &why)) {
+    const bool muxed = mplex.StartMux(stream, &why);
+    if (encodeAgain) {
+        // Frames of busy transitions would reach the decoder too late: the album's video is
+        // encoded again, fitted into the decoder's buffer, and multiplexed again (once).
+        display_.log(QStringLiteral("M2V Debug:album %1: frames would reach the decoder too late; "
+                                    "encoding the album again with trellis quantisation").arg(n));
+        tightFit_ = true;
+        setStepBold(kStepMux, false);
+        setStepBold(kStepPhotos, true);
+        const bool encoded = EncodeAlbum(n);
+        setStepBold(kStepPhotos, false);
+        if (!encoded || Cancelled()) {
+            StopRun();
+            return false;
+        }
+        return MuxAlbum(n);
+    }
+    if (!muxed) {
         if (!why.isEmpty())
             showMessage(JobMessage::Error, QStringLiteral("多元音频和视频失败。"), why, QStringLiteral("错误"));
         StopRun();

@@ -3,6 +3,7 @@
 
 #include "production/productionrun.h"
 
+#include "fx/fx_random.h"
 #include "model/numeric.h"
 #include "model/project.h"
 #include "production/workfiles.h"
@@ -32,7 +33,9 @@ bool ProductionRun::AddFrames(const FrameView &picture, int count)
             return false;
         }
         advanceCurrent();
-        setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
+        // A second encode of the album (MuxAlbum) moves only the current bar.
+        if (!tightFit_)
+            setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
         if (Cancelled())
             return true;
     }
@@ -83,7 +86,12 @@ bool ProductionRun::EncodeAlbum(int n)
     }
 
     // 2. Encoder set-up.
+    if (tightFit_)
+        FxSetRandSeed(albumSeed_);
+    else
+        albumSeed_ = FxRandSeed();
     ApplyEncoderOptions();
+    encoder_.TightFit = tightFit_;
     encoder_.FrameCount = int(F);
     encoder_.FrameRateCode = FrameRateCodeOf(settings_.tv);
     encoder_.Format = FormatOf(settings_.mode);

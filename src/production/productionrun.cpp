@@ -248,6 +248,7 @@ bool ProductionRun::albumStage()
     for (int n = 0; n < albumCount(); ++n) {
         albumIndex_ = n;
         muxRequested_ = false;
+        tightFit_ = false;
         if (!RunAlbum(n))
             return false;
         // The audio utility's completion started the multiplexing.

@@ -282,8 +282,16 @@ TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
     for (const char *format : {"vcd", "svcd"}) {
         const QString out = dir.filePath(QString::fromLatin1(format));
         QDir().mkpath(out);
-        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format)},
+        const QString log = dir.filePath(QStringLiteral("%1.log").arg(QString::fromLatin1(format)));
+        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format),
+                             QStringLiteral("--log"), log},
                             dir.filePath(QStringLiteral("work")));
         EXPECT_EQ(m.exitCode, 0) << format << ": " << m.err.toStdString();
+        // The black/white album needed the second, tightly fitted encode.
+        EXPECT_TRUE(readFile(log).contains("M2V Debug:album 1: frames would reach the decoder too late")) << format;
+        for (int n : {0, 1}) {
+            const Probe p = probeFile(out + QStringLiteral("/album_%1.mpg").arg(n + 1));
+            ASSERT_TRUE(p.ok && p.video() && p.audio()) << format << " " << n;
+        }
     }
 }

@@ -92,14 +92,16 @@ void LavcBackend::configure()
     ctx_->gop_size = ntsc ? 18 : 15;
     ctx_->max_b_frames = 2;
     ctx_->thread_count = 1;
-    // Trellis quantisation with a Lagrange factor allowed far above the coarsest quantiser's:
-    // when a frame does not fit the decoder's buffer, libavcodec encodes it again with a larger
-    // factor, and only trellis turns that into fewer coefficients once the quantiser is at its
-    // limit. Without it, pixel dissolves (every pixel from one photo or the other) overran the
-    // buffer even at the coarsest quantiser and mplex refused the stream. 32767 keeps the
-    // squared factor within libavcodec's int arithmetic.
-    ctx_->trellis = 1;
-    av_opt_set_int(ctx_->priv_data, "lmax", 32767, 0);
+    if (s_.tightFit) {
+        // Trellis quantisation with a Lagrange factor allowed far above the coarsest quantiser's:
+        // when a frame does not fit the decoder's buffer, libavcodec encodes it again with a
+        // larger factor, and only trellis turns that into fewer coefficients once the quantiser
+        // is at its limit (a pixel dissolve between a dark and a bright photo does not fit a
+        // VCD's buffer even at MPEG-1's coarsest quantiser). 32767 keeps the squared factor
+        // within libavcodec's int arithmetic.
+        ctx_->trellis = 1;
+        av_opt_set_int(ctx_->priv_data, "lmax", 32767, 0);
+    }
     // Pixels shaped so that the whole frame shows as 4:3.
     av_reduce(&ctx_->sample_aspect_ratio.num, &ctx_->sample_aspect_ratio.den, 4LL * s_.height, 3LL * s_.width, 255);
     // The stream header states the video buffer (VBV) in units of 16384 bits, rounded up. The
@@ -186,7 +188,8 @@ bool LavcBackend::open(const QString &partPath, QString *error)
                      .arg(s_.frameRateCode == kFrameRate2997 ? QStringLiteral("29.97") : QStringLiteral("25"))
                      .arg(ctx_->bit_rate / 1000)
                      .arg(s_.format == kFormatSvcd ? QStringLiteral(" (max %1)").arg(ctx_->rc_max_rate / 1000) : QString())
-                     .arg(ctx_->gop_size).arg(ctx_->me_range).arg(ctx_->me_subpel_quality),
+                         .arg(ctx_->gop_size).arg(ctx_->me_range).arg(ctx_->me_subpel_quality)
+                     + (s_.tightFit ? QStringLiteral(", trellis quantisation") : QString()),
                  0);
     }
     queueDepth_ = std::max<size_t>(6, kQueueBytes / (size_t(s_.width) * size_t(s_.height) * 3 / 2));

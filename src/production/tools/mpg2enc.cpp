@@ -44,6 +44,7 @@ bool TMpg2enc::OpenOutput(const QString &path, QString *error)
     s.width = Width;
     s.height = Height;
     s.options = options_;
+    s.tightFit = TightFit;
     s.debug = OnDebug;
     s.cancelRequested = cancelRequested;
     path_ = path;

@@ -36,6 +36,12 @@ public:
     int Format = kFormatVcd;
     int Width = 0;
     int Height = 0;
+    // Moving video: shrink frames that do not fit the decoder's buffer even at the coarsest
+    // quantiser (trellis quantisation with a high Lagrange limit). Such frames come only from
+    // pixel dissolves between very different photos; ordinary albums do not need it, and it
+    // makes encoding markedly slower, so the run asks for it only when the multiplexer found
+    // frames arriving too late.
+    bool TightFit = false;
 
     // Starts a stream at `path` (an existing file of that name is replaced only on success).
     bool OpenOutput(const QString &path, QString *error);

@@ -111,6 +111,7 @@ void Tmplex::error(const QString &text, int code)
 bool Tmplex::StartMux(const QString &output, QString *startError)
 {
     cancelled_ = false;
+    frameDataLate_ = false;
     startError->clear();
     if (inputs_.size() != 2) {
         *startError = QStringLiteral("the multiplexer needs one video and one audio input");
@@ -171,6 +172,7 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
     }
     if (r.outcome == ToolProcess::Failed) {
         removePieces();
+        frameDataLate_ = r.reason.contains(QLatin1String("Frame data under-runs"));
         error(r.reason, r.exitCode > 0 ? r.exitCode : 5);
         return false;
     }

@@ -28,6 +28,10 @@ public:
     // `error` set when it could not start, with `error` empty after OnError or a cancel.
     bool StartMux(const QString &output, QString *error);
     bool wasCancelled() const { return cancelled_; }
+    // After OnError (and already inside it): mplex refused the stream because frames of the video
+    // would reach the decoder too late ("Frame data under-runs"); a stream that fits the decoder's
+    // buffer better may pass.
+    bool FrameDataLate() const { return frameDataLate_; }
 
     std::function<void(int retvalue)> OnConvertCompleted;
     std::function<void(const QString &ErrString, int ErrCode)> OnError;
@@ -44,6 +48,7 @@ private:
 
     QStringList inputs_;
     bool cancelled_ = false;
+    bool frameDataLate_ = false;
 };
 
 } // namespace vistrola

@@ -17,6 +17,8 @@ struct VideoSettings {
     int width = 0;
     int height = 0;
     EncoderOptions options;
+    // Fit every frame into the decoder's buffer whatever it costs (see TMpg2enc::TightFit).
+    bool tightFit = false;
     std::function<void(const QString &msg, int code)> debug;
     std::function<bool()> cancelRequested;
 };
