@@ -188,7 +188,7 @@ bool LavcBackend::open(const QString &partPath, QString *error)
                      .arg(s_.frameRateCode == kFrameRate2997 ? QStringLiteral("29.97") : QStringLiteral("25"))
                      .arg(ctx_->bit_rate / 1000)
                      .arg(s_.format == kFormatSvcd ? QStringLiteral(" (max %1)").arg(ctx_->rc_max_rate / 1000) : QString())
-                         .arg(ctx_->gop_size).arg(ctx_->me_range).arg(ctx_->me_subpel_quality)
+                     .arg(ctx_->gop_size).arg(ctx_->me_range).arg(ctx_->me_subpel_quality)
                      + (s_.tightFit ? QStringLiteral(", trellis quantisation") : QString()),
                  0);
     }
