@@ -298,6 +298,8 @@ private:
     void showFirstAlbum();
     bool confirmDiscardChanges();
     static QByteArray projectSnapshot(const Project &project);
+    // White while the control takes input, the window's colour while it does not.
+    static void setInputBackground(QWidget *w, bool white);
     void markSaved();
     bool checkAlbumsHavePhotos(const QString &beforeWhat);
     void notAvailableYet(const QString &what);

@@ -28,10 +28,7 @@
 
 namespace vistrola {
 
-namespace {
-
-// White while the control takes input, the window's colour while it does not.
-void setInputBackground(QWidget *w, bool white)
+void TfrmProMain::setInputBackground(QWidget *w, bool white)
 {
     QPalette p = w->palette();
     const QColor base = white ? QColor(Qt::white) : w->palette().color(QPalette::Active, QPalette::Window);
@@ -39,8 +36,6 @@ void setInputBackground(QWidget *w, bool white)
         p.setColor(group, QPalette::Base, base);
     w->setPalette(p);
 }
-
-} // namespace
 
 void TfrmProMain::LoadAlbumPages(const TAlbum &album)
 {

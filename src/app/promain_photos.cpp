@@ -45,16 +45,6 @@ QString folderOf(const QString &file)
     return dir;
 }
 
-// White while the control takes input, the window's colour while it does not.
-void setInputBackground(QWidget *w, bool white)
-{
-    QPalette p = w->palette();
-    const QColor base = white ? QColor(Qt::white) : w->palette().color(QPalette::Active, QPalette::Window);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, base);
-    w->setPalette(p);
-}
-
 } // namespace
 
 // ---- hourglass ------------------------------------------------------------------------------------
