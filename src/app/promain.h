@@ -290,6 +290,9 @@ private:
     void busyEnd() override;
     void placeProgress();
     void setListCommandsEnabled(bool enabled);
+    // The selected rows one place up or down (the arrow buttons).
+    void stepPhotos(bool up);
+    void stepMusic(bool up);
 
     // File work.
     bool saveTo(const QString &path);

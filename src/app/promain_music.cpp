@@ -96,23 +96,14 @@ void TfrmProMain::btnClearMusicClick()
     UpdateStatusCounts();
 }
 
-void TfrmProMain::btnMusicUpClick()
-{
-    if (isBusy() || hourglass_ > 0)
-        return;
-    const RowOrder order = OrderStepping(musicModel_->rowCount(), SelectedRows(*lsvMusic), true);
-    if (order.empty())
-        return;
-    musicModel_->applyOrder(order);
-    hideMusicSortArrows();
-    lsvMusic->scrollTo(lsvMusic->currentIndex());
-}
+void TfrmProMain::btnMusicUpClick() { stepMusic(true); }
+void TfrmProMain::btnMusicDownClick() { stepMusic(false); }
 
-void TfrmProMain::btnMusicDownClick()
+void TfrmProMain::stepMusic(bool up)
 {
     if (isBusy() || hourglass_ > 0)
         return;
-    const RowOrder order = OrderStepping(musicModel_->rowCount(), SelectedRows(*lsvMusic), false);
+    const RowOrder order = OrderStepping(musicModel_->rowCount(), SelectedRows(*lsvMusic), up);
     if (order.empty())
         return;
     musicModel_->applyOrder(order);

@@ -358,24 +358,14 @@ void TfrmProMain::btnClearPhotosClick()
     UpdateStatusCounts();
 }
 
-void TfrmProMain::btnPhotoUpClick()
-{
-    if (hourglass_ > 0 || isBusy())
-        return;
-    const RowOrder order = OrderStepping(photoModel_->rowCount(), SelectedRows(*lsvMain), true);
-    if (order.empty())
-        return;
-    photoModel_->applyOrder(order);
-    hidePhotoSortArrows();
-    lsvMain->scrollTo(lsvMain->currentIndex());
-    ievMain->scrollTo(photoModel_->index(lsvMain->currentIndex().row(), 0));
-}
+void TfrmProMain::btnPhotoUpClick() { stepPhotos(true); }
+void TfrmProMain::btnPhotoDownClick() { stepPhotos(false); }
 
-void TfrmProMain::btnPhotoDownClick()
+void TfrmProMain::stepPhotos(bool up)
 {
     if (hourglass_ > 0 || isBusy())
         return;
-    const RowOrder order = OrderStepping(photoModel_->rowCount(), SelectedRows(*lsvMain), false);
+    const RowOrder order = OrderStepping(photoModel_->rowCount(), SelectedRows(*lsvMain), up);
     if (order.empty())
         return;
     photoModel_->applyOrder(order);
