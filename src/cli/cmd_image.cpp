@@ -42,16 +42,9 @@ int runImage(const QStringList &args)
                                        QStringLiteral("No disc menu: the albums play one after another."));
     for (const auto *o : {&outOpt, &labelOpt, &photosOpt, &noMenuOpt})
         parser.addOption(*o);
-    command.addOptions(parser);
-    if (!parser.parse(args))
-        return command.usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
     ProductionSettings settings;
     settings.operation = Operation::TransferCurrentProject;
-    if (const int status = command.readOptions(parser, settings); status >= 0)
+    if (const int status = command.parse(parser, args, settings); status >= 0)
         return status;
     settings.cdLabel = parser.value(labelOpt);
     settings.storePhotos = parser.isSet(photosOpt);

@@ -21,16 +21,9 @@ int runMpeg(const QStringList &args)
     const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder for the MPEG files (must exist)."),
                                     QStringLiteral("DIR"));
     parser.addOption(outOpt);
-    command.addOptions(parser);
-    if (!parser.parse(args))
-        return command.usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
     ProductionSettings settings;
     settings.operation = Operation::TransferMPEG;
-    if (const int status = command.readOptions(parser, settings); status >= 0)
+    if (const int status = command.parse(parser, args, settings); status >= 0)
         return status;
 
     // The output folder, checked as the wizard checks it.

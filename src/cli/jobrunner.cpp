@@ -94,6 +94,18 @@ void JobCommand::addOptions(QCommandLineParser &parser)
         parser.addOption(*o);
 }
 
+int JobCommand::parse(QCommandLineParser &parser, const QStringList &args, ProductionSettings &settings)
+{
+    addOptions(parser);
+    if (!parser.parse(args))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        out() << parser.helpText();
+        return 0;
+    }
+    return readOptions(parser, settings);
+}
+
 int JobCommand::usageError(const QString &message) const
 {
     fail(name_, message);

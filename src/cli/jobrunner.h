@@ -27,12 +27,9 @@ public:
     // `name` is the sub-command, used in every message.
     explicit JobCommand(const char *name);
 
-    // Adds the project argument and the shared options to `parser`.
-    void addOptions(QCommandLineParser &parser);
-    // Reads the shared options into `settings` (format, TV standard, the format's encoder preset
-    // and explicit advanced options). Returns -1 when all is well, else the exit status after a
-    // message.
-    int readOptions(const QCommandLineParser &parser, ProductionSettings &settings) const;
+    // Adds the shared options, parses `args`, prints the help when asked and reads the shared
+    // options into `settings`. Returns -1 when the command goes on, else the exit status.
+    int parse(QCommandLineParser &parser, const QStringList &args, ProductionSettings &settings);
     // Loads the project named by the one positional argument and checks that every album has a
     // photo. Returns -1 when all is well, else the exit status after a message.
     int loadProject(const QCommandLineParser &parser, Project &project) const;
@@ -45,6 +42,13 @@ public:
     int failure(const QString &message) const;
 
 private:
+    // Adds the project argument and the shared options to `parser`.
+    void addOptions(QCommandLineParser &parser);
+    // Reads the shared options into `settings` (format, TV standard, the format's encoder preset
+    // and explicit advanced options). Returns -1 when all is well, else the exit status after a
+    // message.
+    int readOptions(const QCommandLineParser &parser, ProductionSettings &settings) const;
+
     const char *name_;
     QCommandLineOption format_, tv_, quant_, reduction_, noise_, interlace_, r4_, r2_, log_, verbose_;
 };
