@@ -20,12 +20,7 @@ using vistrola::test::run;
 
 namespace {
 
-bool haveTool(const char *name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
-
-#define REQUIRE_TOOL(name)                                                       \
-    if (!haveTool(name)) {                                                       \
-        GTEST_SKIP() << name << " is not installed (scripts/setup installs it)"; \
-    }
+#define REQUIRE_TOOL(name) VISTROLA_REQUIRE_TOOLS(QStringLiteral(name))
 
 // Pixels through libtiff's own reader (its built-in LZW decoder), as 0xAARRGGBB.
 QImage readWithLibtiff(const QString &path)

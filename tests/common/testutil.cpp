@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 namespace vistrola::test {
@@ -9,6 +10,16 @@ namespace vistrola::test {
 QString sourceDir() { return QStringLiteral(VISTROLA_SOURCE_DIR); }
 QString testDataDir() { return QStringLiteral(VISTROLA_TEST_DATA_DIR); }
 QString binDir() { return QStringLiteral(VISTROLA_BIN_DIR); }
+
+QString missingTool(const QStringList &programs)
+{
+    for (const QString &p : programs)
+        if (QStandardPaths::findExecutable(p).isEmpty())
+            return p;
+    return QString();
+}
+
+bool onCi() { return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; }
 
 QByteArray readFile(const QString &path)
 {

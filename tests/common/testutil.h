@@ -27,4 +27,21 @@ RunResult run(const QString &program, const QStringList &args, int timeoutMs = 6
 // Runs vistrola-make from the build tree.
 RunResult runMake(const QStringList &args, int timeoutMs = 600000);
 
+// The first of `programs` that is not on the PATH, or empty when all are there.
+QString missingTool(const QStringList &programs);
+// True on the CI machine (CI=true), where a missing tool is a broken setup, not a reason to skip.
+bool onCi();
+
 } // namespace vistrola::test
+
+// Skips the current test when one of the named programs is missing; under CI=true the test fails
+// instead, so a broken setup cannot pass silently.
+#define VISTROLA_REQUIRE_TOOLS(...)                                                              \
+    do {                                                                                         \
+        const QString vistrolaMissing_ = ::vistrola::test::missingTool({__VA_ARGS__});           \
+        if (!vistrolaMissing_.isEmpty()) {                                                       \
+            if (::vistrola::test::onCi())                                                        \
+                GTEST_FAIL() << vistrolaMissing_.toStdString() << " is not installed (CI=true)"; \
+            GTEST_SKIP() << vistrolaMissing_.toStdString() << " is not installed (scripts/setup installs it)"; \
+        }                                                                                        \
+    } while (0)

@@ -41,9 +41,7 @@ class DiscImage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("vcdxbuild")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("vcd-info")).isEmpty())
-            GTEST_SKIP() << "vcdimager is not installed";
+        VISTROLA_REQUIRE_TOOLS(QStringLiteral("vcdxbuild"), QStringLiteral("vcd-info"));
         photo_ = QStringLiteral(VISTROLA_SOURCE_DIR) + QStringLiteral("/data/sample/spring_1.jpg");
     }
     QString photo_;

@@ -65,9 +65,8 @@ class DiscStagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *tool : {"vcdxbuild", "vcd-info", "mpeg2enc", "mplex"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
+        VISTROLA_REQUIRE_TOOLS(QStringLiteral("vcdxbuild"), QStringLiteral("vcd-info"), QStringLiteral("mpeg2enc"),
+                               QStringLiteral("mplex"));
         work_ = dir_.filePath(QStringLiteral("work/"));
         QDir().mkpath(work_);
     }

@@ -33,8 +33,7 @@ TEST(MusicLength, UnreadableFilesCountZero)
 
 TEST(MusicLength, Mp3ConstantAndVariableBitRate)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
-        GTEST_SKIP() << "ffmpeg not installed";
+    VISTROLA_REQUIRE_TOOLS(QStringLiteral("ffmpeg"));
     QTemporaryDir dir;
     const struct { const char *name; QStringList codec; const char *rate; } cases[] = {
         {"cbr.mp3", {QStringLiteral("-b:a"), QStringLiteral("128k")}, "44100"},
