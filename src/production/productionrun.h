@@ -131,7 +131,6 @@ private:
     bool userCancelled_ = false;
     bool stopped_ = false;
     QString firstError_;
-    bool addFailed_ = false;
     // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
     bool tightFit_ = false;
     // The transition generator's state when the album's video began, so that a second encode
