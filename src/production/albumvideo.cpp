@@ -26,7 +26,9 @@ bool ProductionRun::AddFrames(const FrameView &picture, int count)
 {
     for (int i = 0; i < count; ++i) {
         QString why;
-        if (!encoder_.AddFrame(picture, &why)) {
+        // A photo's hold and still frames repeat one picture.
+        const bool added = i == 0 ? encoder_.AddFrame(picture, &why) : encoder_.RepeatFrame(&why);
+        if (!added) {
             encoder_.AbortOutput();
             showMessage(JobMessage::Error, kAddFrameFailed, why);
             return false;
