@@ -181,7 +181,8 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
 TEST(CliMpegRun, CtrlCCancelsCleanly)
 {
     QTemporaryDir dir;
-    const QString vsa = smallProject(dir.path(), 3, 30);
+    // Long holds cost next to nothing to encode: many photos keep the video stage busy.
+    const QString vsa = smallProject(dir.path(), 40, 30);
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString work = dir.filePath(QStringLiteral("work"));
     QDir().mkpath(out);
@@ -195,7 +196,7 @@ TEST(CliMpegRun, CtrlCCancelsCleanly)
             p.waitForReadyRead(100);
             seen += QString::fromUtf8(p.readAllStandardError());
         }
-        QThread::msleep(300);
+        QThread::msleep(100);
         ::kill(pid_t(p.processId()), SIGINT);
     });
     EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();

@@ -439,7 +439,7 @@ TEST(FullDiskChild, Run)
     if (!qEnvironmentVariableIsSet("VISTROLA_FULL_DISK_CHILD"))
         GTEST_SKIP();
     Fixture f;
-    f.album(QStringLiteral("A"), {6, 6}); // about 1.3 MB of video
+    f.album(QStringLiteral("A"), {1, 1, 1, 1}); // about 600 kB of video (its three transitions)
     ProductionJob job;
     f.setUp(job);
     Seen seen;

@@ -64,6 +64,7 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
 bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out,
                                 QString *error)
 {
+    double gain0 = 0;
     // One encode of the photo: its I picture and, with `lambda`, a P picture refining it.
     const auto trial = [&](int lambda, StillPictures *p, double *gain) {
         LavcSegment still(s_);
@@ -87,42 +88,27 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
         }
         return true;
     };
-    double gain = 0;
-    if (!trial(refine ? finestLambda_ : 0, out, &gain))
-        return false;
     if (!refine)
-        return true;
+        return trial(0, out, &gain0);
     // The refined picture may be at most kMaxRefinement better than the I picture, which every
-    // group of pictures shows once; a coarser refinement (a larger factor) gains less. Four
-    // halvings of the range between the finest factor and twice it find it closely enough.
+    // group of pictures shows once. The refinement shrinks about linearly as the Lagrange factor
+    // grows, from about 1.2 dB at the finest quantiser's to nothing at 1.45 times it (measured
+    // on photos): 1.17 times it is tried first, and when that refines too much, the factor the
+    // slope points to; when that is too much too, the photo goes without.
     const auto acceptable = [this](const StillPictures &p, double g) {
         return !p.refine.isEmpty() && g <= kMaxRefinement && 8.0 * double(p.refine.size()) <= rate_.bitsPerFrame();
     };
-    if (!acceptable(*out, gain)) {
-        StillPictures best{out->intra, {}};
-        double bestGain = 0;
-        int low = finestLambda_, high = 2 * finestLambda_;
-        for (int i = 0; i < 4; ++i) {
-            const int lambda = (low + high) / 2;
-            StillPictures p;
-            double g = 0;
-            if (!trial(lambda, &p, &g))
-                return false;
-            if (acceptable(p, g)) {
-                if (g > bestGain) {
-                    best = std::move(p);
-                    bestGain = g;
-                }
-                high = lambda;
-            } else {
-                low = lambda;
-            }
-        }
-        *out = std::move(best);
-        gain = bestGain;
+    double gain = 0;
+    if (!trial(finestLambda_ * 117 / 100, out, &gain))
+        return false;
+    if (!acceptable(*out, gain) && gain > kMaxRefinement) {
+        constexpr double kGainPerFactor = 3.0; // dB the refinement loses per finest factor added
+        const double ratio = 1.17 + (gain - 0.9 * kMaxRefinement) / kGainPerFactor;
+        if (!trial(int(finestLambda_ * ratio), out, &gain))
+            return false;
     }
     // A refinement too small to see is not worth its bits.
-    if (gain < 0.1)
+    if (!acceptable(*out, gain) || gain < 0.1)
         out->refine.clear();
     return true;
 }
@@ -170,7 +156,9 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
                                                   repeatBits_, reserve, !last));
     }
     StillPictures still;
-    if (!stillPictures(frame, budget, frames > 1, &still, error))
+    // MPEG-2's I pictures (finer DC, no odd-only reconstruction) leave little to refine.
+    const bool refine = frames > 1 && s_.format != kFormatSvcd;
+    if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());

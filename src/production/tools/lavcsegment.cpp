@@ -38,7 +38,11 @@ RateFigures RateFiguresOf(const VideoSettings &s)
         r.maxRate = 2400000;
         r.minRate = 0;
         r.bufferBits = 112 * kVbvUnit - (kVbvUnit - 1); // header: 1835008 bits (224 kB)
-        r.startBits = r.bufferBits * 3 / 4;
+        // The first picture is decoded 0.3 s after its data starts arriving: before the 0.36 s
+        // after which mplex's SVCD multiplex starts decoding (libavcodec's own start, three
+        // quarters of the buffer, made mplex refuse albums of detailed photos at their first
+        // pictures).
+        r.startBits = int(r.maxRate * 30 / 100);
     } else {
         r.bitRate = r.maxRate = r.minRate = 1150000;
         r.bufferBits = 20 * kVbvUnit - (kVbvUnit - 1); // header: 327680 bits (40 kB)
