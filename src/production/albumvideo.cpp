@@ -34,9 +34,9 @@ bool ProductionRun::AddFrames(const FrameView &picture, int count)
             return false;
         }
         advanceCurrent();
-        // A second encode of the album (MuxAlbum) moves only the current bar.
-        if (!tightFit_)
-            setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
+        // A second encode of the album (MuxAlbum) runs through the album's video share of the
+        // bar again, so the bar and the time left count the extra work.
+        setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
         if (Cancelled())
             return true;
     }
