@@ -6,6 +6,7 @@
 #include "common/testutil.h"
 #include "model/project.h"
 #include "model/projectfile.h"
+#include "production/tools/videobackend.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -295,4 +296,48 @@ TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
             ASSERT_TRUE(p.ok && p.video() && p.audio()) << format << " " << n;
         }
     }
+}
+
+TEST(CliFrames, TheFramesTheEncoderReceives)
+{
+    QTemporaryDir dir;
+    const QString vsa = smallProject(dir.path(), 2, 1);
+    const QString y4m = dir.filePath(QStringLiteral("a.y4m"));
+    const RunResult r = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
+                                 QStringLiteral("--out"), y4m});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray file = readFile(y4m);
+    const qsizetype headerEnd = file.indexOf('\n') + 1;
+    EXPECT_EQ(file.left(headerEnd), QByteArray("YUV4MPEG2 W352 H288 F25:1 Ip A12:11 C420jpeg\n"));
+    const qsizetype frameBytes = 6 + 352 * 288 * 3 / 2;
+    ASSERT_EQ((file.size() - headerEnd) % frameBytes, 0);
+    EXPECT_EQ((file.size() - headerEnd) / frameBytes, 25 + 10 + 25);
+
+    // The first frame is the first photo's composed frame, converted as the encoder converts it.
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_EQ(runMake({QStringLiteral("frame"), vsa, QStringLiteral("--album"), QStringLiteral("0"), QStringLiteral("--photo"),
+                       QStringLiteral("0"), QStringLiteral("--out"), png})
+                  .exitCode,
+              0);
+    const QImage composed = QImage(png).convertToFormat(QImage::Format_RGB32);
+    std::vector<uint8_t> yuv(352 * 288 * 3 / 2);
+    uint8_t *const planes[3] = {yuv.data(), yuv.data() + 352 * 288, yuv.data() + 352 * 288 * 5 / 4};
+    const int strides[3] = {352, 176, 176};
+    ConvertToYuv420(FrameView::of(composed), planes, strides);
+    EXPECT_EQ(file.mid(headerEnd, 6), QByteArray("FRAME\n"));
+    EXPECT_EQ(file.mid(headerEnd + 6, qsizetype(yuv.size())), QByteArray(reinterpret_cast<const char *>(yuv.data()), qsizetype(yuv.size())));
+
+    // "-" writes the same stream to standard output; bad arguments are usage errors.
+    const RunResult piped = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
+                                     QStringLiteral("--out"), QStringLiteral("-")});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out, file);
+    for (const QStringList &bad : {QStringList{QStringLiteral("frames"), vsa, QStringLiteral("--out"), y4m},
+                                   QStringList{QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("x"),
+                                               QStringLiteral("--out"), y4m}}) {
+        EXPECT_EQ(runMake(bad).exitCode, 2) << bad.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("3"), QStringLiteral("--out"), y4m})
+                  .exitCode,
+              1);
 }
