@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QElapsedTimer>
@@ -340,4 +341,43 @@ TEST(CliFrames, TheFramesTheEncoderReceives)
     EXPECT_EQ(runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("3"), QStringLiteral("--out"), y4m})
                   .exitCode,
               1);
+}
+
+TEST(CliMpegRun, DetailedSvcdPhotosMultiplexAtTheFirstAttempt)
+{
+    // Photos full of fine detail make the largest I pictures; the stream's first one must reach
+    // the decoder before mplex's start-up delay runs out, without a second encode.
+    QTemporaryDir dir;
+    Project project;
+    TAlbum *a = project.AddAlbum(QStringLiteral("detail"));
+    for (int i = 0; i < 2; ++i) {
+        QImage img(1600, 1200, QImage::Format_RGB32);
+        QRandomGenerator rng(quint32(i + 1));
+        for (int y = 0; y < img.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                line[x] = rng.generate() | 0xFF000000u;
+        }
+        const QString file = dir.filePath(QStringLiteral("d%1.jpg").arg(i));
+        ASSERT_TRUE(img.save(file, "JPEG", 95));
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = file;
+        photo->PhotoDelay = 2;
+        photo->TransitionSpeed = 5;
+        photo->TransitionStyle = QStringLiteral("交叉淡入");
+        a->AddPhoto(std::move(photo));
+    }
+    const QString vsa = dir.filePath(QStringLiteral("detail.vsa"));
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const QString log = dir.filePath(QStringLiteral("svcd.log"));
+    const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("svcd"),
+                         QStringLiteral("--log"), log},
+                        dir.filePath(QStringLiteral("work")));
+    ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+    EXPECT_FALSE(readFile(log).contains("encoding the album again"));
+    const DecodedVideo v = decodeVideo(out + QStringLiteral("/album_1.mpg"));
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.luma.size(), 50u + 20u + 50u);
 }
