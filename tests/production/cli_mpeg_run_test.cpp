@@ -169,6 +169,14 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
         EXPECT_EQ(p.video()->width, c.width);
         EXPECT_EQ(p.video()->height, c.height);
         EXPECT_EQ(p.video()->frames, c.frames);
+        if (c.fps == 0) {
+            // One still per second of delay, each shown for that second, on one clock.
+            const DecodedVideo v = decodeVideo(out + QStringLiteral("/album_1.mpg"));
+            ASSERT_TRUE(v.ok);
+            ASSERT_EQ(v.seconds.size(), size_t(c.frames));
+            for (size_t i = 1; i < v.seconds.size(); ++i)
+                EXPECT_NEAR(v.seconds[i] - v.seconds[i - 1], 1.0, 0.001) << i;
+        }
         if (c.fps > 0) {
             EXPECT_NEAR(p.video()->fps, c.fps, 0.01);
             // The 48 kHz mono MP3 became 44100 Hz stereo.

@@ -2,6 +2,7 @@
 
 #include "production/discformat.h"
 #include "production/tools/mpegutil.h"
+#include "production/tools/stillstiming.h"
 #include "production/tools/streamcheck.h"
 #include "production/tools/toollog.h"
 #include "production/tools/toolprocess.h"
@@ -102,6 +103,24 @@ QString Tmplex::CheckInputs(int format, const QString &video, const QString &aud
     return {};
 }
 
+bool Tmplex::retimeStills(const QString &path, const QString &video)
+{
+    // One still per second of a photo's delay, each shown for that second.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray stream = f.readAll();
+    const bool ntsc = ScanVideoStream(head(video, 4096)).frameRateCode == kFrameRate2997;
+    QString why;
+    if (!RetimeStills(stream, 90000, ntsc ? 3003 : 3600, Format == kFormatVcdStills, &why)) {
+        // mplex's own timing still plays, only slower.
+        if (OnDebug)
+            OnDebug(QStringLiteral("the stills keep mplex's timing: %1").arg(why));
+        return true;
+    }
+    return f.seek(0) && f.write(stream) == stream.size() && f.resize(stream.size()) && f.flush();
+}
+
 void Tmplex::error(const QString &text, int code)
 {
     if (OnError)
@@ -150,8 +169,12 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
     removePieces();
     ToolProcess tool(QStringLiteral("mplex"), QStringLiteral("mjpegtools"));
     tool.setWorkingDirectory(folder);
-    tool.setArguments({QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format),
-                       QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
+    QStringList arguments = {QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format)};
+    // One file for the whole stills album, with one clock (mplex otherwise starts a new file,
+    // and its clock again, at every sequence end, which mpeg2enc writes after every still or two).
+    if (Format == kFormatSvcdStills)
+        arguments << QStringLiteral("-M");
+    tool.setArguments(arguments + QStringList{QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
     tool.cancelRequested = cancelRequested;
     tool.onLine = [this](const QString &line) {
         const ToolLine l = ParseToolLine(line);
@@ -194,6 +217,11 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
     if (QFileInfo(part).size() < least) {
         QFile::remove(part);
         error(QStringLiteral("mplex wrote an incomplete program stream"), 6);
+        return false;
+    }
+    if ((Format == kFormatVcdStills || Format == kFormatSvcdStills) && !retimeStills(part, video)) {
+        QFile::remove(part);
+        error(QStringLiteral("cannot rewrite %1").arg(part), 7);
         return false;
     }
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(output).constData()) != 0) {

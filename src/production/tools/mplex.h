@@ -45,6 +45,9 @@ public:
 
 private:
     void error(const QString &text, int code);
+    // Stills streams: each still shown for one second (see stillstiming.h). False when the
+    // file could not be rewritten.
+    bool retimeStills(const QString &path, const QString &video);
 
     QStringList inputs_;
     bool cancelled_ = false;
