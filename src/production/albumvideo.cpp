@@ -105,6 +105,10 @@ bool ProductionRun::EncodeAlbum(int n)
     if (!walk.run(album, plan, *producer, settings_.mode, settings_.tv))
         result = false;
 
+    // The encoded video's own length: NTSC holds are planned at 29.97 frames a second but
+    // encoded at 30, and a synchronised album's transitions may run longer than planned.
+    videoLength_ = IsStills(settings_.mode) ? videoSeconds_ : encoder_.framesAdded() / PlayRate(settings_.tv);
+
     // 6. The end: a finished album is checked and named; anything else leaves no file.
     if (encoder_.isOpen()) {
         if (result && !Cancelled()) {

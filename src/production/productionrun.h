@@ -78,7 +78,13 @@ public:
     void setStage(int stage) { stage_ = stage; }
     const TotalBar &totalBar() const { return bar_; }
     std::int64_t VideoSeconds() const { return videoSeconds_; }
-    void setVideoSeconds(std::int64_t seconds) { videoSeconds_ = seconds; }
+    // Also the video's exact length, which the album's music is cut to.
+    void setVideoSeconds(std::int64_t seconds)
+    {
+        videoSeconds_ = seconds;
+        videoLength_ = seconds;
+    }
+    long double VideoLength() const { return videoLength_; }
 
     TMpg2enc &encoder() { return encoder_; }
     // Fills the encoder's settings record from the advanced options and the TV standard.
@@ -125,6 +131,7 @@ private:
     int stage_ = 0;
     int albumIndex_ = 0;
     std::int64_t videoSeconds_ = 0;
+    long double videoLength_ = 0; // seconds of the encoded video (the frames added, as played)
     std::int64_t current_ = 0;
     std::int64_t currentMax_ = 0;
     bool muxRequested_ = false;

@@ -108,8 +108,9 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, work);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
-    // Sample albums: 3 photos of delay 2 and speed 3 each; music 14 s, 6 s (twice: 12 s), none.
-    const double audio[3] = {14.0, 12.0, 1.0};
+    // Sample albums: 3 photos of delay 2 and speed 3 each (218 frames, 8.72 s); the music of the
+    // first two is cut at the video's end, the third has none (one second of silence).
+    const double audio[3] = {8.72, 8.72, 1.0};
     for (int n = 0; n < 3; ++n) {
         const QString file = out + QStringLiteral("/album_%1.mpg").arg(n + 1);
         EXPECT_TRUE(m.out.contains(file)) << m.out.toStdString();
@@ -183,7 +184,8 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
             ASSERT_TRUE(p.audio());
             EXPECT_EQ(p.audio()->sampleRate, 44100);
             EXPECT_EQ(p.audio()->channels, 2);
-            EXPECT_NEAR(p.audio()->seconds, 4.0, 0.2); // listed twice to cover 4 s of video
+            // Listed three times to cover the video, then cut at its end.
+            EXPECT_NEAR(p.audio()->seconds, c.frames / c.fps, 0.05);
         }
     }
 }

@@ -166,6 +166,59 @@ DecodedVideo decodeVideo(const QString &path)
     return v;
 }
 
+std::vector<float> decodeAudio(const QString &path, int *rate)
+{
+    std::vector<float> out;
+    AVFormatContext *fmt = nullptr;
+    const QByteArray local = QFile::encodeName(path);
+    if (avformat_open_input(&fmt, local.constData(), nullptr, nullptr) < 0)
+        return out;
+    const int stream = avformat_find_stream_info(fmt, nullptr) >= 0
+                           ? av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0)
+                           : -1;
+    const AVCodec *codec = stream >= 0 ? avcodec_find_decoder(fmt->streams[stream]->codecpar->codec_id) : nullptr;
+    AVCodecContext *dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!dec || avcodec_parameters_to_context(dec, fmt->streams[stream]->codecpar) < 0 || avcodec_open2(dec, codec, nullptr) < 0) {
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+        return out;
+    }
+    if (rate)
+        *rate = dec->sample_rate;
+    AVPacket *pkt = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    const auto take = [&] {
+        while (avcodec_receive_frame(dec, frame) >= 0) {
+            for (int i = 0; i < frame->nb_samples; ++i) {
+                switch (frame->format) {
+                case AV_SAMPLE_FMT_S16P:
+                case AV_SAMPLE_FMT_S16:
+                    out.push_back(reinterpret_cast<const std::int16_t *>(frame->data[0])[frame->format == AV_SAMPLE_FMT_S16 ? i * frame->ch_layout.nb_channels : i] / 32768.0f);
+                    break;
+                case AV_SAMPLE_FMT_FLTP:
+                    out.push_back(reinterpret_cast<const float *>(frame->data[0])[i]);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    };
+    while (av_read_frame(fmt, pkt) >= 0) {
+        if (pkt->stream_index == stream)
+            avcodec_send_packet(dec, pkt);
+        av_packet_unref(pkt);
+        take();
+    }
+    avcodec_send_packet(dec, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&fmt);
+    return out;
+}
+
 double lumaPsnr(const std::vector<std::uint8_t> &a, const std::vector<std::uint8_t> &b)
 {
     if (a.size() != b.size() || a.empty())

@@ -50,6 +50,9 @@ struct DecodedVideo {
     std::vector<double> seconds;
 };
 DecodedVideo decodeVideo(const QString &path);
+// The first channel of a file's audio stream, decoded, as samples from -1 to 1, and its rate.
+std::vector<float> decodeAudio(const QString &path, int *rate = nullptr);
+
 // Luma PSNR of two equally sized planes (99 when identical).
 double lumaPsnr(const std::vector<std::uint8_t> &a, const std::vector<std::uint8_t> &b);
 
