@@ -155,6 +155,16 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
         budget = std::max(budget, HoldIntraBudget(vbv_, HoldCopyPositions(frames, k, rate_.maxGop), frames,
                                                   repeatBits_, reserve, !last));
     }
+    if (budget < rate_.bitsPerFrame()) {
+        // No room for an I picture worth repeating (a short hold right after a busy
+        // transition): the rest of the hold goes through an ordinary encode.
+        nextDisplay_ = first + t;
+        for (; t < remaining; ++t) {
+            if (!encode(frame, error))
+                return false;
+        }
+        return true;
+    }
     StillPictures still;
     // MPEG-2's I pictures (finer DC, no odd-only reconstruction) leave little to refine.
     const bool refine = frames > 1 && s_.format != kFormatSvcd;

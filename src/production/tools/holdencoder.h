@@ -1,25 +1,28 @@
 #pragma once
-// The moving-video stream of an album, written so that a held photo costs (almost) nothing and
-// shows no pulse (internal to the moving-video encoder).
+// The moving-video stream of an album, written so that a held photo costs next to nothing to
+// encode and shows no pulse (internal to the moving-video encoder).
 //
 // Everything that moves (transitions, short holds) goes through a libavcodec encode with its
 // own rate control; each such encode starts with an I picture. A photo's hold is written apart:
-//  - its first frame still goes through the running encode (a P picture that refines the
+//  - its first two frames still go through the running encode (P or B pictures that refine the
 //    transition's last frame into the photo), which then ends;
-//  - the photo is coded once more as an I picture on its own, at the finest quantiser the
+//  - the photo is coded once more on its own: an I picture at the finest quantiser the
 //    decoder's buffer allows (with trellis quantisation for MPEG-1, whose I pictures lose most
-//    to its reconstruction rounding), and that I picture is repeated byte for byte at the start
-//    of every group of pictures of the hold;
-//  - every other frame is a P picture that repeats its reference exactly.
-// So after its first moments a hold shows one unchanging picture: no quality dip at the groups'
-// I pictures and nothing left to encode. When the open group of pictures leaves too little time
-// for the buffer to fill before the next I picture is due, a first I picture made with what the
-// buffer holds then bridges the gap.
+//    to their odd-only reconstruction), and for MPEG-1 a P picture that refines it by up to
+//    kMaxRefinement;
+//  - the I picture, and its refining picture after it, are repeated byte for byte at the start
+//    of every group of pictures of the hold, and every other frame is a P picture that repeats
+//    its reference exactly.
+// So after its first moments a hold shows one unchanging picture, but for the I picture once
+// in every group (at most kMaxRefinement worse): no pulse, and nothing left to encode. When the
+// open group of pictures leaves too little time for the buffer to fill before the next I
+// picture is due, a first I picture made with what the buffer holds then bridges the gap.
 //
 // The stream keeps the format's rules: every group of pictures starts with an I picture and
 // holds at most 15 (PAL) or 18 (NTSC) pictures, the decoder's buffer is modelled over the whole
 // stream, each encode is told how full it is when its first picture is decoded, and a repeated I
-// picture is only placed where the buffer holds enough for it again.
+// picture is only placed where the buffer holds enough for it again (and, before another
+// transition, leaves as much again for that transition's first I picture).
 
 #include "production/tools/lavcsegment.h"
 #include "production/tools/mpegpictures.h"
