@@ -112,10 +112,12 @@ public slots:
 
     // Asks the running operation to stop (Escape while it runs).
     void CancelOperation();
+    // Closing (Escape, the window's close button, 退出): the save question first; while an
+    // operation runs, Escape stops it instead.
+    void reject() override;
 
 protected:
     bool event(QEvent *event) override;
-    void reject() override; // closing: Escape, the window's close button, 退出
 
 private:
     // Building the window (prophotoeditor_build.cpp).
