@@ -77,7 +77,7 @@ TfrmProPhotoEditor::TfrmProPhotoEditor(UiServices &services, QWidget *parent)
     Splitter1->addWidget(PageControl2);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
-    Splitter1->setSizes({463, 240});
+    Splitter1->setSizes({423, 280});
     layout->addWidget(Splitter1, 1);
 
     buildMenus(MainMenu);
