@@ -2,6 +2,7 @@
 // temporary file; the EXIF panel's rows and listing; where a print goes on the page.
 
 #include "common/testutil.h"
+#include "codecs/gif.h"
 #include "editor/editdocument.h"
 #include "editor/editops.h"
 #include "editor/editsave.h"
@@ -95,6 +96,23 @@ TEST(EditDocument, AFileOfSeveralPicturesLoadsOneOrAllAndSaveThenAsksForAName)
     EXPECT_EQ(doc.frames()[1].pixel(3, 3), qRgb(0, 255, 0));
     EXPECT_EQ(doc.frames()[2].pixel(3, 3), qRgb(0, 0, 255));
     EXPECT_EQ(doc.frameDelaysMs().size(), 3u);
+
+    // A GIF of two frames sharing one palette: the second frame's blocks appended to the first.
+    const std::vector<std::uint32_t> palette = {0xFFFF0000u, 0xFF0000FFu};
+    const std::vector<std::uint8_t> red(16, 0), blue(16, 1);
+    const std::vector<std::uint8_t> a = WriteGif(4, 4, palette, red.data());
+    const std::vector<std::uint8_t> b = WriteGif(4, 4, palette, blue.data());
+    const std::size_t header = 13 + 3 * palette.size();
+    QByteArray gif(reinterpret_cast<const char *>(a.data()), qsizetype(a.size() - 1));
+    gif.append(reinterpret_cast<const char *>(b.data() + header), qsizetype(b.size() - header));
+    const QString gifPath = dir.filePath(QStringLiteral("two.gif"));
+    ASSERT_TRUE(writeFile(gifPath, gif));
+    EXPECT_EQ(CountImages(gifPath), 2);
+    ASSERT_TRUE(doc.load(gifPath, true).ok());
+    ASSERT_EQ(doc.frames().size(), 2u);
+    EXPECT_EQ(doc.frames()[0].pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(doc.frames()[1].pixel(2, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(doc.MultiImageFileName, gifPath);
 }
 
 TEST(EditSave, SavingWritesByExtensionAndChoosesTheTiffCompressionByFormat)
