@@ -2,7 +2,7 @@
 
 #include "app/listviews.h"
 #include "app/musiclistmodel.h"
-#include "app/musicplayer.h"
+#include "app/qtmusicplayer.h"
 #include "app/promain.h"
 #include "app/uiservices.h"
 #include "model/settings.h"

@@ -7,7 +7,7 @@
 #include "app/moveto.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
-#include "app/thumbnailloader.h"
+#include "imaging/thumbnailloader.h"
 #include "app/uiservices.h"
 #include "fx/fx_choice.h"
 #include "model/numeric.h"

@@ -5,7 +5,7 @@
 
 #include "app/listviews.h"
 #include "app/musiclistmodel.h"
-#include "app/musicplayer.h"
+#include "model/musicplayer.h"
 #include "app/promain.h"
 #include "common/testutil.h"
 #include "model/settings.h"
