@@ -5,10 +5,9 @@
 // transition. The viewer and its two check boxes are made here and placed by the window in its
 // left column.
 
-#include "model/font.h"
-
 #include <QPersistentModelIndex>
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QMenu;
