@@ -30,14 +30,14 @@ QString number(double v)
     return QLocale::c().toString(v, 'g', 10);
 }
 
-struct Spec {
+struct OpSyntax {
     const char *name;
     EditOpKind kind;
     const char *syntax;
     const char *help;
 };
 
-const Spec kSpecs[] = {
+const OpSyntax kSyntaxes[] = {
     {"rotate", EditOpKind::Rotate, "rotate:DEGREES", "turn clockwise; 90, 180 and 270 are exact, other angles leave black corners"},
     {"flip", EditOpKind::FlipHorizontal, "flip:horizontal|vertical", "mirror left-right or top-bottom (also flip:h, flip:v)"},
     {"negative", EditOpKind::Negative, "negative", "invert every colour"},
@@ -56,9 +56,9 @@ const Spec kSpecs[] = {
      "FORMAT bw|grey16|grey256|colour16|colour256|truecolour; quantize: a palette made for the picture; dither: Floyd-Steinberg"},
 };
 
-QString badArgs(const Spec &spec, const QString &why)
+QString badArgs(const OpSyntax &syntax, const QString &why)
 {
-    return tr("%1: %2 (use %3)").arg(QString::fromLatin1(spec.name), why, QString::fromLatin1(spec.syntax));
+    return tr("%1: %2 (use %3)").arg(QString::fromLatin1(syntax.name), why, QString::fromLatin1(syntax.syntax));
 }
 
 } // namespace
@@ -113,27 +113,27 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
     const QStringList args = colon < 0 ? QStringList() : argText.split(QLatin1Char(','));
     if (name == QLatin1String("gray"))
         name = QStringLiteral("grey");
-    const Spec *spec = nullptr;
-    for (const Spec &s : kSpecs) {
+    const OpSyntax *found = nullptr;
+    for (const OpSyntax &s : kSyntaxes) {
         if (name == QLatin1String(s.name))
-            spec = &s;
+            found = &s;
     }
-    if (!spec)
+    if (!found)
         return fail(tr("unknown operation \"%1\" (--list names them)").arg(name));
     EditOperation op;
-    op.kind = spec->kind;
-    const bool takesArgs = QByteArray(spec->syntax).contains(':');
+    op.kind = found->kind;
+    const bool takesArgs = QByteArray(found->syntax).contains(':');
     if (!takesArgs) {
         if (colon >= 0)
-            return fail(badArgs(*spec, tr("takes no arguments")));
+            return fail(badArgs(*found, tr("takes no arguments")));
         return op;
     }
     if (argText.trimmed().isEmpty())
-        return fail(badArgs(*spec, tr("arguments missing")));
-    switch (spec->kind) {
+        return fail(badArgs(*found, tr("arguments missing")));
+    switch (found->kind) {
     case EditOpKind::Rotate:
         if (args.size() != 1 || !readDouble(args[0], op.angle))
-            return fail(badArgs(*spec, tr("\"%1\" is not a number of degrees").arg(argText)));
+            return fail(badArgs(*found, tr("\"%1\" is not a number of degrees").arg(argText)));
         break;
     case EditOpKind::FlipHorizontal: {
         const QString a = argText.trimmed().toLower();
@@ -142,64 +142,64 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
         else if (a == QLatin1String("vertical") || a == QLatin1String("v"))
             op.kind = EditOpKind::FlipVertical;
         else
-            return fail(badArgs(*spec, tr("\"%1\" is neither horizontal nor vertical").arg(argText)));
+            return fail(badArgs(*found, tr("\"%1\" is neither horizontal nor vertical").arg(argText)));
         break;
     }
     case EditOpKind::Crop:
         if (args.size() != 4 || !readInt(args[0], op.left) || !readInt(args[1], op.top) || !readInt(args[2], op.right)
             || !readInt(args[3], op.bottom))
-            return fail(badArgs(*spec, tr("four whole numbers are needed")));
+            return fail(badArgs(*found, tr("four whole numbers are needed")));
         break;
     case EditOpKind::Brightness:
         if (args.size() != 1 || !readInt(args[0], op.percent))
-            return fail(badArgs(*spec, tr("\"%1\" is not a whole number").arg(argText)));
+            return fail(badArgs(*found, tr("\"%1\" is not a whole number").arg(argText)));
         if (op.percent < -100 || op.percent > 100)
-            return fail(badArgs(*spec, tr("%1 is outside -100..100").arg(op.percent)));
+            return fail(badArgs(*found, tr("%1 is outside -100..100").arg(op.percent)));
         break;
     case EditOpKind::Contrast: {
         const QString a = argText.trimmed().toLower();
         if (a != QLatin1String("up") && a != QLatin1String("down"))
-            return fail(badArgs(*spec, tr("\"%1\" is neither up nor down").arg(argText)));
+            return fail(badArgs(*found, tr("\"%1\" is neither up nor down").arg(argText)));
         op.increase = a == QLatin1String("up");
         break;
     }
     case EditOpKind::Gamma:
         if (args.size() != 1 || !readDouble(args[0], op.gamma))
-            return fail(badArgs(*spec, tr("\"%1\" is not a number").arg(argText)));
+            return fail(badArgs(*found, tr("\"%1\" is not a number").arg(argText)));
         if (op.gamma < kGammaMin || op.gamma > kGammaMax)
-            return fail(badArgs(*spec, tr("%1 is outside 0.1..7.0").arg(number(op.gamma))));
+            return fail(badArgs(*found, tr("%1 is outside 0.1..7.0").arg(number(op.gamma))));
         break;
     case EditOpKind::Resize: {
         if (args.size() < 2 || args.size() > 4 || !readInt(args[0], op.resize.width) || !readInt(args[1], op.resize.height))
-            return fail(badArgs(*spec, tr("a width and a height in pixels are needed")));
+            return fail(badArgs(*found, tr("a width and a height in pixels are needed")));
         if (op.resize.width < 1 || op.resize.height < 1 || op.resize.width > kMaxResizeSide || op.resize.height > kMaxResizeSide)
-            return fail(badArgs(*spec, tr("%1 × %2 is outside 1..%3 pixels a side").arg(op.resize.width).arg(op.resize.height).arg(kMaxResizeSide)));
+            return fail(badArgs(*found, tr("%1 × %2 is outside 1..%3 pixels a side").arg(op.resize.width).arg(op.resize.height).arg(kMaxResizeSide)));
         if (args.size() >= 3) {
             const QString f = args[2].trimmed().toLower();
-            bool found = f == QLatin1String("nearest");
-            for (int i = 0; i < kResizeFilterCount && !found; ++i) {
+            bool known = f == QLatin1String("nearest");
+            for (int i = 0; i < kResizeFilterCount && !known; ++i) {
                 if (f == ResizeFilterKey(ResizeFilter(i))) {
                     op.resize.interpolated = true;
                     op.resize.filter = ResizeFilter(i);
-                    found = true;
+                    known = true;
                 }
             }
-            if (!found)
-                return fail(badArgs(*spec, tr("unknown filter \"%1\"").arg(args[2].trimmed())));
+            if (!known)
+                return fail(badArgs(*found, tr("unknown filter \"%1\"").arg(args[2].trimmed())));
         }
         if (args.size() == 4) {
             if (!op.resize.interpolated)
-                return fail(badArgs(*spec, tr("a target format needs an interpolating filter")));
+                return fail(badArgs(*found, tr("a target format needs an interpolating filter")));
             op.resize.destFormat = PixelFormatFromKey(args[3]);
             if (!op.resize.destFormat)
-                return fail(badArgs(*spec, tr("unknown format \"%1\"").arg(args[3].trimmed())));
+                return fail(badArgs(*found, tr("unknown format \"%1\"").arg(args[3].trimmed())));
         }
         break;
     }
     case EditOpKind::FormatConversion: {
         const auto f = PixelFormatFromKey(args[0]);
         if (!f)
-            return fail(badArgs(*spec, tr("unknown format \"%1\"").arg(args[0].trimmed())));
+            return fail(badArgs(*found, tr("unknown format \"%1\"").arg(args[0].trimmed())));
         op.format.format = *f;
         for (qsizetype i = 1; i < args.size(); ++i) {
             const QString flag = args[i].trimmed().toLower();
@@ -208,7 +208,7 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
             else if (flag == QLatin1String("dither"))
                 op.format.dither = true;
             else
-                return fail(badArgs(*spec, tr("unknown flag \"%1\"").arg(args[i].trimmed())));
+                return fail(badArgs(*found, tr("unknown flag \"%1\"").arg(args[i].trimmed())));
         }
         break;
     }
@@ -220,7 +220,7 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
 QStringList EditOperationHelp()
 {
     QStringList lines;
-    for (const Spec &s : kSpecs)
+    for (const OpSyntax &s : kSyntaxes)
         lines << QString::fromLatin1(s.syntax).leftJustified(38) + QLatin1Char(' ') + QString::fromLatin1(s.help);
     return lines;
 }
