@@ -109,7 +109,7 @@ void readQtImages(const QByteArray &bytes, const char *qtFormat, const ImageRead
         if (size.isValid() && !detail::CheckImageSize(size.width(), size.height(), options).isEmpty())
             break;
         QImage image;
-        if (!reader.read(&image))
+        if (!reader.read(&image) || !detail::CheckImageSize(image.width(), image.height(), options).isEmpty())
             break;
         seq.images.push_back(detail::To32Bit(image));
         seq.delaysMs.push_back(kDefaultDelayMs);
@@ -133,6 +133,11 @@ int CountImages(const QString &path)
     QString error;
     if (!readBytes(path, bytes, error))
         return 0;
+    return CountImagesInData(bytes, path);
+}
+
+int CountImagesInData(const QByteArray &bytes, const QString &path)
+{
     switch (DetectImageFormat(bytes.left(64), path)) {
     case ImageFormat::Gif: {
         GifFile gif;
@@ -159,6 +164,12 @@ ImageSequence ReadAllImages(const QString &path, const ImageReadOptions &options
     QByteArray bytes;
     if (!readBytes(path, bytes, seq.error))
         return seq;
+    return ReadAllImagesFromData(bytes, path, options);
+}
+
+ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path, const ImageReadOptions &options)
+{
+    ImageSequence seq;
     const ImageFormat format = DetectImageFormat(bytes.left(64), path);
     switch (format) {
     case ImageFormat::Gif: {

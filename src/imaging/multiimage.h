@@ -13,6 +13,8 @@ namespace vistrola {
 
 // How many pictures the file holds; 0 when it cannot be read or is not a picture.
 int CountImages(const QString &path);
+// The same for a file's bytes held in memory; `fileName` only serves to recognise Targa files.
+int CountImagesInData(const QByteArray &data, const QString &fileName = QString());
 
 struct ImageSequence {
     std::vector<QImage> images; // 32-bit, as ReadImageFile gives them; GIF frames composed in turn
@@ -25,5 +27,7 @@ struct ImageSequence {
 // Every picture of the file, in file order. A picture that cannot be decoded ends the sequence
 // there (the error is set only when not even the first one could be read).
 ImageSequence ReadAllImages(const QString &path, const ImageReadOptions &options = {});
+ImageSequence ReadAllImagesFromData(const QByteArray &data, const QString &fileName = QString(),
+                                    const ImageReadOptions &options = {});
 
 } // namespace vistrola
