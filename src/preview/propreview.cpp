@@ -1,16 +1,17 @@
 #include "preview/propreview.h"
 
-#include "app/appsetup.h"
 #include "app/pagecontrols.h"
 #include "app/paintsurface.h"
 #include "app/uiservices.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 
 namespace vistrola {
 
@@ -29,6 +30,28 @@ QPushButton *keypadButton(QWidget *parent, const char *name, const QString &text
     b->setAutoDefault(false); // Enter chooses nothing: every choice is a click
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+// The pictures of play, pause and stop, drawn here so that they read clearly in every icon theme;
+// Qt makes the greyed look of a disabled button from them.
+enum class PadPicture { Play, Pause, Stop };
+QIcon padIcon(PadPicture picture)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x2a, 0x2a));
+    switch (picture) {
+    case PadPicture::Play: p.drawPolygon(QPolygonF({QPointF(9, 6), QPointF(26, 16), QPointF(9, 26)})); break;
+    case PadPicture::Pause:
+        p.drawRect(QRectF(8, 7, 6, 18));
+        p.drawRect(QRectF(18, 7, 6, 18));
+        break;
+    case PadPicture::Stop: p.drawRect(QRectF(8, 8, 16, 16)); break;
+    }
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -113,15 +136,16 @@ void TfrmProPreview::buildKeypad()
     btnPrevious = keypadButton(pnlControl, "btnPrevious", QStringLiteral("|<<"), kPadMargin, y, halfWidth);
     btnNext = keypadButton(pnlControl, "btnNext", QStringLiteral(">>|"), kPadMargin + halfWidth + kKeyGap, y, halfWidth);
     y += kKeyHeight + kKeyGap + 8;
-    auto picture = [&](const char *name, const char *theme, QStyle::StandardPixmap fallback, const QString &tip, int column) {
+    auto picture = [&](const char *name, PadPicture kind, const QString &tip, int column) {
         QPushButton *b = keypadButton(pnlControl, name, QString(), kPadMargin + column * (kKeyWidth + kKeyGap), y, kKeyWidth);
-        b->setIcon(ThemeIcon(QString::fromLatin1(theme), fallback));
+        b->setIcon(padIcon(kind));
+        b->setIconSize(QSize(16, 16));
         b->setToolTip(tip);
         return b;
     };
-    btnPlay = picture("btnPlay", "media-playback-start", QStyle::SP_MediaPlay, QStringLiteral("播放"), 0);
-    btnPause = picture("btnPause", "media-playback-pause", QStyle::SP_MediaPause, QStringLiteral("暂停"), 1);
-    btnStop = picture("btnStop", "media-playback-stop", QStyle::SP_MediaStop, QStringLiteral("停止"), 2);
+    btnPlay = picture("btnPlay", PadPicture::Play, QStringLiteral("播放"), 0);
+    btnPause = picture("btnPause", PadPicture::Pause, QStringLiteral("暂停"), 1);
+    btnStop = picture("btnStop", PadPicture::Stop, QStringLiteral("停止"), 2);
 
     connect(btnMainMenu, &QPushButton::clicked, this, &TfrmProPreview::btnMainMenuClick);
     connect(btnPrevious, &QPushButton::clicked, this, &TfrmProPreview::btnPreviousClick);
