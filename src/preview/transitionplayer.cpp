@@ -14,9 +14,10 @@ TTransitionPlayer::TTransitionPlayer(TPlayerClock &clock, QObject *parent)
 
 TTransitionPlayer::~TTransitionPlayer()
 {
+    // The pictures may already be gone with their owner (a window's members go before its child
+    // objects): a run still going on is dropped with the animation, without its closing pass.
     timer_->onTimeout = nullptr;
     timer_->stop();
-    animation_.EndFrames();
 }
 
 void TTransitionPlayer::Play()

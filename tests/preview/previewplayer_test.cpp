@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -457,4 +458,29 @@ TEST(PreviewPlayer, AProjectWithoutAlbumsPlaysNothing)
     p.player->Play();
     EXPECT_EQ(p.player->state(), State::Menu);
     EXPECT_TRUE(p.player->buttons().play);
+}
+
+TEST(PreviewPlayer, AMenuPageThatCannotBeDrawnIsReportedAndTheViewKeepsItsPicture)
+{
+    Preview p;
+    p.album(QStringLiteral("a"), {kRed, kGreen}, 10, 1);
+    const QString broken = p.dir.filePath(QStringLiteral("bg.jpg"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    p.project.DiscMenuBGImage = broken;
+    QStringList reported;
+    p.player = std::make_unique<TPreviewPlayer>(p.project, TPreviewServices{&p.clock, &p.worker, &p.music});
+    QObject::connect(p.player.get(), &TPreviewPlayer::menuPageFailed, [&](const QString &m) { reported << m; });
+    p.player->Show();
+    EXPECT_EQ(reported, QStringList{QStringLiteral("创建菜单图片时发生错误。")});
+    EXPECT_EQ(p.centre(), QColor(Qt::black));
+
+    // The album still plays; at its end the failure is reported again and its last photo stays.
+    p.player->ChooseAlbum(1);
+    p.clock.advance(400 + 1000);
+    EXPECT_EQ(p.player->state(), State::Menu);
+    EXPECT_EQ(reported.size(), 2);
+    EXPECT_EQ(p.centre(), kGreen);
 }
