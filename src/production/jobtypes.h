@@ -28,6 +28,9 @@ struct ProductionSettings {
     QString cdLabel;
     bool storePhotos = true;
     bool testOnly = false;
+    // The work files stay after a successful run (they are always kept after a failure, to look
+    // at, and replaced by the next run).
+    bool keepWorkFiles = false;
 };
 
 // The steps of the wizard's last page, in display order.
