@@ -12,6 +12,7 @@
 #include "fx/fx_choice.h"
 #include "model/numeric.h"
 #include "model/settings.h"
+#include "model/xmltext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -318,7 +319,10 @@ void TfrmProMain::btnAddPhotoClick()
     if (isBusy() || hourglass_ > 0 || !project_->SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastPhotosPath_") + QString::number(project_->FindAlbum(project_->SelectedAlbum->Name));
-    const QStringList files = services_->openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    QStringList files = services_->openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    // A file name the project file cannot hold would make the project unsaveable.
+    if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
+        services_->error(this, UnsafePhotoPathsMessage(refused));
     if (files.isEmpty())
         return;
     FillList(files, true, true);
