@@ -34,7 +34,7 @@ bool ProductionRun::PreprocessAudio(int n)
         QString error;
         bool decode = false;
         // A file that is gone gives the music message whatever its kind; one of another kind
-        // makes no WAV, as designed.
+        // than MP3 or WAV makes no WAV.
         if (const QString problem = FileReadProblem(music); !problem.isEmpty()) {
             error = music + QLatin1Char(' ') + problem;
         } else if (ext != QLatin1String("wav") && ext != QLatin1String("mp3")) {

@@ -32,7 +32,8 @@ QString FileReadProblem(const QString &path);
 
 // The files a run of `settings` reads and cannot: every photo, every music file (not on stills
 // discs, which use no music) and, for the operations that make menu pages, a background picture
-// that exists but cannot be read (a missing one gives the background colour, as designed).
+// that exists but cannot be read (menu pages without their background picture use the background
+// colour).
 std::vector<FileProblem> CheckRunFiles(const Project &project, const ProductionSettings &settings);
 
 // Every photo, music file and background picture of the project that is missing or unreadable,
