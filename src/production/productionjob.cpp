@@ -10,6 +10,11 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <QMetaMethod>
+
+#include <chrono>
+#include <condition_variable>
+#include <optional>
 #include <vector>
 
 namespace vistrola {
@@ -74,6 +79,27 @@ public:
         messages_.push_back(message);
         post();
     }
+    JobQuestion::Answer ask(const JobQuestion &question) override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        questions_.push_back(question);
+        answer_.reset();
+        post();
+        while (!answer_) {
+            if (job_.cancelled_.load()) {
+                questions_.clear(); // not asked yet: nobody needs to see it
+                return JobQuestion::Cancel;
+            }
+            answered_.wait_for(lock, std::chrono::milliseconds(100));
+        }
+        return *answer_;
+    }
+    void answer(JobQuestion::Answer a)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answer_ = a;
+        answered_.notify_all();
+    }
 
     struct Batch {
         QString status;
@@ -84,15 +110,17 @@ public:
         QStringList logs;
         QStringList statuses;
         std::vector<JobMessage> messages;
+        std::vector<JobQuestion> questions;
     };
     Batch take()
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_};
+        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_, questions_};
         changedSteps_ = 0;
         logs_.clear();
         statuses_.clear();
         messages_.clear();
+        questions_.clear();
         posted_ = false;
         return b;
     }
@@ -131,12 +159,16 @@ private:
     QStringList logs_;
     QStringList statuses_;
     std::vector<JobMessage> messages_;
+    std::vector<JobQuestion> questions_;
+    std::optional<JobQuestion::Answer> answer_;
+    std::condition_variable answered_;
 };
 
 ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::make_unique<Display>(*this))
 {
     qRegisterMetaType<vistrola::StepView>();
     qRegisterMetaType<vistrola::JobMessage>();
+    qRegisterMetaType<vistrola::JobQuestion>();
     qRegisterMetaType<vistrola::OpResult>();
     status_ = QStringLiteral("空闲");
     for (int i = 0; i < kStepCount; ++i)
@@ -217,6 +249,16 @@ void ProductionJob::requestCancel()
         cancelled_ = true;
 }
 
+void ProductionJob::answerQuestion(JobQuestion::Answer answer)
+{
+    if (!asking_)
+        return;
+    asking_ = false;
+    display_->answer(answer);
+    if (running_)
+        clock_.start();
+}
+
 void ProductionJob::flush()
 {
     Display::Batch b = display_->take();
@@ -246,6 +288,14 @@ void ProductionJob::flush()
     }
     for (const JobMessage &m : b.messages)
         emit message(m);
+    for (const JobQuestion &q : b.questions) {
+        asking_ = true;
+        clock_.stop();
+        if (isSignalConnected(QMetaMethod::fromSignal(&ProductionJob::question)))
+            emit question(q);
+        else
+            answerQuestion(JobQuestion::Cancel);
+    }
 }
 
 void ProductionJob::timMakeTimer()
@@ -265,6 +315,7 @@ void ProductionJob::workerFinished()
     flush();
     clock_.stop();
     result_ = run_->outcome();
+    const std::optional<bool> testOnly = run_->testOnlyAfterRun();
     // "finished" is sent while the thread is still winding down (its thread-local data among
     // others): wait for its real end, so nothing of the run is left running after runFinished,
     // not even while the program exits.
@@ -274,6 +325,11 @@ void ProductionJob::workerFinished()
     run_.reset();
     claim_.reset();
     running_ = false;
+    asking_ = false;
+    if (testOnly && *testOnly != settings_.testOnly) {
+        settings_.testOnly = *testOnly;
+        emit testOnlyChanged(*testOnly);
+    }
     appendLog(result_.isFailed()      ? QStringLiteral("failed: ") + result_.message
               : result_.isCancelled() ? QStringLiteral("cancelled")
                                       : QStringLiteral("done"));
