@@ -50,6 +50,8 @@ public:
     void setTotal(int position) override
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (position != total_)
+            totals_.push_back(position);
         total_ = position;
         post();
     }
@@ -111,16 +113,18 @@ public:
         QStringList statuses;
         std::vector<JobMessage> messages;
         std::vector<JobQuestion> questions;
+        std::vector<int> totals;
     };
     Batch take()
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_, questions_};
+        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_, questions_, totals_};
         changedSteps_ = 0;
         logs_.clear();
         statuses_.clear();
         messages_.clear();
         questions_.clear();
+        totals_.clear();
         posted_ = false;
         return b;
     }
@@ -131,6 +135,7 @@ public:
         status_ = status;
         current_ = 0;
         total_ = 0;
+        totals_.push_back(0);
         for (int i = 0; i < kStepCount; ++i) {
             steps_[size_t(i)].icon = StepIcon::None;
             steps_[size_t(i)].bold = false;
@@ -160,6 +165,9 @@ private:
     QStringList statuses_;
     std::vector<JobMessage> messages_;
     std::vector<JobQuestion> questions_;
+    // Every position the total bar took since the last batch: the bar's moves are few (at most
+    // one per point), and a run that ends puts it back to 0 at once, which would hide its end.
+    std::vector<int> totals_;
     std::optional<JobQuestion::Answer> answer_;
     std::condition_variable answered_;
 };
@@ -282,8 +290,10 @@ void ProductionJob::flush()
         currentMax_ = b.currentMax;
         emit currentChanged(current_, currentMax_);
     }
-    if (b.total != total_) {
-        total_ = b.total;
+    for (int t : b.totals) {
+        if (t == total_)
+            continue;
+        total_ = t;
         emit totalChanged(total_);
     }
     for (const JobMessage &m : b.messages)

@@ -158,10 +158,13 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
     if (image->sheet.tracks.front().sectorSize == 2336)
         vcdArgs << QStringLiteral("--sector-2336");
     BurnToolRun info = RunBurnTool(QStringLiteral("vcd-info"), QStringLiteral("vcdimager"), vcdArgs, image->folder);
-    if (info.result.outcome != ToolProcess::Done)
+    // vcd-info ends with status 1 when it cannot read the disc; its report says why.
+    if (info.result.outcome != ToolProcess::Done && info.lines.isEmpty())
         return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
     if (const QString problem = VcdInfoProblem(info.lines, &image->format); !problem.isEmpty())
         return OpResult::failed(problem);
+    if (info.result.outcome != ToolProcess::Done)
+        return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
     note(QStringLiteral("vcd-info: %1, %2 track(s)").arg(image->format).arg(image->sheet.tracks.size()));
     return OpResult::done();
 }
