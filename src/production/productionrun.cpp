@@ -87,7 +87,8 @@ JobQuestion::Answer ProductionRun::askRetry(const QString &text, const QString &
     JobQuestion q;
     q.message = {JobMessage::Error, kAppTitle, text, detail, true};
     const JobQuestion::Answer answer = display_.ask(q);
-    if (answer != JobQuestion::Retry && firstError_.isEmpty())
+    // Cancelling the run while the question waits is a cancel, not a failure.
+    if (answer != JobQuestion::Retry && firstError_.isEmpty() && !Cancelled())
         firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
     return answer;
 }
