@@ -1,5 +1,6 @@
 #include "production/productionjob.h"
 
+#include "model/appinfo.h"
 #include "model/datapaths.h"
 #include "model/utilfuncs.h"
 #include "production/progressmath.h"
@@ -185,7 +186,7 @@ ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::m
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, &ProductionJob::timMakeTimer);
     producerFactory_ = DefaultFrameProducerFactory();
-    appendLog(QStringLiteral("Vistrola 专业版 ") + VersionText());
+    appendLog(kAppTitle + QLatin1Char(' ') + VersionText());
 }
 
 ProductionJob::~ProductionJob()

@@ -1,5 +1,6 @@
 #include "production/productionrun.h"
 
+#include "model/appinfo.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"
 
@@ -8,10 +9,6 @@
 #include <QSaveFile>
 
 namespace vistrola {
-
-namespace {
-const QString kAppTitle = QStringLiteral("Vistrola 专业版");
-} // namespace
 
 QString DefaultStepText(int step)
 {
