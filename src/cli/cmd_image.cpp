@@ -3,7 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/jobrunner.h"
-#include "production/discstages.h"
+#include "production/burn/burnstage.h"
 #include "production/runchecks.h"
 #include "production/tools/mpg2vcd.h"
 
@@ -30,7 +30,8 @@ int runImage(const QStringList &args)
 {
     JobCommand command("image", QStringLiteral(
         "Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every "
-        "album with its music, and the playback control that links them."));
+        "album with its music, and the playback control that links them. With --burn DEV the image is made in the "
+        "work folder and written to a CD in the same run."));
     CommandLine &cl = command.commandLine();
     const QCommandLineOption outOpt(QStringLiteral("out"),
                                     QStringLiteral("The image file (.bin added when there is no extension); the .cue is "
@@ -43,17 +44,43 @@ int runImage(const QStringList &args)
                                        QStringLiteral("Store the original photo files on the disc (folder PHOTOS)."));
     const QCommandLineOption noMenuOpt(QStringLiteral("no-menu"),
                                        QStringLiteral("No disc menu: the albums play one after another."));
-    cl.addOptions({&outOpt, &labelOpt, &photosOpt, &noMenuOpt});
+    const QCommandLineOption burnOpt(QStringLiteral("burn"),
+                                     QStringLiteral("Burn the disc on the CD writer DEV (see vistrola-make devices), or into "
+                                                    "file:PATH."),
+                                     QStringLiteral("DEV"));
+    cl.addOptions({&outOpt, &labelOpt, &photosOpt, &noMenuOpt, &burnOpt});
+    BurnOptions burn;
+    burn.add(cl);
     cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out trip.bin"),
                   QStringLiteral("a PAL Video CD image trip.bin with its cue sheet trip.cue"));
     cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out ~/discs/ --format svcd --tv ntsc --store-photos"),
                   QStringLiteral("an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too"));
+    cl.addExample(QStringLiteral("vistrola-make image trip.vsa --burn /dev/sr0 --speed 8"),
+                  QStringLiteral("the disc written to the CD in /dev/sr0 at 8x"));
     ProductionSettings settings;
     settings.operation = Operation::TransferCurrentProject;
     if (const int status = command.parse(args, settings); status != kGoOn)
         return status;
     settings.cdLabel = cl.value(labelOpt);
     settings.storePhotos = cl.isSet(photosOpt);
+
+    // Burning: the image goes to the work folder, as the wizard's burn operation makes it.
+    if (cl.isSet(burnOpt)) {
+        if (cl.isSet(outOpt))
+            return command.usageError(QStringLiteral("--out and --burn do not go together: a disc to burn is imaged in the work folder"));
+        settings.operation = Operation::BurnCurrentProject;
+        if (const int status = burn.read(cl, cl.value(burnOpt), settings); status != kGoOn)
+            return status;
+        Project project;
+        if (const int status = command.loadProject(project); status != kGoOn)
+            return status;
+        if (cl.isSet(noMenuOpt))
+            project.NoDiscMenu = true;
+        return command.run(project, settings, std::make_shared<BurnStages>(), [&] {
+            if (settings.writerDevice.startsWith(kFileDevicePrefix) && !settings.testOnly)
+                out() << settings.writerDevice.mid(kFileDevicePrefix.size()) << Qt::endl;
+        });
+    }
 
     // The image file, checked as the wizard and its save dialog check it.
     QString image = unquoted(cl.value(outOpt));
@@ -79,7 +106,7 @@ int runImage(const QStringList &args)
         return status;
     if (cl.isSet(noMenuOpt))
         project.NoDiscMenu = true;
-    return command.run(project, settings, std::make_shared<DiscStages>(), [&] {
+    return command.run(project, settings, std::make_shared<BurnStages>(), [&] {
         out() << settings.imageFile << Qt::endl << TMPG2VCD::CueFileFor(settings.imageFile) << Qt::endl;
     });
 }

@@ -4,11 +4,15 @@
 #include "cli/terminalprogress.h"
 #include "model/projectfile.h"
 #include "production/productionjob.h"
+#include "production/tools/toolprocess.h"
 
 #include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
+#include <poll.h>
+#include <unistd.h>
+#include <utility>
 
 namespace vistrola::cli {
 
@@ -46,11 +50,85 @@ bool intOption(const QCommandLineParser &parser, const QCommandLineOption &optio
     return true;
 }
 
+// Asks "retry?" on the terminal; false without a terminal, on "no", end of input or Ctrl-C.
+bool AskRetry()
+{
+    if (!isatty(STDIN_FILENO)) {
+        err() << "  (not retried: standard input is not a terminal)" << Qt::endl;
+        return false;
+    }
+    err() << "Retry? [y/N] " << Qt::flush;
+    QByteArray answer;
+    while (!interruptRequested()) {
+        pollfd p = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) <= 0 || c == '\n')
+            break;
+        answer += c;
+    }
+    const QByteArray a = answer.trimmed().toLower();
+    return a == "y" || a == "yes" || a == "r" || a == "retry";
+}
+
 } // namespace
 
-JobCommand::JobCommand(const char *name, const QString &description)
+BurnOptions::BurnOptions()
+    : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
+             QStringLiteral("N|max"), QStringLiteral("max")),
+      simulate_(QStringLiteral("simulate"), QStringLiteral("Test write only: the laser stays cold, nothing is written.")),
+      eject_(QStringLiteral("eject"), QStringLiteral("Eject the disc after a good burn."))
+{
+}
+
+void BurnOptions::add(CommandLine &cl) const
+{
+    cl.addOptions({&speed_, &simulate_, &eject_});
+}
+
+int BurnOptions::read(const CommandLine &command, const QString &device, ProductionSettings &settings) const
+{
+    const QCommandLineParser &parser = command.parser();
+    const QString speed = parser.value(speed_).trimmed().toLower();
+    if (speed == QLatin1String("max")) {
+        settings.writeSpeed = 0;
+    } else {
+        bool ok = false;
+        settings.writeSpeed = speed.toInt(&ok);
+        if (!ok || settings.writeSpeed < 1 || settings.writeSpeed > 255)
+            return command.usageError(QStringLiteral("--speed takes a whole number from 1 to 255 or max, not '%1'").arg(parser.value(speed_)));
+    }
+    settings.testOnly = parser.isSet(simulate_);
+    settings.ejectAfterBurn = parser.isSet(eject_);
+    settings.writerDevice = device.trimmed();
+    if (settings.writerDevice.isEmpty())
+        return command.usageError(QStringLiteral("give the CD writer (a device such as /dev/sr0, or file:PATH)"));
+    if (settings.writerDevice.startsWith(kFileDevicePrefix)) {
+        const QString file = settings.writerDevice.mid(kFileDevicePrefix.size());
+        if (file.isEmpty())
+            return command.usageError(QStringLiteral("file: needs a file name (file:PATH)"));
+        // The file writer is given an absolute path, so the run's folder does not matter.
+        const QFileInfo info(file);
+        settings.writerDevice = kFileDevicePrefix + info.absoluteFilePath();
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return command.failure(QStringLiteral("the folder of %1 does not exist").arg(file));
+        if (info.isDir())
+            return command.failure(QStringLiteral("%1 is a folder").arg(file));
+    } else if (settings.writerDevice.startsWith(QLatin1Char('/')) && !QFileInfo::exists(settings.writerDevice)) {
+        return command.failure(QStringLiteral("there is no drive %1 (vistrola-make devices lists the CD writers)").arg(settings.writerDevice));
+    }
+    for (const auto &[program, package] : {std::pair{"cdrdao", "cdrdao"}, std::pair{"vcd-info", "vcdimager"}}) {
+        if (ToolProcess::locate(QLatin1String(program)).isEmpty())
+            return command.failure(QStringLiteral("初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)")
+                                       .arg(QLatin1String(program), QLatin1String(package)));
+    }
+    return kGoOn;
+}
+
+JobCommand::JobCommand(const char *name, const QString &description, const QString &arguments)
     : name_(name),
-      cl_(name, QStringLiteral("[options] PROJECT"), description),
+      cl_(name, arguments, description),
       format_(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
               QStringLiteral("vcd")),
       tv_(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal")),
@@ -76,21 +154,32 @@ JobCommand::JobCommand(const char *name, const QString &description)
             QStringLiteral("Keep the work files (video, audio and program streams of every album) after a successful "
                            "run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it)."))
 {
-    cl_.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa). Relative photo and music paths in it "
-                                                              "are taken from its folder."));
 }
 
 JobCommand::~JobCommand() = default;
 
 int JobCommand::parse(const QStringList &args, ProductionSettings &settings)
 {
+    cl_.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa). Relative photo and music paths in it "
+                                                              "are taken from its folder."));
     cl_.addOptions({&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_, &keep_});
     if (const int status = cl_.parse(args, 1, 1); status != kGoOn)
         return status;
     if (const int status = readOptions(settings); status != kGoOn)
         return status;
-    // The log file is opened now, so a log that cannot be written stops the command before it
-    // starts work.
+    return openLog();
+}
+
+int JobCommand::parseRunOptions(const QStringList &args, int minArgs, int maxArgs)
+{
+    cl_.addOptions({&log_, &verbose_});
+    if (const int status = cl_.parse(args, minArgs, maxArgs); status != kGoOn)
+        return status;
+    return openLog();
+}
+
+int JobCommand::openLog()
+{
     if (cl_.isSet(log_)) {
         logFile_ = std::make_unique<QFile>(cl_.value(log_));
         if (!logFile_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -202,7 +291,7 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     bool anyError = false;
     QObject::connect(&job, &ProductionJob::message, &job, [&](const JobMessage &m) {
         progress.end();
-        if (m.icon == JobMessage::Information) {
+        if (m.icon == JobMessage::Information && !m.failure) {
             out() << m.text << Qt::endl;
             return;
         }
@@ -211,6 +300,20 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
         if (!m.detail.isEmpty())
             err() << (m.text.contains(QLatin1Char('\n')) ? QStringLiteral("\n(") : QStringLiteral(" (")) << m.detail << ')';
         err() << Qt::endl;
+    });
+    // A question (retry a burn that could not start?) is asked on the terminal; without one to
+    // answer on, the answer is no.
+    QObject::connect(&job, &ProductionJob::question, &job, [&](const JobQuestion &q) {
+        progress.end();
+        err() << "vistrola-make " << name_ << ": " << q.message.text;
+        if (!q.message.detail.isEmpty())
+            err() << " (" << q.message.detail << ')';
+        err() << Qt::endl;
+        job.answerQuestion(AskRetry() ? JobQuestion::Retry : JobQuestion::Cancel);
+    });
+    QObject::connect(&job, &ProductionJob::testOnlyChanged, &job, [this](bool testOnly) {
+        if (testOnly)
+            err() << "vistrola-make " << name_ << ": try a test write first (--simulate)" << Qt::endl;
     });
     // Ctrl-C: the job stops at its next check and cleans up; a second Ctrl-C ends at once.
     QTimer interrupt;

@@ -18,9 +18,10 @@ using namespace vistrola::test;
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("convert"), QStringLiteral("effects"), QStringLiteral("frame"),
-                               QStringLiteral("image"),   QStringLiteral("info"),    QStringLiteral("menu"),
-                               QStringLiteral("mpeg"),    QStringLiteral("sample")};
+const QStringList kCommands = {QStringLiteral("burn"),  QStringLiteral("convert"), QStringLiteral("devices"),
+                               QStringLiteral("effects"), QStringLiteral("frame"), QStringLiteral("image"),
+                               QStringLiteral("info"),  QStringLiteral("menu"),    QStringLiteral("mpeg"),
+                               QStringLiteral("sample")};
 
 // A project of one album whose photo and music are given as written (relative or not).
 QByteArray handWritten(const QString &photo, const QString &music = {}, const char *photoCount = "1")
@@ -98,6 +99,8 @@ TEST(CliUsage, ExitStatusesAcrossCommands)
         {{QStringLiteral("info"), vsa, vsa}, 2, "unexpected argument"},
         {{QStringLiteral("info"), vsa, QStringLiteral("--help-all")}, 2, "help-all"},
         {{QStringLiteral("sample")}, 2, "--out FILE is required"},
+        {{QStringLiteral("burn"), dir.filePath(QStringLiteral("x.cue"))}, 2, "--device"},
+        {{QStringLiteral("devices"), QStringLiteral("now")}, 2, "unexpected argument 'now'"},
         {{QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), dir.path(), QStringLiteral("--tv"), QStringLiteral("secam")}, 2, "--tv"},
         {{QStringLiteral("image"), vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("my\"disc.bin"))}, 2, "double quote"},
         {{QStringLiteral("image"), vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.cue"))}, 2, "its own cue sheet"},
