@@ -172,11 +172,13 @@ TEST(CliUsage, HugeCountIsALoadErrorEvenWithLittleMemory)
     const QString vsa = dir.filePath(QStringLiteral("huge.vsa"));
     ASSERT_TRUE(writeFile(vsa, handWritten(QStringLiteral("/p/a.jpg"), {}, "2147483647")));
     QProcess p;
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer reserves far more address space than this
     p.setChildProcessModifier([] {
         const rlim_t oneGiB = rlim_t(1) << 30;
         struct rlimit limit = {oneGiB, oneGiB};
         setrlimit(RLIMIT_AS, &limit);
     });
+#endif
     p.start(binDir() + QStringLiteral("/vistrola-make"), {QStringLiteral("info"), vsa});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
