@@ -74,7 +74,7 @@ TEST(PreviewWindow, PlaysAnAlbumChosenOnTheKeypadPausesReturnsToTheMenuAndCloses
             ASSERT_TRUE(img.save(photo->FileName));
             photo->TransitionStyle = QStringLiteral("淡入");
             photo->TransitionSpeed = 10;
-            photo->PhotoDelay = 1;
+            photo->PhotoDelay = 2; // room for the clicks below on a busy machine
             album->AddPhoto(std::move(photo));
         }
     }
