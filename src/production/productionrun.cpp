@@ -1,17 +1,15 @@
 #include "production/productionrun.h"
 
+#include "model/appinfo.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"
+#include "production/runchecks.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace vistrola {
-
-namespace {
-const QString kAppTitle = QStringLiteral("Vistrola 专业版");
-} // namespace
 
 QString DefaultStepText(int step)
 {
@@ -68,7 +66,29 @@ void ProductionRun::showMessage(JobMessage::Icon icon, const QString &text, cons
         firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
     if (!detail.isEmpty() && icon == JobMessage::Error)
         display_.log(QStringLiteral("ERROR:") + detail);
-    display_.showMessage({icon, caption.isEmpty() ? kAppTitle : caption, text, detail});
+    display_.showMessage({icon, caption.isEmpty() ? kAppTitle : caption, text, detail, icon == JobMessage::Error});
+}
+
+void ProductionRun::showFailure(JobMessage::Icon icon, const QString &text, const QString &detail)
+{
+    if (firstError_.isEmpty())
+        firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+    if (!detail.isEmpty())
+        display_.log(QStringLiteral("ERROR:") + detail);
+    display_.showMessage({icon, kAppTitle, text, detail, true});
+}
+
+JobQuestion::Answer ProductionRun::askRetry(const QString &text, const QString &detail)
+{
+    if (!detail.isEmpty())
+        display_.log(QStringLiteral("ERROR:") + detail);
+    JobQuestion q;
+    q.message = {JobMessage::Error, kAppTitle, text, detail, true};
+    const JobQuestion::Answer answer = display_.ask(q);
+    // Cancelling the run while the question waits is a cancel, not a failure.
+    if (answer != JobQuestion::Retry && firstError_.isEmpty() && !Cancelled())
+        firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+    return answer;
 }
 
 void ProductionRun::setStepBold(int step, bool bold)
@@ -181,15 +201,9 @@ void ProductionRun::Run()
         StopRun();
         return;
     }
-    if (settings_.operation == Operation::TransferMPEG) {
-        if (!settings_.mpegFolder.isEmpty() && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
-            settings_.mpegFolder += QLatin1Char('/');
-        if (settings_.mpegFolder.isEmpty() || !QFileInfo(settings_.mpegFolder).isDir()) {
-            showMessage(JobMessage::Error, QStringLiteral("指定给 MPEG 文件的目录不存在。"), settings_.mpegFolder);
-            StopRun();
-            return;
-        }
-    }
+    if (settings_.operation == Operation::TransferMPEG && !settings_.mpegFolder.isEmpty()
+        && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
+        settings_.mpegFolder += QLatin1Char('/');
     if (settings_.operation != Operation::BurnExistingFile) {
         // The main window refuses production for an album without photos; so does the job.
         QString refusal;
@@ -206,6 +220,18 @@ void ProductionRun::Run()
             return;
         }
     }
+    // Everything that can be checked before the first step is, so a run does not stop half-way
+    // for a missing photo or a full disk; every problem found is shown.
+    const std::vector<JobMessage> problems = CheckBeforeRun(project_, settings_, workFolder_);
+    for (const JobMessage &m : problems)
+        showMessage(m.icon, m.text, m.detail, m.caption);
+    if (!problems.empty()) {
+        StopRun();
+        return;
+    }
+    if (const QString bg = project_.DiscMenuBGImage; stages_ && settings_.operation != Operation::TransferMPEG
+        && settings_.operation != Operation::BurnExistingFile && !bg.isEmpty() && !QFileInfo::exists(bg))
+        display_.log(QStringLiteral("the background picture %1 does not exist; the menu pages use the background colour").arg(bg));
 
     switch (settings_.operation) {
     case Operation::BurnCurrentProject:

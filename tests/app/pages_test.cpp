@@ -3,6 +3,7 @@
 
 #include "fakeservices.h"
 
+#include "app/optionspage.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "common/testutil.h"
@@ -30,6 +31,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QEventLoop>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vistrola;
@@ -39,7 +42,8 @@ namespace {
 
 void selectAlbum(TfrmProMain &w, int index)
 {
-    w.tvwMain->setCurrentItem(w.tvwMain->topLevelItem(0)->child(index));
+    auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(index));
 }
 
 // A window showing an album of `count` photos (files made in `dir`), with a second empty album.
@@ -78,7 +82,7 @@ TEST(Pages, EachAlbumKeepsItsOwnPositionAndFont)
     w->AddAlbumClick();
     EXPECT_EQ(position->currentText(), QStringLiteral("左上"));
     EXPECT_EQ(sample->font().pointSize(), 8);
-    EXPECT_EQ(w->sampleFont(), TFont());
+    EXPECT_EQ(w->optionsPage().sampleFont(), TFont());
 
     selectAlbum(*w, 0);
     EXPECT_EQ(position->currentText(), QStringLiteral("右下"));
@@ -89,7 +93,7 @@ TEST(Pages, EachAlbumKeepsItsOwnPositionAndFont)
     // Cancelling the font dialog changes nothing.
     fake->fontResult.reset();
     child<QPushButton>(w.get(), "btnSetFont")->click();
-    EXPECT_EQ(w->sampleFont().Size, 20);
+    EXPECT_EQ(w->optionsPage().sampleFont().Size, 20);
 }
 
 TEST(Pages, EveryPageValueSurvivesASwitchToAnotherAlbumAndBack)
@@ -288,8 +292,9 @@ TEST(Pages, EveryPagePaints)
     w->resize(1280, 760);
     w->show();
     const QString shots = qEnvironmentVariable("VISTROLA_SHOTS_DIR");
-    for (int page = 0; page < w->pclMain->count(); ++page) {
-        w->pclMain->setCurrentIndex(page);
+    auto *pclMain = child<QTabWidget>(w.get(), "pclMain");
+    for (int page = 0; page < pclMain->count(); ++page) {
+        pclMain->setCurrentIndex(page);
         const QImage img = w->grab().toImage();
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), w->size());
@@ -345,6 +350,18 @@ std::unique_ptr<TfrmProMain> sampleWindow(const QTemporaryDir &dir, FakeServices
     return makeWindow(fake, file);
 }
 
+bool waitFor(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
 void clickItem(QListWidget *list, int row)
 {
     list->scrollToItem(list->item(row));
@@ -368,9 +385,10 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     QStringList played;
     QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&](const QString &effect) { played << effect; });
 
-    w->pclMain->setCurrentIndex(2);
-    ASSERT_EQ(played.size(), 1);
-    EXPECT_TRUE(w->ptbTransition->isVisible());
+    child<QTabWidget>(w.get(), "pclMain")->setCurrentIndex(2);
+    ASSERT_TRUE(waitFor([&] { return played.size() == 1; }));
+    auto *ptbTransition = child<TPaintSurface>(w.get(), "ptbTransition");
+    EXPECT_TRUE(ptbTransition->isVisible());
     EXPECT_FALSE(child<QLabel>(w.get(), "imgTransition1")->isVisible());
     EXPECT_TRUE(QFileInfo::exists(WorkDir() + QStringLiteral("~tmp.bmp")));
     EXPECT_TRUE(child<QPushButton>(w.get(), "btnPlay")->isEnabled());
@@ -380,40 +398,51 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     ASSERT_TRUE(child<QLabel>(w.get(), "imgTransition1")->pixmap().toImage().save(first, "BMP"));
     QImage expected;
     ASSERT_TRUE(LoadPhotoFrame(first, 352, 240, expected, false));
-    const QImage &shown = w->ptbTransition->picture();
+    const QImage &shown = ptbTransition->picture();
     ASSERT_EQ(shown.size(), QSize(352, 240));
     for (const QPoint at : {QPoint(0, 0), QPoint(10, 120), QPoint(176, 120), QPoint(300, 200), QPoint(351, 239)})
         EXPECT_EQ(QColor(shown.pixel(at)), QColor(expected.pixel(at))) << at.x() << "," << at.y();
 
     auto *list = child<QListWidget>(w.get(), "lsbTransitionStyle");
     clickItem(list, 7);
-    ASSERT_EQ(played.size(), 2);
+    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }));
     EXPECT_EQ(played.last(), list->item(7)->text());
 
     child<QSlider>(w.get(), "rsdTransitionSpeed")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(played.size(), 3);
+    EXPECT_TRUE(waitFor([&] { return played.size() == 3; }));
 
     selectAlbum(*w, 1); // sets the slider to 9 and the list to the album's entry: no sample
+    waitFor([] { return false; }, 100);
     EXPECT_EQ(played.size(), 3);
 
     child<QPushButton>(w.get(), "btnPlay")->click();
-    EXPECT_EQ(played.size(), 4);
+    EXPECT_TRUE(waitFor([&] { return played.size() == 4; }));
     // "随机选择" lets the engine pick one of the registered effects.
     EXPECT_TRUE(TransitionNames().mid(2).contains(played.last())) << played.last().toStdString();
 }
 
-TEST(TransitionSample, TheWindowKeepsHandlingEventsWhileItPlays)
+TEST(TransitionSample, PlaysFromTheEventLoopForItsTimeAndIgnoresClicksMeanwhile)
 {
     QTemporaryDir dir;
     FakeServices *fake = nullptr;
     auto w = sampleWindow(dir, fake);
     w->show();
-    bool timerFired = false, firedBeforeTheEnd = false;
-    QTimer::singleShot(100, [&] { timerFired = true; });
-    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] { firedBeforeTheEnd = timerFired; });
+    int played = 0;
     QElapsedTimer clock;
+    qint64 lasted = -1;
+    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] {
+        ++played;
+        lasted = clock.elapsed();
+    });
+    auto *btnPlay = child<QPushButton>(w.get(), "btnPlay");
     clock.start();
-    child<QPushButton>(w.get(), "btnPlay")->click();
-    EXPECT_TRUE(firedBeforeTheEnd);
-    EXPECT_GE(clock.elapsed(), 300) << "speed 10 plays for 400 ms";
+    btnPlay->click();
+    EXPECT_EQ(played, 0) << "the click returns at once";
+    EXPECT_FALSE(btnPlay->isEnabled());
+    clickItem(child<QListWidget>(w.get(), "lsbTransitionStyle"), 3); // a sample plays: nothing more
+    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    EXPECT_GE(lasted, 380) << "speed 10 plays for 400 ms";
+    EXPECT_TRUE(btnPlay->isEnabled());
+    waitFor([] { return false; }, 600);
+    EXPECT_EQ(played, 1);
 }

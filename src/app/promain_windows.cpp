@@ -1,0 +1,116 @@
+// The windows the main window opens, each from one handler: preview, disc menu, production
+// wizard, photo editor, help, home page and about. Preview and burning first check that every
+// album has a photo.
+
+#include "app/about.h"
+#include "app/imageviewer.h"
+#include "app/photolistmodel.h"
+#include "app/photopage.h"
+#include "app/promain.h"
+#include "app/qtmusicplayer.h"
+#include "app/transitionpage.h"
+#include "editor/prophotoeditor.h"
+#include "model/datapaths.h"
+#include "preview/propreview.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace vistrola {
+
+QString TfrmProMain::HomePageUrl()
+{
+    return QStringLiteral("https://vistrola.org/");
+}
+
+QString TfrmProMain::HelpFilePath()
+{
+    return DataDir() + QStringLiteral("help/index.html");
+}
+
+bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
+{
+    StopMusic();
+    StoreSelectedAlbum();
+    for (const auto &album : project_->Albums) {
+        if (album->Photos.empty()) {
+            services_->info(this, QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name + QStringLiteral("]。") + beforeWhat
+                                      + QStringLiteral("每个相册应该至少有一张照片。"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmProMain::notAvailableYet(const QString &what)
+{
+    services_->info(this, QStringLiteral("“%1”功能在此版本中尚未提供。").arg(what));
+}
+
+void TfrmProMain::PreviewClick()
+{
+    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在预览视频前")))
+        return;
+    // The viewer's transition and the sample would only compete with the preview for the screen.
+    photoPage_->abortViewerTransition();
+    transitionPage_->abortSample();
+    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this);
+    services_->exec(preview);
+}
+
+void TfrmProMain::DiscMenuClick()
+{
+    if (isBusy())
+        return;
+    StoreSelectedAlbum();
+    notAvailableYet(QStringLiteral("菜单设计"));
+}
+
+void TfrmProMain::BurnCDClick()
+{
+    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
+        return;
+    notAvailableYet(QStringLiteral("刻录 CD"));
+}
+
+void TfrmProMain::EditPhoto(const QString &file)
+{
+    TfrmProPhotoEditor editor(*services_, this);
+    if (!editor.LoadFile(file))
+        return;
+    services_->exec(editor);
+    // What the editor wrote shows in the list at once: thumbnail, size and the viewer's picture.
+    QStringList saved = editor.savedFiles();
+    saved.removeDuplicates();
+    for (const QString &path : saved) {
+        const std::int64_t delta = photoModel_->refreshFile(path);
+        if (project_->SelectedAlbum)
+            project_->SelectedAlbum->TotalSize += delta;
+    }
+    if (saved.contains(file) && !photoPage_->viewer()->image().isNull())
+        photoPage_->viewer()->LoadFromFile(file);
+    UpdateStatusCounts();
+}
+
+void TfrmProMain::HelpClick()
+{
+    const QString help = HelpFilePath();
+    if (!QFileInfo(help).isFile()) {
+        services_->error(this, QStringLiteral("找不到帮助文件 %1。").arg(help));
+        return;
+    }
+    services_->openUrl(QUrl::fromLocalFile(help));
+}
+
+void TfrmProMain::HomePageClick()
+{
+    services_->openUrl(QUrl(HomePageUrl()));
+}
+
+void TfrmProMain::AboutClick()
+{
+    TfrmAbout about(this);
+    services_->exec(about);
+}
+
+} // namespace vistrola
