@@ -251,6 +251,34 @@ TEST_F(DiscStagesTest, BuilderFailure)
               (QStringList{QStringLiteral("work")}));
 }
 
+// A multiplexer failure while making a menu page is the menu's message; its reason is logged once.
+TEST_F(DiscStagesTest, MultiplexerFailureDuringTheMenu)
+{
+    QTemporaryDir fakeBin;
+    const QString fake = fakeBin.filePath(QStringLiteral("mplex"));
+    ASSERT_TRUE(writeFile(fake, "#!/bin/sh\necho '**ERROR: [mplex] no room' >&2\nexit 1\n"));
+    QFile::setPermissions(fake, QFile::permissions(fake) | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(fakeBin.path()) + ':' + oldPath);
+
+    Project project;
+    fillProject(project, 1, 2);
+    const QString bin = dir_.filePath(QStringLiteral("x.bin"));
+    ProductionJob job;
+    setUp(job, project, bin);
+    Seen seen;
+    seen.watch(job);
+    const OpResult r = run(job);
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(r.isFailed());
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_EQ(seen.messages[0].text, kMenuFailed);
+    EXPECT_EQ(seen.messages[0].detail, QStringLiteral("mplex ended with exit status 1: no room"));
+    EXPECT_EQ(job.logLines().filter(QStringLiteral("ERROR:mplex ended")).size(), 1) << job.logLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work_ + MenuStreamName(0)));
+    EXPECT_FALSE(QFileInfo::exists(work_ + MovieStreamName(0)));
+}
+
 TEST(CliImage, SampleProjectAsVcd)
 {
     QTemporaryDir dir;
