@@ -91,7 +91,8 @@ public:
 
     // Every line the program prints that is not blank, as it arrives ("\n", "\r\n" or a lone
     // "\r" end a line, so progress lines redrawn in place arrive one by one). Called on the
-    // running thread, from inside start(), write(), finish(), run() and stop().
+    // running thread, from inside write(), finish(), run() and stop(); a handler may call fail(),
+    // but not stop() or start().
     std::function<void(Channel channel, const QString &line)> onLine;
     // The tool's error message in a line, or empty for any other line (for instance
     // MjpegtoolsError). The last one found is added to the reason of a failure.
