@@ -9,6 +9,7 @@
 //   QT_QPA_PLATFORM=xcb bench_ui_photolist  # on a display
 
 #include "app/photolistmodel.h"
+#include "app/photopage.h"
 #include "app/promain.h"
 #include "app/uiservices.h"
 
@@ -99,7 +100,7 @@ void BM_Add1000Photos(benchmark::State &state)
         w.resize(1280, 800);
         w.show();
         if (state.range(0) == 1)
-            w.btnThumbnails->click();
+            w.findChild<QToolButton *>(QStringLiteral("btnThumbnails"))->click();
         spin(200);
 
         QElapsedTimer clock, sinceTick;
@@ -110,7 +111,7 @@ void BM_Add1000Photos(benchmark::State &state)
         watchdog.start();
         sinceTick.start();
         clock.start();
-        w.btnAddPhotoClick(); // returns once every row is listed; the event loop runs meanwhile
+        w.photoPage().btnAddPhotoClick(); // returns once every row is listed; the event loop runs meanwhile
         const double listed = double(clock.nsecsElapsed()) / 1e6;
         const double blockWhileListing = double(longestBlock);
         while (w.photoModel()->pendingThumbnails() > 0)

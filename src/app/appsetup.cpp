@@ -1,6 +1,7 @@
 #include "app/appsetup.h"
 
 #include "app/uiservices.h"
+#include "model/appinfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +58,7 @@ void SetUpApplication(QApplication &app)
 {
     InitUiResources();
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setDesktopFileName(QStringLiteral("vistrola"));
+    QApplication::setDesktopFileName(kProgramName);
     app.setWindowIcon(AppIcon());
 
     // Every text of the program is Chinese, so the standard dialogs (files, fonts, colours)

@@ -1,41 +1,14 @@
 #pragma once
 // Runs long file work (loading, saving, reading files for the lists) on a worker thread while the
 // window keeps painting and answering the Cancel button. The caller's code stays sequential: run()
-// returns when the work has finished, the event loop having run meanwhile.
+// returns when the work has finished, the event loop having run meanwhile. That wait is a nested
+// event loop, which is why this lives with the windows and not in the core.
 
-#include "model/progress.h"
+#include "model/threadedprogress.h"
 
-#include <QObject>
-#include <QString>
-#include <atomic>
 #include <functional>
-#include <mutex>
 
 namespace vistrola {
-
-// A ProgressSink the worker thread writes and the user-interface thread reads.
-class ThreadedProgress : public ProgressSink {
-public:
-    void setStatus(const QString &text) override;
-    void begin(std::int64_t maximum) override;
-    void setPosition(std::int64_t position) override;
-    void advance(std::int64_t by = 1) override;
-    bool isCancelled() override { return cancelled_.load(); }
-
-    void cancel() { cancelled_.store(true); }
-    std::int64_t maximum() const { return maximum_.load(); }
-    std::int64_t position() const { return position_.load(); }
-    // The status text set since the last call, if any.
-    bool takeStatus(QString &text);
-
-private:
-    std::atomic<std::int64_t> maximum_{0};
-    std::atomic<std::int64_t> position_{0};
-    std::atomic<bool> cancelled_{false};
-    std::mutex mutex_;
-    QString status_;
-    bool statusChanged_ = false;
-};
 
 // What the window shows while work runs; implemented by the main window's status bar.
 class BusyDisplay {

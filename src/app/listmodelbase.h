@@ -2,7 +2,7 @@
 // What the photo and music list models share: putting their rows into a new order in one step,
 // with persistent indexes (and so the views' selections) following their rows.
 
-#include "app/roworder.h"
+#include "model/roworder.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

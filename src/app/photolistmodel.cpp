@@ -1,6 +1,6 @@
 #include "app/photolistmodel.h"
 
-#include "app/thumbnailloader.h"
+#include "imaging/thumbnailloader.h"
 
 #include <QFileInfo>
 #include <QIcon>

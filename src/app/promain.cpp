@@ -1,49 +1,36 @@
 #include "app/promain.h"
 
-#include "app/about.h"
 #include "app/appsetup.h"
-#include "app/imageviewer.h"
-#include "app/listviews.h"
-#include "app/musicplayer.h"
-#include "app/thumbnailloader.h"
 #include "app/musiclistmodel.h"
+#include "app/musicpage.h"
+#include "app/optionspage.h"
 #include "app/photolistmodel.h"
+#include "app/photopage.h"
 #include "app/prosplash.h"
 #include "app/rearrage.h"
-#include "app/uiservices.h"
+#include "app/transitionpage.h"
 #include "fx/fx_random.h"
-#include "model/datapaths.h"
+#include "model/appinfo.h"
 #include "model/numeric.h"
 #include "model/projectfile.h"
-#include "model/settings.h"
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QStackedWidget>
-#include <QBuffer>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <algorithm>
 #include <climits>
@@ -56,15 +43,6 @@ namespace {
 const QString kRootNodeText = QStringLiteral("照片盘");
 const QString kLoadingPhotosText = QStringLiteral("正在载入照片....");
 const QString kLoadingMusicText = QStringLiteral("正在载入音乐....");
-const QString kLastProjectPath = QStringLiteral("LastProjectPath");
-
-QString folderOf(const QString &file)
-{
-    QString dir = QFileInfo(file).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
-}
 
 // Whole megabytes, rounded up: 0 stays 0, one byte is 1.
 std::int64_t megabytesUp(std::int64_t bytes)
@@ -73,16 +51,6 @@ std::int64_t megabytesUp(std::int64_t bytes)
 }
 
 } // namespace
-
-QString TfrmProMain::HomePageUrl()
-{
-    return QStringLiteral("https://vistrola.org/");
-}
-
-QString TfrmProMain::HelpFilePath()
-{
-    return DataDir() + QStringLiteral("help/index.html");
-}
 
 TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions options, QWidget *parent)
     : QMainWindow(parent),
@@ -107,25 +75,28 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     // Double-clicking a project file on the desktop starts the program with it; a failure to
     // register is not worth bothering the user about.
     if (options_.registerFileType)
-        RegisterFileType(QStringLiteral(".vsa"), QStringLiteral("Vistrola Project"), QCoreApplication::applicationFilePath());
+        RegisterFileType(QLatin1Char('.') + kProjectSuffix, kProjectTypeName, QCoreApplication::applicationFilePath());
 
     photoModel_ = new PhotoListModel(this);
     musicModel_ = new MusicListModel(this);
 
     buildActions();
     buildMenusAndToolBar();
+    pclMain = new QTabWidget;
+    pclMain->setObjectName(QStringLiteral("pclMain"));
+    photoPage_ = new TPhotoPage(*this, *photoModel_, pclMain);
+    musicPage_ = new TMusicPage(*this, *musicModel_, options_.createPlayer, pclMain);
+    transitionPage_ = new TTransitionPage(*this, *photoModel_, pclMain);
+    optionsPage_ = new TOptionsPage(*this, *photoModel_, pclMain);
+    pclMain->addTab(photoPage_, ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), QStringLiteral("照片"));
+    pclMain->addTab(musicPage_, ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), QStringLiteral("背景音乐"));
+    pclMain->addTab(transitionPage_, ThemeIcon(QStringLiteral("video-x-generic"), QStyle::SP_MediaSeekForward), QStringLiteral("转换效果"));
+    pclMain->addTab(optionsPage_, ThemeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView), QStringLiteral("选项"));
+
     splMain = new QSplitter(Qt::Horizontal, this);
     splMain->setObjectName(QStringLiteral("splMain"));
     splMain->setChildrenCollapsible(false);
-    buildLeftColumn();
-    pclMain = new QTabWidget(splMain);
-    pclMain->setObjectName(QStringLiteral("pclMain"));
-    pclMain->addTab(buildPhotoPage(), ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), QStringLiteral("照片"));
-    pclMain->addTab(buildMusicPage(), ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), QStringLiteral("背景音乐"));
-    pclMain->addTab(buildTransitionPage(), ThemeIcon(QStringLiteral("video-x-generic"), QStyle::SP_MediaSeekForward),
-                    QStringLiteral("转换效果"));
-    pclMain->addTab(buildOptionsPage(), ThemeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView),
-                    QStringLiteral("选项"));
+    splMain->addWidget(buildLeftColumn());
     splMain->addWidget(pclMain);
     splMain->setStretchFactor(0, 0);
     splMain->setStretchFactor(1, 1);
@@ -134,15 +105,9 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     buildStatusBar();
     stbMain->installEventFilter(this);
 
-    fillTransitionLists();
-    setSampleFont(TFont());
-    updatePhotoTextEnabling();
     pclMain->setCurrentIndex(0);
-    pclPhotos->setCurrentIndex(0);
     rebuildTree();
     connectSignals();
-    connectPhotoPage();
-    connectMusicPage();
     UpdateStatusCounts();
     resize(1024, 700);
 }
@@ -170,6 +135,7 @@ void TfrmProMain::connectSignals()
     connect(actHelp, &QAction::triggered, this, &TfrmProMain::HelpClick);
     connect(actHomePage, &QAction::triggered, this, &TfrmProMain::HomePageClick);
     connect(actAbout, &QAction::triggered, this, &TfrmProMain::AboutClick);
+    connect(actDelete, &QAction::triggered, this, &TfrmProMain::deleteKeyPressed);
 
     connect(btnAddAlbum, &QPushButton::clicked, this, &TfrmProMain::AddAlbumClick);
     connect(btnRenameAlbum, &QPushButton::clicked, this, &TfrmProMain::RenameAlbumClick);
@@ -178,29 +144,38 @@ void TfrmProMain::connectSignals()
     connect(tvwMain, &QTreeWidget::currentItemChanged, this, &TfrmProMain::tvwMainCurrentChanged);
     connect(tvwMain, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { pmnAlbums->popup(tvwMain->viewport()->mapToGlobal(pos)); });
+    // Photos can be dragged onto an album of the tree.
+    tvwMain->setAcceptDrops(true);
+    tvwMain->viewport()->setAcceptDrops(true);
+    tvwMain->viewport()->installEventFilter(this);
     connect(btnCancel, &QPushButton::clicked, this, [this] {
         btnCancel->setEnabled(false);
         busy_.cancel();
     });
-
-    connect(btnListView, &QToolButton::clicked, this, [this] { pclPhotos->setCurrentWidget(lsvMain); });
-    connect(btnThumbnails, &QToolButton::clicked, this, [this] { pclPhotos->setCurrentWidget(ievMain); });
-
     connect(pclMain, &QTabWidget::currentChanged, this, &TfrmProMain::pclMainChange);
-    connect(btnPlay, &QPushButton::clicked, this, &TfrmProMain::btnPlayClick);
-    connect(lsbTransitionStyle, &QListWidget::itemClicked, this, &TfrmProMain::btnPlayClick);
-    connect(rsdTransitionSpeed, &QSlider::sliderReleased, this, &TfrmProMain::rsdTransitionSpeedReleased);
-    connect(rsdTransitionSpeed, &QSlider::valueChanged, this, [this] {
-        // Keyboard, wheel and clicks beside the handle end a move at once; a drag ends on release.
-        if (!loadingPages_ && !rsdTransitionSpeed->isSliderDown())
-            rsdTransitionSpeedReleased();
-    });
-    connect(btnApplyTransitionToAll, &QPushButton::clicked, this, &TfrmProMain::btnApplyTransitionToAllClick);
-    connect(btnApplyPhotoTextToAll, &QPushButton::clicked, this, &TfrmProMain::btnApplyPhotoTextToAllClick);
-    connect(btnSetFont, &QPushButton::clicked, this, &TfrmProMain::btnSetFontClick);
-    connect(btnReCalculate, &QPushButton::clicked, this, &TfrmProMain::RecalculateLengths);
-    connect(chkAutoSynchronize, &QCheckBox::clicked, this, &TfrmProMain::AutoSynchronizeChanged);
-    connect(grpPhotoTextType, &QButtonGroup::idClicked, this, &TfrmProMain::PhotoTextTypeClick);
+
+    // What one page changes that another shows.
+    connect(optionsPage_, &TOptionsPage::synchronizeChanged, transitionPage_, &TTransitionPage::setSynchronized);
+    connect(optionsPage_, &TOptionsPage::synchronizeChanged, photoPage_, &TPhotoPage::setSynchronized);
+    connect(optionsPage_, &TOptionsPage::stretchScreenChanged, transitionPage_, &TTransitionPage::setStretchScreen);
+    connect(optionsPage_, &TOptionsPage::photoTextTypeClicked, photoPage_, &TPhotoPage::PhotoTextTypeChanged);
+    connect(photoPage_, &TPhotoPage::editPhotoRequested, this, &TfrmProMain::EditPhoto);
+    connect(photoPage_, &TPhotoPage::viewerTransitionPlayed, this, &TfrmProMain::viewerTransitionPlayed);
+    connect(transitionPage_, &TTransitionPage::transitionSamplePlayed, this, &TfrmProMain::transitionSamplePlayed);
+}
+
+void TfrmProMain::pclMainChange(int index)
+{
+    if (pclMain->widget(index) == transitionPage_)
+        transitionPage_->btnPlayClick();
+}
+
+void TfrmProMain::deleteKeyPressed()
+{
+    if (pclMain->currentWidget() == photoPage_)
+        photoPage_->btnRemovePhotoClick();
+    else if (pclMain->currentWidget() == musicPage_)
+        musicPage_->btnRemoveMusicClick();
 }
 
 // ---- start-up -----------------------------------------------------------------------------------
@@ -305,7 +280,7 @@ void TfrmProMain::tvwMainCurrentChanged()
         return;
     if (hourglass_ > 0) {
         // The viewer's transition ends at its next frame; the album changes right after it.
-        viewerAbort_ = true;
+        photoPage_->abortViewerTransition();
         QTimer::singleShot(20, this, &TfrmProMain::tvwMainCurrentChanged);
         return;
     }
@@ -316,6 +291,60 @@ void TfrmProMain::tvwMainCurrentChanged()
         return;
     StoreSelectedAlbum();
     ShowAlbum(node->text(0));
+}
+
+void TfrmProMain::setTreeDropHighlight(QTreeWidgetItem *node)
+{
+    if (node == treeDropNode_)
+        return;
+    if (treeDropNode_)
+        treeDropNode_->setData(0, Qt::BackgroundRole, QVariant());
+    treeDropNode_ = node;
+    if (treeDropNode_) {
+        QColor c = tvwMain->palette().color(QPalette::Highlight);
+        c.setAlpha(80);
+        treeDropNode_->setData(0, Qt::BackgroundRole, c);
+    }
+}
+
+bool TfrmProMain::treeDragEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto *e = static_cast<QDropEvent *>(event);
+        if (!photoPage_->carriesPhotoRows(e->mimeData())) {
+            e->ignore();
+            return true;
+        }
+        QTreeWidgetItem *node = tvwMain->itemAt(e->position().toPoint());
+        const bool album = node && node != tvwMain->topLevelItem(0);
+        if (event->type() == QEvent::Drop) {
+            setTreeDropHighlight(nullptr);
+            if (!album) {
+                e->ignore();
+                return true;
+            }
+            e->setDropAction(Qt::MoveAction);
+            e->accept();
+            if (project_->SelectedAlbum && node->text(0) != project_->SelectedAlbum->Name)
+                photoPage_->MovePhotos(node->text(0));
+            return true;
+        }
+        // The tree takes the drag, so the pointer may cross the root on its way to an album.
+        if (event->type() == QEvent::DragEnter || album) {
+            e->setDropAction(Qt::MoveAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        setTreeDropHighlight(album ? node : nullptr);
+        return true;
+    }
+    case QEvent::DragLeave: setTreeDropHighlight(nullptr); return true;
+    default: return false;
+    }
 }
 
 // ---- show and store -----------------------------------------------------------------------------
@@ -332,11 +361,10 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     photoModel_->clear();
     musicModel_->clear();
     album->TotalSize = 0;
-    ievViewer->clear();
+    photoPage_->clearViewer();
     UpdateStatusCounts();
 
     LoadAlbumPages(*album);
-    updatePhotoTextEnabling();
 
     QStringList photoPaths;
     std::vector<TPhoto> photos;
@@ -349,7 +377,7 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     FillList(photoPaths, true, false, photos);
     FillList(musics, false, false);
 
-    AutoSynchronizeChanged();
+    optionsPage_->AutoSynchronizeChanged();
     return true;
 }
 
@@ -376,6 +404,37 @@ void TfrmProMain::StoreSelectedAlbum()
         ms += row.lengthMs;
     }
     album->TotalAudioLength = Round(static_cast<long double>(ms) / 1000.0L);
+}
+
+void TfrmProMain::LoadAlbumPages(const TAlbum &album)
+{
+    transitionPage_->LoadAlbum(album);
+    optionsPage_->LoadAlbum(album);
+}
+
+void TfrmProMain::StoreAlbumPages(TAlbum &album)
+{
+    transitionPage_->StoreAlbum(album);
+    optionsPage_->StoreAlbum(album);
+}
+
+PhotoDefaults TfrmProMain::CurrentPhotoDefaults() const
+{
+    PhotoDefaults d;
+    transitionPage_->fillDefaults(d);
+    optionsPage_->fillDefaults(d);
+    d.PhotoText_Position = photoPage_->newPhotoCaptionPosition();
+    return d;
+}
+
+int TfrmProMain::PhotoTextType() const
+{
+    return optionsPage_->PhotoTextType();
+}
+
+void TfrmProMain::StopMusic()
+{
+    musicPage_->StopMusic();
 }
 
 void TfrmProMain::UpdateStatusCounts()
@@ -462,11 +521,10 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
         if (album)
             for (const PhotoRow &r : newPhotoRows)
                 album->TotalSize += r.fileSize;
-        // New rows come after the sorted ones: the list no longer shows a sort.
         if (!newPhotoRows.empty())
-            hidePhotoSortArrows();
+            photoPage_->hideSortArrows();
         if (!newMusicRows.empty())
-            hideMusicSortArrows();
+            musicPage_->hideSortArrows();
         photoModel_->append(std::move(newPhotoRows));
         musicModel_->append(std::move(newMusicRows));
         UpdateStatusCounts();
@@ -477,14 +535,15 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
     UpdateStatusCounts();
 }
 
-// ---- busy state ---------------------------------------------------------------------------------
+// ---- busy state and hourglass -------------------------------------------------------------------
 
 void TfrmProMain::setListCommandsEnabled(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{tvwMain, btnAddPhoto, btnRemovePhoto, btnEditPhoto, btnClearPhotos,
-                                                       btnMoveTo, btnAddMusic, btnRemoveMusic, btnClearMusic, btnReCalculate,
-                                                       btnAddAlbum, btnRenameAlbum, btnDeleteAlbum, btnRearrange})
+    for (QWidget *w : std::initializer_list<QWidget *>{tvwMain, btnAddAlbum, btnRenameAlbum, btnDeleteAlbum, btnRearrange})
         w->setEnabled(enabled);
+    photoPage_->setListCommandsEnabled(enabled);
+    musicPage_->setListCommandsEnabled(enabled);
+    optionsPage_->setListCommandsEnabled(enabled);
     for (QAction *a : {actNewProject, actOpenProject, actSaveProject, actSaveAs, actPreview, actDiscMenu, actBurnCD,
                        actAddAlbum, actRenameAlbum, actDeleteAlbum, actRearrangeAlbums})
         a->setEnabled(enabled);
@@ -520,6 +579,24 @@ void TfrmProMain::busyEnd()
         closePending_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TfrmProMain::beginHourglass()
+{
+    ++hourglass_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TfrmProMain::endHourglass()
+{
+    QApplication::restoreOverrideCursor();
+    if (--hourglass_ == 0)
+        photoPage_->hourglassEnded();
+}
+
+void TfrmProMain::ShowStatus(const QString &text)
+{
+    stbPanel0->setText(text);
 }
 
 void TfrmProMain::placeProgress()
@@ -629,235 +706,6 @@ void TfrmProMain::RearrangeAlbumsClick()
     if (services_->exec(dialog) != QDialog::Accepted)
         return;
     rebuildTree();
-}
-
-// ---- file commands ------------------------------------------------------------------------------
-
-QByteArray TfrmProMain::projectSnapshot(const Project &project)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteProjectTo(project, buffer);
-    return buffer.data();
-}
-
-void TfrmProMain::markSaved()
-{
-    StoreSelectedAlbum();
-    savedSnapshot_ = projectSnapshot(*project_);
-}
-
-bool TfrmProMain::IsModified()
-{
-    StoreSelectedAlbum();
-    return projectSnapshot(*project_) != savedSnapshot_;
-}
-
-bool TfrmProMain::confirmDiscardChanges()
-{
-    if (!IsModified())
-        return true;
-    switch (services_->message(this, MsgIcon::Question, kAppTitle, QStringLiteral("当前方案已经修改。是否保存修改？"),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return SaveProjectClick();
-    case QMessageBox::No: return true;
-    default: return false;
-    }
-}
-
-void TfrmProMain::NewProjectClick()
-{
-    if (isBusy())
-        return;
-    if (!services_->askYesNo(this, QStringLiteral("你确认想要清除所有当前工程的数据吗？")))
-        return;
-    if (!confirmDiscardChanges())
-        return;
-    // A new project has no file yet; keeping the old name would let Save overwrite the old
-    // project with the new one.
-    project_->ProjectFileName.clear();
-    resetToFirstAlbum();
-    markSaved();
-}
-
-void TfrmProMain::OpenProjectClick()
-{
-    if (isBusy())
-        return;
-    const QStringList files = services_->openFileNames(this, QStringLiteral("打开方案"), ReadSetting(kLastProjectPath),
-                                                       kProjectFileFilter, false);
-    if (files.isEmpty() || files.constFirst().isEmpty())
-        return;
-    if (!confirmDiscardChanges())
-        return;
-    const QString file = files.constFirst();
-    WriteSetting(kLastProjectPath, folderOf(file));
-    loadFrom(file);
-    showFirstAlbum();
-    markSaved();
-}
-
-bool TfrmProMain::loadFrom(const QString &path)
-{
-    // The file is read into a project of its own on a worker thread; the window's project is
-    // replaced only afterwards. ClearProject keeps these two, so the fresh project starts with them.
-    auto loaded = std::make_unique<Project>();
-    loaded->ProjectFileName = project_->ProjectFileName;
-    loaded->DiscMenuBGMusic = project_->DiscMenuBGMusic;
-
-    photoModel_->clear();
-    musicModel_->clear();
-    project_->ClearProject();
-    rebuildTree();
-
-    OpResult result;
-    stbPanel0->setText(kLoadingProjectText);
-    busy_.run([&](ThreadedProgress &progress) { result = LoadProject(*loaded, path, &progress); });
-    project_ = std::move(loaded);
-    project_->SelectedAlbum = nullptr;
-    if (result.isFailed())
-        services_->error(this, result.message);
-    else if (result.ok())
-        stbPanel0->setText(kDoneText);
-    return result.ok();
-}
-
-bool TfrmProMain::saveTo(const QString &path)
-{
-    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile.
-    std::unique_ptr<Project> copy = project_->Clone();
-    OpResult result;
-    saving_ = true;
-    stbPanel0->setText(kSavingProjectText);
-    busy_.run([&](ThreadedProgress &progress) { result = SaveProject(*copy, path, &progress); });
-    saving_ = false;
-    if (result.ok()) {
-        project_->ProjectFileName = path;
-        savedSnapshot_ = projectSnapshot(*copy);
-        stbPanel0->setText(kDoneText);
-        return true;
-    }
-    stbPanel0->clear();
-    if (result.isFailed())
-        services_->error(this, result.message);
-    return false;
-}
-
-bool TfrmProMain::SaveProjectClick()
-{
-    if (isBusy())
-        return false;
-    if (project_->ProjectFileName.isEmpty())
-        return SaveAsClick();
-    StoreSelectedAlbum();
-    return saveTo(project_->ProjectFileName);
-}
-
-bool TfrmProMain::SaveAsClick()
-{
-    if (isBusy())
-        return false;
-    QString file = services_->saveFileName(this, QStringLiteral("另存为"), ReadSetting(kLastProjectPath), kProjectFileFilter,
-                                           QStringLiteral("vsa"));
-    if (file.isEmpty())
-        return false;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".vsa");
-    StoreSelectedAlbum();
-    if (!saveTo(file))
-        return false;
-    WriteSetting(kLastProjectPath, folderOf(file));
-    return true;
-}
-
-void TfrmProMain::ExitClick()
-{
-    close();
-}
-
-void TfrmProMain::closeEvent(QCloseEvent *event)
-{
-    sampleAbort_ = true;
-    viewerAbort_ = true;
-    if (isBusy()) {
-        // Close once the running work has ended; a save is allowed to finish, anything else
-        // stops at its next item.
-        closePending_ = true;
-        if (!saving_)
-            busy_.cancel();
-        event->ignore();
-        return;
-    }
-    if (!confirmDiscardChanges()) {
-        event->ignore();
-        return;
-    }
-    StopMusic();
-    event->accept();
-}
-
-// ---- windows opened from here -------------------------------------------------------------------
-
-bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
-{
-    StopMusic();
-    StoreSelectedAlbum();
-    for (const auto &album : project_->Albums) {
-        if (album->Photos.empty()) {
-            services_->info(this, QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name + QStringLiteral("]。") + beforeWhat
-                                      + QStringLiteral("每个相册应该至少有一张照片。"));
-            return false;
-        }
-    }
-    return true;
-}
-
-void TfrmProMain::notAvailableYet(const QString &what)
-{
-    services_->info(this, QStringLiteral("“%1”功能在此版本中尚未提供。").arg(what));
-}
-
-void TfrmProMain::PreviewClick()
-{
-    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在预览视频前")))
-        return;
-    notAvailableYet(QStringLiteral("预览"));
-}
-
-void TfrmProMain::DiscMenuClick()
-{
-    if (isBusy())
-        return;
-    StoreSelectedAlbum();
-    notAvailableYet(QStringLiteral("菜单设计"));
-}
-
-void TfrmProMain::BurnCDClick()
-{
-    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
-        return;
-    notAvailableYet(QStringLiteral("刻录 CD"));
-}
-
-void TfrmProMain::HelpClick()
-{
-    const QString help = HelpFilePath();
-    if (!QFileInfo(help).isFile()) {
-        services_->error(this, QStringLiteral("找不到帮助文件 %1。").arg(help));
-        return;
-    }
-    services_->openUrl(QUrl::fromLocalFile(help));
-}
-
-void TfrmProMain::HomePageClick()
-{
-    services_->openUrl(QUrl(HomePageUrl()));
-}
-
-void TfrmProMain::AboutClick()
-{
-    TfrmAbout about(this);
-    services_->exec(about);
 }
 
 } // namespace vistrola

@@ -4,6 +4,7 @@
 // The desktop program uses the real dialogs; widget tests install a scripted replacement so that
 // no modal loop ever waits for a person.
 
+#include "model/appinfo.h"
 #include "model/font.h"
 
 #include <QMessageBox>
@@ -16,9 +17,6 @@ class QUrl;
 class QWidget;
 
 namespace vistrola {
-
-// Caption of the program's message boxes and the application title.
-inline const QString kAppTitle = QStringLiteral("Vistrola 专业版");
 
 enum class MsgIcon { Information, Question, Warning, Error };
 

@@ -4,12 +4,16 @@
 #include "cli/terminalprogress.h"
 #include "model/projectfile.h"
 #include "production/productionjob.h"
+#include "production/tools/toolprocess.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 
 #include <csignal>
+#include <poll.h>
+#include <unistd.h>
+#include <utility>
 
 namespace vistrola::cli {
 
@@ -63,7 +67,82 @@ bool writeLog(const QString &path, const QStringList &lines, QString *error)
     return true;
 }
 
+// Asks "retry?" on the terminal; false without a terminal, on "no", end of input or Ctrl-C.
+bool AskRetry()
+{
+    if (!isatty(STDIN_FILENO)) {
+        err() << "  (not retried: standard input is not a terminal)" << Qt::endl;
+        return false;
+    }
+    err() << "Retry? [y/N] " << Qt::flush;
+    QByteArray answer;
+    while (!interruptRequested()) {
+        pollfd p = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) <= 0 || c == '\n')
+            break;
+        answer += c;
+    }
+    const QByteArray a = answer.trimmed().toLower();
+    return a == "y" || a == "yes" || a == "r" || a == "retry";
+}
+
 } // namespace
+
+BurnOptions::BurnOptions()
+    : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max (default)."),
+             QStringLiteral("N|max"), QStringLiteral("max")),
+      simulate_(QStringLiteral("simulate"), QStringLiteral("Test write only: the laser stays cold, nothing is written.")),
+      eject_(QStringLiteral("eject"), QStringLiteral("Eject the disc after a good burn."))
+{
+}
+
+void BurnOptions::add(QCommandLineParser &parser) const
+{
+    for (const auto *o : {&speed_, &simulate_, &eject_})
+        parser.addOption(*o);
+}
+
+int BurnOptions::read(const QCommandLineParser &parser, const QString &device, ProductionSettings &settings,
+                      const JobCommand &command) const
+{
+    const QString speed = parser.value(speed_).trimmed().toLower();
+    if (speed == QLatin1String("max")) {
+        settings.writeSpeed = 0;
+    } else {
+        bool ok = false;
+        settings.writeSpeed = speed.toInt(&ok);
+        if (!ok || settings.writeSpeed < 1 || settings.writeSpeed > 255)
+            return command.usageError(QStringLiteral("--speed takes a whole number from 1 to 255 or max, not '%1'").arg(parser.value(speed_)));
+    }
+    settings.testOnly = parser.isSet(simulate_);
+    settings.ejectAfterBurn = parser.isSet(eject_);
+    settings.writerDevice = device.trimmed();
+    if (settings.writerDevice.isEmpty())
+        return command.usageError(QStringLiteral("give the CD writer (a device such as /dev/sr0, or file:PATH)"));
+    if (settings.writerDevice.startsWith(kFileDevicePrefix)) {
+        const QString file = settings.writerDevice.mid(kFileDevicePrefix.size());
+        if (file.isEmpty())
+            return command.usageError(QStringLiteral("file: needs a file name (file:PATH)"));
+        // The file writer is given an absolute path, so the run's folder does not matter.
+        const QFileInfo info(file);
+        settings.writerDevice = kFileDevicePrefix + info.absoluteFilePath();
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return command.failure(QStringLiteral("the folder of %1 does not exist").arg(file));
+        if (info.isDir())
+            return command.failure(QStringLiteral("%1 is a folder").arg(file));
+    } else if (settings.writerDevice.startsWith(QLatin1Char('/')) && !QFileInfo::exists(settings.writerDevice)) {
+        return command.failure(QStringLiteral("there is no drive %1 (vistrola-make devices lists the CD writers)").arg(settings.writerDevice));
+    }
+    for (const auto &[program, package] : {std::pair{"cdrdao", "cdrdao"}, std::pair{"vcd-info", "vcdimager"}}) {
+        if (ToolProcess::locate(QLatin1String(program)).isEmpty())
+            return command.failure(QStringLiteral("初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)")
+                                       .arg(QLatin1String(program), QLatin1String(package)));
+    }
+    return -1;
+}
 
 JobCommand::JobCommand(const char *name)
     : name_(name),
@@ -92,6 +171,25 @@ void JobCommand::addOptions(QCommandLineParser &parser)
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
     for (const auto *o : {&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_})
         parser.addOption(*o);
+}
+
+void JobCommand::addRunOptions(QCommandLineParser &parser)
+{
+    parser.addHelpOption();
+    for (const auto *o : {&log_, &verbose_})
+        parser.addOption(*o);
+}
+
+int JobCommand::parseRunOptions(QCommandLineParser &parser, const QStringList &args)
+{
+    addRunOptions(parser);
+    if (!parser.parse(args))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        out() << parser.helpText();
+        return 0;
+    }
+    return -1;
 }
 
 int JobCommand::parse(QCommandLineParser &parser, const QStringList &args, ProductionSettings &settings)
@@ -201,7 +299,7 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
     bool anyError = false;
     QObject::connect(&job, &ProductionJob::message, &job, [&](const JobMessage &m) {
         progress.end();
-        if (m.icon == JobMessage::Information) {
+        if (m.icon == JobMessage::Information && !m.failure) {
             out() << m.text << Qt::endl;
             return;
         }
@@ -210,6 +308,20 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
         if (!m.detail.isEmpty())
             err() << " (" << m.detail << ')';
         err() << Qt::endl;
+    });
+    // A question (retry a burn that could not start?) is asked on the terminal; without one to
+    // answer on, the answer is no.
+    QObject::connect(&job, &ProductionJob::question, &job, [&](const JobQuestion &q) {
+        progress.end();
+        err() << "vistrola-make " << name_ << ": " << q.message.text;
+        if (!q.message.detail.isEmpty())
+            err() << " (" << q.message.detail << ')';
+        err() << Qt::endl;
+        job.answerQuestion(AskRetry() ? JobQuestion::Retry : JobQuestion::Cancel);
+    });
+    QObject::connect(&job, &ProductionJob::testOnlyChanged, &job, [this](bool testOnly) {
+        if (testOnly)
+            err() << "vistrola-make " << name_ << ": try a test write first (--simulate)" << Qt::endl;
     });
     // Ctrl-C: the job stops at its next check and cleans up; a second Ctrl-C ends at once.
     QTimer interrupt;

@@ -30,6 +30,9 @@ public:
     // Adds the shared options, parses `args`, prints the help when asked and reads the shared
     // options into `settings`. Returns -1 when the command goes on, else the exit status.
     int parse(QCommandLineParser &parser, const QStringList &args, ProductionSettings &settings);
+    // The same for a command without a project or encoder options (burn): only --help, --log and
+    // --verbose are added.
+    int parseRunOptions(QCommandLineParser &parser, const QStringList &args);
     // Loads the project named by the one positional argument and checks that every album has a
     // photo. Returns -1 when all is well, else the exit status after a message.
     int loadProject(const QCommandLineParser &parser, Project &project) const;
@@ -49,8 +52,25 @@ private:
     // message.
     int readOptions(const QCommandLineParser &parser, ProductionSettings &settings) const;
 
+    void addRunOptions(QCommandLineParser &parser);
+
     const char *name_;
     QCommandLineOption format_, tv_, quant_, reduction_, noise_, interlace_, r4_, r2_, log_, verbose_;
+};
+
+// The burner options of burn and image --burn: --speed N|max, --simulate, --eject.
+class BurnOptions {
+public:
+    BurnOptions();
+    void add(QCommandLineParser &parser) const;
+    // Reads them into `settings` with `device` as the writer, and checks up front what can be
+    // checked before a long run: cdrdao and vcd-info installed, a device node that exists.
+    // Returns -1 when all is well, else the exit status after a message.
+    int read(const QCommandLineParser &parser, const QString &device, ProductionSettings &settings,
+             const JobCommand &command) const;
+
+private:
+    QCommandLineOption speed_, simulate_, eject_;
 };
 
 } // namespace vistrola::cli

@@ -1,5 +1,7 @@
 #include "model/settings.h"
 
+#include "model/appinfo.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
@@ -11,7 +13,7 @@ static QSettings store()
     QString program = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                    : QString();
     if (program.isEmpty())
-        program = QStringLiteral("vistrola");
+        program = kProgramName;
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenmark"), program);
 }
 

@@ -1,5 +1,7 @@
 #include "model/shellintegration.h"
 
+#include "model/appinfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -71,19 +73,19 @@ bool RegisterFileType(const QString &extension, const QString &typeName, const Q
     const QString desktop = QStringLiteral("[Desktop Entry]\n"
                                            "Type=Application\n"
                                            "Name=Vistrola\n"
-                                           "Name[zh_CN]=Vistrola 专业版\n"
+                                           "Name[zh_CN]=%4\n"
                                            "Comment=%1\n"
                                            "Exec=%2 %f\n"
-                                           "Icon=vistrola\n"
+                                           "Icon=%5\n"
                                            "MimeType=%3;\n"
                                            "Categories=AudioVideo;Video;Graphics;\n"
                                            "Terminal=false\n")
-                                .arg(typeName, desktopQuoted(programPath), kProjectMimeType);
+                                .arg(typeName, desktopQuoted(programPath), kProjectMimeType, kAppTitle, kProgramName);
 
     const QString mimeDir = dataHome + QStringLiteral("/mime");
     const QString appsDir = dataHome + QStringLiteral("/applications");
     const int mime = writeIfChanged(mimeDir + QStringLiteral("/packages/vistrola-project.xml"), mimeXml.toUtf8());
-    const int entry = writeIfChanged(appsDir + QStringLiteral("/vistrola.desktop"), desktop.toUtf8());
+    const int entry = writeIfChanged(appsDir + QLatin1Char('/') + kProgramName + QStringLiteral(".desktop"), desktop.toUtf8());
     if (mime == 1)
         runQuietly(QStringLiteral("update-mime-database"), {mimeDir});
     if (entry == 1)

@@ -2,8 +2,10 @@
 // What a production run is asked to do, and what it shows while it runs.
 
 #include "model/result.h"
+#include "production/burn/discwriter.h"
 #include "production/discformat.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -27,7 +29,13 @@ struct ProductionSettings {
     QString existingImage; // burning an existing image: its .cue file
     QString cdLabel;
     bool storePhotos = true;
+    // Burner settings: the writer (a drive's device, or "file:PATH"), WriteSpeed (0 = the
+    // highest, see SpeedValue), the write method, a test write only, and ejecting after a good burn.
+    QString writerDevice;
+    int writeSpeed = 0;
+    WriteMethod writeMethod = WriteMethod::wmTAO;
     bool testOnly = false;
+    bool ejectAfterBurn = true;
 };
 
 // The steps of the wizard's last page, in display order.
@@ -65,10 +73,20 @@ struct JobMessage {
     QString caption; // "Vistrola 专业版" unless the message says otherwise
     QString text;    // the user-visible text
     QString detail;  // the technical reason, when there is one
+    bool failure = false; // the run ends failed with this message, whatever its icon
+};
+
+// A question the run asks and waits for (a message box with buttons in the window, a prompt on a
+// terminal). A run cancelled while it waits takes Cancel.
+struct JobQuestion {
+    enum Answer { Retry, Cancel };
+    JobMessage message;
+    QList<Answer> answers{Retry, Cancel};
 };
 
 } // namespace vistrola
 
 Q_DECLARE_METATYPE(vistrola::StepView)
 Q_DECLARE_METATYPE(vistrola::JobMessage)
+Q_DECLARE_METATYPE(vistrola::JobQuestion)
 Q_DECLARE_METATYPE(vistrola::OpResult)

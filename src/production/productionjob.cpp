@@ -1,5 +1,6 @@
 #include "production/productionjob.h"
 
+#include "model/appinfo.h"
 #include "model/datapaths.h"
 #include "model/utilfuncs.h"
 #include "production/progressmath.h"
@@ -10,6 +11,11 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <QMetaMethod>
+
+#include <chrono>
+#include <condition_variable>
+#include <optional>
 #include <vector>
 
 namespace vistrola {
@@ -45,6 +51,8 @@ public:
     void setTotal(int position) override
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (position != total_)
+            totals_.push_back(position);
         total_ = position;
         post();
     }
@@ -74,6 +82,27 @@ public:
         messages_.push_back(message);
         post();
     }
+    JobQuestion::Answer ask(const JobQuestion &question) override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        questions_.push_back(question);
+        answer_.reset();
+        post();
+        while (!answer_) {
+            if (job_.cancelled_.load()) {
+                questions_.clear(); // not asked yet: nobody needs to see it
+                return JobQuestion::Cancel;
+            }
+            answered_.wait_for(lock, std::chrono::milliseconds(100));
+        }
+        return *answer_;
+    }
+    void answer(JobQuestion::Answer a)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answer_ = a;
+        answered_.notify_all();
+    }
 
     struct Batch {
         QString status;
@@ -84,15 +113,19 @@ public:
         QStringList logs;
         QStringList statuses;
         std::vector<JobMessage> messages;
+        std::vector<JobQuestion> questions;
+        std::vector<int> totals;
     };
     Batch take()
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_};
+        Batch b{status_, current_, currentMax_, total_, steps_, changedSteps_, logs_, statuses_, messages_, questions_, totals_};
         changedSteps_ = 0;
         logs_.clear();
         statuses_.clear();
         messages_.clear();
+        questions_.clear();
+        totals_.clear();
         posted_ = false;
         return b;
     }
@@ -103,6 +136,7 @@ public:
         status_ = status;
         current_ = 0;
         total_ = 0;
+        totals_.push_back(0);
         for (int i = 0; i < kStepCount; ++i) {
             steps_[size_t(i)].icon = StepIcon::None;
             steps_[size_t(i)].bold = false;
@@ -131,12 +165,19 @@ private:
     QStringList logs_;
     QStringList statuses_;
     std::vector<JobMessage> messages_;
+    std::vector<JobQuestion> questions_;
+    // Every position the total bar took since the last batch: the bar's moves are few (at most
+    // one per point), and a run that ends puts it back to 0 at once, which would hide its end.
+    std::vector<int> totals_;
+    std::optional<JobQuestion::Answer> answer_;
+    std::condition_variable answered_;
 };
 
 ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::make_unique<Display>(*this))
 {
     qRegisterMetaType<vistrola::StepView>();
     qRegisterMetaType<vistrola::JobMessage>();
+    qRegisterMetaType<vistrola::JobQuestion>();
     qRegisterMetaType<vistrola::OpResult>();
     status_ = QStringLiteral("空闲");
     for (int i = 0; i < kStepCount; ++i)
@@ -145,7 +186,7 @@ ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::m
     clock_.setInterval(1000);
     connect(&clock_, &QTimer::timeout, this, &ProductionJob::timMakeTimer);
     producerFactory_ = DefaultFrameProducerFactory();
-    appendLog(QStringLiteral("Vistrola 专业版 ") + VersionText());
+    appendLog(kAppTitle + QLatin1Char(' ') + VersionText());
 }
 
 ProductionJob::~ProductionJob()
@@ -217,6 +258,16 @@ void ProductionJob::requestCancel()
         cancelled_ = true;
 }
 
+void ProductionJob::answerQuestion(JobQuestion::Answer answer)
+{
+    if (!asking_)
+        return;
+    asking_ = false;
+    display_->answer(answer);
+    if (running_)
+        clock_.start();
+}
+
 void ProductionJob::flush()
 {
     Display::Batch b = display_->take();
@@ -240,12 +291,22 @@ void ProductionJob::flush()
         currentMax_ = b.currentMax;
         emit currentChanged(current_, currentMax_);
     }
-    if (b.total != total_) {
-        total_ = b.total;
+    for (int t : b.totals) {
+        if (t == total_)
+            continue;
+        total_ = t;
         emit totalChanged(total_);
     }
     for (const JobMessage &m : b.messages)
         emit message(m);
+    for (const JobQuestion &q : b.questions) {
+        asking_ = true;
+        clock_.stop();
+        if (isSignalConnected(QMetaMethod::fromSignal(&ProductionJob::question)))
+            emit question(q);
+        else
+            answerQuestion(JobQuestion::Cancel);
+    }
 }
 
 void ProductionJob::timMakeTimer()
@@ -265,6 +326,7 @@ void ProductionJob::workerFinished()
     flush();
     clock_.stop();
     result_ = run_->outcome();
+    const std::optional<bool> testOnly = run_->testOnlyAfterRun();
     // "finished" is sent while the thread is still winding down (its thread-local data among
     // others): wait for its real end, so nothing of the run is left running after runFinished,
     // not even while the program exits.
@@ -274,6 +336,11 @@ void ProductionJob::workerFinished()
     run_.reset();
     claim_.reset();
     running_ = false;
+    asking_ = false;
+    if (testOnly && *testOnly != settings_.testOnly) {
+        settings_.testOnly = *testOnly;
+        emit testOnlyChanged(*testOnly);
+    }
     appendLog(result_.isFailed()      ? QStringLiteral("failed: ") + result_.message
               : result_.isCancelled() ? QStringLiteral("cancelled")
                                       : QStringLiteral("done"));

@@ -50,6 +50,9 @@ public:
     bool StartRun();
     // Sets the cancel flag; the running step ends at its next check and the run stops.
     void requestCancel();
+    // The answer to the question the run is waiting for (see question()).
+    void answerQuestion(vistrola::JobQuestion::Answer answer);
+    bool isAsking() const { return asking_; }
     bool isRunning() const { return running_; }
     // Blocks until the current run has ended and its signals were sent (for the command line
     // and tests; the window uses runFinished).
@@ -77,6 +80,12 @@ signals:
     void logLine(const QString &line);
     void timesChanged(const QString &elapsed, const QString &remaining);
     void message(const vistrola::JobMessage &message);
+    // The run waits for answerQuestion(); the clock stands still meanwhile. Without a receiver
+    // the run takes Cancel.
+    void question(const vistrola::JobQuestion &question);
+    // The run changed the test-write setting (settings().testOnly): a failed write makes the next
+    // attempt a test write, a good burn ends that.
+    void testOnlyChanged(bool testOnly);
     void runStarted();
     void runFinished(const vistrola::OpResult &result);
 
@@ -101,6 +110,7 @@ private:
     QThread *thread_ = nullptr;
     std::atomic<bool> cancelled_{false};
     bool running_ = false;
+    bool asking_ = false;
     QTimer clock_;
     QElapsedTimer started_;
     QString elapsedText_;

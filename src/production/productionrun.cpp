@@ -1,5 +1,6 @@
 #include "production/productionrun.h"
 
+#include "model/appinfo.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"
 
@@ -8,10 +9,6 @@
 #include <QSaveFile>
 
 namespace vistrola {
-
-namespace {
-const QString kAppTitle = QStringLiteral("Vistrola 专业版");
-} // namespace
 
 QString DefaultStepText(int step)
 {
@@ -68,7 +65,29 @@ void ProductionRun::showMessage(JobMessage::Icon icon, const QString &text, cons
         firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
     if (!detail.isEmpty() && icon == JobMessage::Error)
         display_.log(QStringLiteral("ERROR:") + detail);
-    display_.showMessage({icon, caption.isEmpty() ? kAppTitle : caption, text, detail});
+    display_.showMessage({icon, caption.isEmpty() ? kAppTitle : caption, text, detail, icon == JobMessage::Error});
+}
+
+void ProductionRun::showFailure(JobMessage::Icon icon, const QString &text, const QString &detail)
+{
+    if (firstError_.isEmpty())
+        firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+    if (!detail.isEmpty())
+        display_.log(QStringLiteral("ERROR:") + detail);
+    display_.showMessage({icon, kAppTitle, text, detail, true});
+}
+
+JobQuestion::Answer ProductionRun::askRetry(const QString &text, const QString &detail)
+{
+    if (!detail.isEmpty())
+        display_.log(QStringLiteral("ERROR:") + detail);
+    JobQuestion q;
+    q.message = {JobMessage::Error, kAppTitle, text, detail, true};
+    const JobQuestion::Answer answer = display_.ask(q);
+    // Cancelling the run while the question waits is a cancel, not a failure.
+    if (answer != JobQuestion::Retry && firstError_.isEmpty() && !Cancelled())
+        firstError_ = detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+    return answer;
 }
 
 void ProductionRun::setStepBold(int step, bool bold)

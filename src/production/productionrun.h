@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace vistrola {
 
@@ -36,6 +37,12 @@ public:
     virtual StepView step(int step) const = 0;
     virtual void log(const QString &line) = 0;
     virtual void showMessage(const JobMessage &message) = 0;
+    // Asks and waits for the answer; Cancel when nobody can answer or the run is cancelled.
+    virtual JobQuestion::Answer ask(const JobQuestion &question)
+    {
+        showMessage(question.message);
+        return JobQuestion::Cancel;
+    }
 };
 
 // The stages of the other operations. Each returns false when it stopped the run (after its
@@ -86,6 +93,13 @@ public:
     // A message box; errors also make the run's outcome a failure.
     void showMessage(JobMessage::Icon icon, const QString &text, const QString &detail = {},
                      const QString &caption = {});
+    // A message that ends the run as a failure whatever its icon.
+    void showFailure(JobMessage::Icon icon, const QString &text, const QString &detail = {});
+    // Asks the user and waits. An answer other than Retry makes the question the run's failure.
+    JobQuestion::Answer askRetry(const QString &text, const QString &detail);
+    // The state of the test-write setting after this run, when the run changed it.
+    void setTestOnlyAfterRun(bool testOnly) { testOnlyAfterRun_ = testOnly; }
+    std::optional<bool> testOnlyAfterRun() const { return testOnlyAfterRun_; }
     void setStepBold(int step, bool bold);
     void setStepIcon(int step, StepIcon icon);
     void setStepText(int step, const QString &text);
@@ -131,6 +145,7 @@ private:
     bool userCancelled_ = false;
     bool stopped_ = false;
     QString firstError_;
+    std::optional<bool> testOnlyAfterRun_;
     bool addFailed_ = false;
     // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
     bool tightFit_ = false;

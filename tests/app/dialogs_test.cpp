@@ -115,17 +115,6 @@ TEST(BusyRunner, KeepsTheEventLoopRunningAndStopsOnCancel)
     EXPECT_EQ(display.ends, 1);
 }
 
-TEST(BusyRunner, StatusTextsReachTheWindowOnce)
-{
-    ThreadedProgress p;
-    QString text;
-    EXPECT_FALSE(p.takeStatus(text));
-    p.setStatus(QStringLiteral("正在保存方案....."));
-    ASSERT_TRUE(p.takeStatus(text));
-    EXPECT_EQ(text, QStringLiteral("正在保存方案....."));
-    EXPECT_FALSE(p.takeStatus(text));
-}
-
 TEST(Splash, ClosesOnAClickOnThePicture)
 {
     TfrmProSplash splash;

@@ -100,7 +100,7 @@ bool dropRows(QWidget *origin, QWidget *target, const std::vector<int> &rows, QP
 QStringList albumNodes(TfrmProMain &w)
 {
     QStringList out;
-    QTreeWidgetItem *root = w.tvwMain->topLevelItem(0);
+    QTreeWidgetItem *root = child<QTreeWidget>(&w, "tvwMain")->topLevelItem(0);
     for (int i = 0; root && i < root->childCount(); ++i)
         out << root->child(i)->text(0);
     return out;

@@ -1,5 +1,5 @@
-// The pieces under the photo and music lists: the row orders, the two list models (checked by
-// Qt's model tester while they change) and the thumbnail loader.
+// The pieces under the photo and music lists: the two list models (checked by Qt's model tester
+// while they change) with their thumbnails, and the viewer's transition overlay.
 
 #include "fakeservices.h"
 
@@ -7,9 +7,9 @@
 #include "app/imageviewer.h"
 #include "app/musiclistmodel.h"
 #include "app/photolistmodel.h"
-#include "app/roworder.h"
-#include "app/thumbnailloader.h"
 #include "common/testutil.h"
+#include "imaging/thumbnailloader.h"
+#include "model/roworder.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -84,46 +84,6 @@ bool sameColour(const QImage &image, const QColor &c)
 }
 
 } // namespace
-
-TEST(RowOrder, MovingSteppingAndSorting)
-{
-    struct Move {
-        int count;
-        std::vector<int> rows;
-        int destination;
-        RowOrder expected; // empty: nothing changes
-    };
-    const Move moves[] = {
-        {5, {0}, 3, {1, 2, 0, 3, 4}},       // before row 3
-        {5, {4}, 0, {4, 0, 1, 2, 3}},       // to the top
-        {5, {1}, 5, {0, 2, 3, 4, 1}},       // to the end
-        {5, {1, 3}, 0, {1, 3, 0, 2, 4}},    // two rows keep their order
-        {5, {3, 1, 1}, 5, {0, 2, 4, 1, 3}}, // any order, duplicates ignored
-        {5, {1, 2}, 2, {}},                 // onto itself
-        {5, {1}, 1, {}},
-        {5, {1}, 2, {}},                    // before the next row: where it is
-        {5, {7, -1}, 0, {}},                // no valid row
-        {0, {0}, 0, {}},
-    };
-    for (const Move &m : moves)
-        EXPECT_EQ(OrderMovingRows(m.count, m.rows, m.destination), m.expected) << m.destination;
-
-    EXPECT_EQ(OrderStepping(4, {2}, true), (RowOrder{0, 2, 1, 3}));
-    EXPECT_EQ(OrderStepping(4, {2}, false), (RowOrder{0, 1, 3, 2}));
-    EXPECT_EQ(OrderStepping(5, {2, 3}, true), (RowOrder{0, 2, 3, 1, 4})); // a block stays together
-    EXPECT_EQ(OrderStepping(5, {1, 2}, false), (RowOrder{0, 3, 1, 2, 4}));
-    EXPECT_TRUE(OrderStepping(4, {0}, true).empty());
-    EXPECT_TRUE(OrderStepping(4, {3}, false).empty());
-    EXPECT_TRUE(OrderStepping(4, {1, 3}, false).empty());
-    EXPECT_TRUE(OrderStepping(4, {}, true).empty());
-
-    // Stable both ways: the equal keys (rows 0, 2, 3) keep their order ascending and descending.
-    const std::vector<int> keys = {5, 1, 5, 5, 9};
-    auto less = [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; };
-    EXPECT_EQ(OrderSorted(5, less, false), (RowOrder{1, 0, 2, 3, 4}));
-    EXPECT_EQ(OrderSorted(5, less, true), (RowOrder{4, 0, 2, 3, 1}));
-    EXPECT_EQ(InverseOrder(RowOrder{2, 0, 1}), (std::vector<int>{1, 2, 0}));
-}
 
 TEST(PhotoListModel, PassesTheModelTesterThroughEveryChangeAndSortsDelaysAsNumbers)
 {
@@ -319,57 +279,4 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     // Playing or releasing again without an attachment does nothing.
     animation.PlayOnControl();
     animation.ReleaseControl();
-}
-
-TEST(ThumbnailLoader, ThumbnailsOnScreenComeFirst)
-{
-    QTemporaryDir dir;
-    QStringList files;
-    for (int i = 0; i < 80; ++i) {
-        QImage img(640, 480, QImage::Format_RGB32);
-        img.fill(colourOf(i));
-        files << dir.filePath(QStringLiteral("f%1.jpg").arg(i));
-        ASSERT_TRUE(img.save(files.last(), "JPG"));
-    }
-    ThumbnailLoader loader(QSize(80, 60), 1);
-    std::vector<std::uint64_t> order;
-    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) {
-        for (const ThumbnailResult &r : batch)
-            order.push_back(r.id);
-    });
-    for (int i = 0; i < 80; ++i)
-        loader.request(std::uint64_t(i + 1), files[i]);
-    loader.prioritize({75, 60, 70});
-    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
-    ASSERT_EQ(order.size(), 80u);
-    // The one worker may have taken a few requests before the call; the three come right after.
-    const auto at = [&](std::uint64_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
-    EXPECT_LT(at(75), 20);
-    EXPECT_LT(at(75), at(60));
-    EXPECT_LT(at(60), at(70));
-}
-
-TEST(ThumbnailLoader, KeepsThumbnailsMadeOnceButReadsAnEditedFileAgain)
-{
-    QTemporaryDir dir;
-    const QString file = writePhoto(dir.path(), QStringLiteral("x.jpg"), Qt::red);
-    ThumbnailLoader loader(QSize(80, 60), 1);
-    QImage last;
-    QObject::connect(&loader, &ThumbnailLoader::ready, [&](const QList<ThumbnailResult> &batch) { last = batch.back().image; });
-    loader.request(1, file);
-    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
-    EXPECT_TRUE(sameColour(last, Qt::red));
-
-    // Gone from the disc, still known; changed on the disc, read again.
-    QFile::remove(file);
-    loader.request(2, file);
-    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
-    EXPECT_TRUE(last.isNull()) << "a missing file is looked at, not remembered";
-    QImage blue(72, 40, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(file, "JPG"));
-    loader.request(3, file);
-    ASSERT_TRUE(waitFor([&] { return loader.pending() == 0; }));
-    EXPECT_TRUE(sameColour(last, Qt::blue));
-    EXPECT_EQ(last.size(), QSize(72, 40));
 }

@@ -61,7 +61,8 @@ QString writeProject(const QString &dir, const std::vector<std::pair<QString, QS
 
 QString currentNodeText(TfrmProMain &w)
 {
-    return w.tvwMain->currentItem() ? w.tvwMain->currentItem()->text(0) : QString();
+    auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
+    return tvwMain->currentItem() ? tvwMain->currentItem()->text(0) : QString();
 }
 
 } // namespace
@@ -72,8 +73,9 @@ TEST(MainWindow, StartsWithOneAlbumUnderTheRootAndTheDefaults)
     auto w = makeWindow(fake);
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Vistrola 专业版 v") + VersionText());
-    ASSERT_EQ(w->tvwMain->topLevelItemCount(), 1);
-    EXPECT_EQ(w->tvwMain->topLevelItem(0)->text(0), QStringLiteral("照片盘"));
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    ASSERT_EQ(tvwMain->topLevelItemCount(), 1);
+    EXPECT_EQ(tvwMain->topLevelItem(0)->text(0), QStringLiteral("照片盘"));
     EXPECT_EQ(albumNodes(*w), QStringList{QStringLiteral("相册 1")});
     EXPECT_EQ(currentNodeText(*w), QStringLiteral("相册 1"));
     ASSERT_EQ(w->project().Albums.size(), 1u);
@@ -177,7 +179,8 @@ TEST(MainWindow, RenameAlbum)
     auto w = makeWindow(fake);
     fake->inputs = {QStringLiteral("Trip")};
     w->AddAlbumClick();
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0)->child(0)); // "相册 1"
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(0)); // "相册 1"
     auto *rename = child<QPushButton>(w.get(), "btnRenameAlbum");
 
     // The same name with a trailing blank changes nothing and asks nothing more.
@@ -200,14 +203,14 @@ TEST(MainWindow, RenameAlbum)
     EXPECT_EQ(w->project().FindAlbum(QStringLiteral("家庭")), 0);
 
     // A change of letter case alone is refused too: the name exists, ignoring case.
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0)->child(1));
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
     fake->inputs = {QStringLiteral("TRIP")};
     rename->click();
     EXPECT_EQ(fake->texts().last(), kExists);
     EXPECT_EQ(w->project().Albums[1]->Name, QStringLiteral("Trip"));
 
     // With the root selected there is nothing to rename.
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0));
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0));
     const qsizetype asked = fake->proposals.size();
     rename->click();
     EXPECT_EQ(fake->proposals.size(), asked);
@@ -226,7 +229,8 @@ TEST(MainWindow, DeleteAlbum)
     fake->inputs = {QStringLiteral("B"), QStringLiteral("C")};
     w->AddAlbumClick();
     w->AddAlbumClick();
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0)->child(1)); // B
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1)); // B
     ASSERT_EQ(w->project().SelectedAlbum->Name, QStringLiteral("B"));
 
     fake->messages.clear();
@@ -261,12 +265,13 @@ TEST(MainWindow, ClickingAnAlbumStoresTheShownOneAndClickingTheRootDoesNothing)
     auto *delay = child<QSpinBox>(w.get(), "rsePhotoDelay");
     delay->setValue(9);
 
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0)); // root
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)); // root
     EXPECT_EQ(w->project().SelectedAlbum->Name, QStringLiteral("B"));
     EXPECT_EQ(delay->value(), 9);
     EXPECT_EQ(w->project().Albums[1]->PhotoDelay, 1); // not stored by a root click
 
-    w->tvwMain->setCurrentItem(w->tvwMain->topLevelItem(0)->child(0));
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(0));
     EXPECT_EQ(w->project().SelectedAlbum->Name, QStringLiteral("相册 1"));
     EXPECT_EQ(w->project().Albums[1]->PhotoDelay, 9);
     EXPECT_EQ(delay->value(), 1);
@@ -340,7 +345,7 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
 
     // Save As: a name without extension gets ".vsa"; the folder is remembered.
     fake->saveResult = dir.filePath(QStringLiteral("saved"));
-    w->actSaveAs->trigger();
+    child<QAction>(w.get(), "actSaveAs")->trigger();
     const QString saved = dir.filePath(QStringLiteral("saved.vsa"));
     ASSERT_TRUE(QFile::exists(saved));
     EXPECT_EQ(w->project().ProjectFileName, saved);
@@ -351,7 +356,7 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     // Save writes to the same file without asking.
     fake->saveResult = dir.filePath(QStringLiteral("never.vsa"));
     child<QSpinBox>(w.get(), "rsePhotoDelay")->setValue(12);
-    w->actSaveProject->trigger();
+    child<QAction>(w.get(), "actSaveProject")->trigger();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("never.vsa"))));
     EXPECT_TRUE(fake->messages.empty());
 
@@ -360,7 +365,8 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     EXPECT_EQ(albumNodes(*w2), (QStringList{QStringLiteral("Trip"), QStringLiteral("第二")}));
     EXPECT_EQ(w2->project().SelectedAlbum->Name, QStringLiteral("Trip"));
     EXPECT_EQ(w2->photoModel()->rowCount(), 1);
-    w2->tvwMain->setCurrentItem(w2->tvwMain->topLevelItem(0)->child(1));
+    auto *tvwMain = child<QTreeWidget>(w2.get(), "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
     EXPECT_TRUE(child<QCheckBox>(w2.get(), "chkAutoLoop")->isChecked());
     EXPECT_EQ(child<QSpinBox>(w2.get(), "rseTileCount")->value(), 4);
     EXPECT_EQ(child<QSpinBox>(w2.get(), "rsePhotoDelay")->value(), 12);
@@ -397,7 +403,7 @@ TEST(MainWindow, OpenReplacesTheProjectAndStartsInTheRememberedFolder)
     FakeServices *fake = nullptr;
     auto w = makeWindow(fake);
     fake->openResult = {file};
-    w->actOpenProject->trigger();
+    child<QAction>(w.get(), "actOpenProject")->trigger();
     EXPECT_EQ(fake->lastDialogDir, QStringLiteral("/somewhere/"));
     EXPECT_EQ(ReadSetting(QStringLiteral("LastProjectPath")), dir.path() + QLatin1Char('/'));
     EXPECT_EQ(albumNodes(*w), (QStringList{QStringLiteral("X"), QStringLiteral("Y")}));
@@ -436,7 +442,8 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     // New: its own question first, then the save question; Cancel keeps everything.
     fake->messages.clear();
     fake->answers = {QMessageBox::Yes, QMessageBox::Cancel};
-    w->actNewProject->trigger();
+    auto *actNewProject = child<QAction>(w.get(), "actNewProject");
+    actNewProject->trigger();
     EXPECT_EQ(fake->texts(), (QStringList{QStringLiteral("你确认想要清除所有当前工程的数据吗？"),
                                           QStringLiteral("当前方案已经修改。是否保存修改？")}));
     EXPECT_EQ(w->project().Albums.size(), 2u);
@@ -445,7 +452,7 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     fake->messages.clear();
     fake->saveResult = dir.filePath(QStringLiteral("kept.vsa"));
     fake->answers = {QMessageBox::Yes, QMessageBox::Yes};
-    w->actNewProject->trigger();
+    actNewProject->trigger();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kept.vsa"))));
     EXPECT_EQ(albumNodes(*w), QStringList{QStringLiteral("相册 1")});
     EXPECT_TRUE(w->project().ProjectFileName.isEmpty()) << "a new project must not overwrite the old file";
@@ -456,7 +463,7 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     fake->messages.clear();
     fake->answers = {QMessageBox::No};
     fake->openResult = {dir.filePath(QStringLiteral("kept.vsa"))};
-    w->actOpenProject->trigger();
+    child<QAction>(w.get(), "actOpenProject")->trigger();
     EXPECT_EQ(fake->texts(), QStringList{QStringLiteral("当前方案已经修改。是否保存修改？")});
     EXPECT_EQ(albumNodes(*w), (QStringList{QStringLiteral("相册 1"), QStringLiteral("B")}));
 
@@ -474,8 +481,8 @@ TEST(MainWindow, PreviewAndBurnNameTheFirstAlbumWithoutPhotos)
     FakeServices *fake = nullptr;
     auto w = makeWindow(fake, file);
 
-    w->actPreview->trigger();
-    w->actBurnCD->trigger();
+    child<QAction>(w.get(), "actPreview")->trigger();
+    child<QAction>(w.get(), "actBurnCD")->trigger();
     EXPECT_EQ(fake->texts(),
               (QStringList{QStringLiteral("抱歉，你还没有添加照片到相册 [空相册]。在预览视频前每个相册应该至少有一张照片。"),
                            QStringLiteral("抱歉，你还没有添加照片到相册 [空相册]。在刻录视频 CD 前每个相册应该至少有一张照片。")}));
@@ -487,12 +494,13 @@ TEST(MainWindow, HelpHomePageAndAbout)
 {
     FakeServices *fake = nullptr;
     auto w = makeWindow(fake);
-    w->actHomePage->trigger();
+    child<QAction>(w.get(), "actHomePage")->trigger();
     ASSERT_EQ(fake->opened.size(), 1u);
     EXPECT_EQ(fake->opened[0], QUrl(TfrmProMain::HomePageUrl()));
 
-    w->actHelp->trigger();
-    EXPECT_EQ(w->actHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    auto *actHelp = child<QAction>(w.get(), "actHelp");
+    actHelp->trigger();
+    EXPECT_EQ(actHelp->shortcut(), QKeySequence(Qt::Key_F1));
     ASSERT_EQ(fake->opened.size(), 2u) << fake->texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fake->opened[1].isLocalFile());
     EXPECT_TRUE(QFileInfo(fake->opened[1].toLocalFile()).isFile());
@@ -503,7 +511,7 @@ TEST(MainWindow, HelpHomePageAndAbout)
         version = child<QLabel>(&d, "lblVersion")->text();
         return int(QDialog::Accepted);
     };
-    w->actAbout->trigger();
+    child<QAction>(w.get(), "actAbout")->trigger();
     EXPECT_EQ(title, QStringLiteral("关于"));
     EXPECT_EQ(version, QStringLiteral("V") + VersionText());
 }
@@ -551,7 +559,7 @@ TEST(MainWindow, ControlsCarryTheirNamesAndTexts)
     EXPECT_EQ(menus, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&D)"), QStringLiteral("视图(&V)"),
                                   QStringLiteral("帮助(&H)")}));
     QStringList popup;
-    for (QAction *a : w->pmnAlbums->actions())
+    for (QAction *a : child<QMenu>(w.get(), "pmnAlbums")->actions())
         popup << a->text();
     EXPECT_EQ(popup, (QStringList{QStringLiteral("添加相册..."), QStringLiteral("重命名"), QStringLiteral("删除")}));
 }
@@ -579,6 +587,7 @@ TEST(MainWindow, ASaveShowsProgressAndCancelKeepsTheOldFileWhileAlbumCommandsWai
     QString statusWhileBusy;
     QTimer poll;
     poll.setInterval(2);
+    auto *btnAddAlbum = child<QPushButton>(w.get(), "btnAddAlbum");
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!cancel->isVisible())
             return;
@@ -590,7 +599,7 @@ TEST(MainWindow, ASaveShowsProgressAndCancelKeepsTheOldFileWhileAlbumCommandsWai
                       && cancel->height() == progress->height();
         statusWhileBusy = child<QLabel>(w.get(), "stbPanel0")->text();
         fake->inputs = {QStringLiteral("不该出现")};
-        w->btnAddAlbum->click(); // album commands do nothing while busy
+        btnAddAlbum->click(); // album commands do nothing while busy
         addedWhileBusy = w->project().FindAlbum(QStringLiteral("不该出现")) >= 0;
         cancel->click();
     });
@@ -607,6 +616,6 @@ TEST(MainWindow, ASaveShowsProgressAndCancelKeepsTheOldFileWhileAlbumCommandsWai
     EXPECT_TRUE(fake->messages.empty()) << "a cancelled save is no error";
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_TRUE(w->btnAddAlbum->isEnabled());
-    EXPECT_TRUE(w->tvwMain->isEnabled());
+    EXPECT_TRUE(btnAddAlbum->isEnabled());
+    EXPECT_TRUE(child<QTreeWidget>(w.get(), "tvwMain")->isEnabled());
 }

@@ -5,9 +5,10 @@
 
 #include "app/listviews.h"
 #include "app/musiclistmodel.h"
-#include "app/musicplayer.h"
+#include "app/musicpage.h"
 #include "app/promain.h"
 #include "common/testutil.h"
+#include "model/musicplayer.h"
 #include "model/settings.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ Window musicWindow(bool realPlayer = false)
         };
     r.w = std::make_unique<TfrmProMain>(std::move(services), options);
     r.w->Start();
-    r.w->pclMain->setCurrentIndex(1);
+    child<QTabWidget>(r.w.get(), "pclMain")->setCurrentIndex(1);
     r.w->resize(1000, 700);
     r.w->show();
     return r;
@@ -113,7 +114,7 @@ QString names(TfrmProMain &w)
 
 void selectRow(TfrmProMain &w, int row)
 {
-    w.lsvMusic->selectionModel()->setCurrentIndex(w.musicModel()->index(row, 0),
+    child<TRowTableView>(&w, "lsvMusic")->selectionModel()->setCurrentIndex(w.musicModel()->index(row, 0),
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -134,7 +135,7 @@ TEST(MusicPage, AddingListsNameTypeDurationBytesAndFolder)
 
     auto [fake, player, w] = musicWindow();
     fake->openResult = {short_, longer, dir.filePath(QStringLiteral("gone.mp3")), big, odd};
-    w->btnAddMusic->click();
+    child<QToolButton>(w.get(), "btnAddMusic")->click();
     EXPECT_EQ(fake->lastDialogDir, QStringLiteral("/music/"));
     EXPECT_EQ(fake->lastFilter, QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav"));
     EXPECT_EQ(ReadSetting(QStringLiteral("LastMusicsPath_0")), dir.path() + QLatin1Char('/'));
@@ -167,53 +168,57 @@ TEST(MusicPage, RemoveWithoutAskingClearAfterAskingMoveDragAndSort)
     }
     auto [fake, player, w] = musicWindow();
     fake->openResult = files;
-    w->btnAddMusic->click();
+    child<QToolButton>(w.get(), "btnAddMusic")->click();
     ASSERT_EQ(names(*w), QStringLiteral("m0 m1 m2 m3"));
 
     selectRow(*w, 0);
-    w->btnMusicUp->click();
+    auto *btnMusicUp = child<QToolButton>(w.get(), "btnMusicUp");
+    btnMusicUp->click();
     EXPECT_EQ(names(*w), QStringLiteral("m0 m1 m2 m3"));
-    w->btnMusicDown->click();
+    auto *btnMusicDown = child<QToolButton>(w.get(), "btnMusicDown");
+    btnMusicDown->click();
     EXPECT_EQ(names(*w), QStringLiteral("m1 m0 m2 m3"));
-    EXPECT_TRUE(IsRowSelected(*w->lsvMusic, 1));
+    auto *lsvMusic = child<TRowTableView>(w.get(), "lsvMusic");
+    EXPECT_TRUE(IsRowSelected(*lsvMusic, 1));
     selectRow(*w, 3);
-    w->btnMusicDown->click();
+    btnMusicDown->click();
     EXPECT_EQ(names(*w), QStringLiteral("m1 m0 m2 m3"));
 
     // Dragging: onto a row's upper half goes before it; below the rows, to the end.
-    const QRect first = w->lsvMusic->visualRect(w->musicModel()->index(0, 0));
-    EXPECT_TRUE(dropRows(w->lsvMusic, w->lsvMusic->viewport(), {3}, QPoint(first.center().x(), first.top() + 2)));
+    const QRect first = lsvMusic->visualRect(w->musicModel()->index(0, 0));
+    EXPECT_TRUE(dropRows(lsvMusic, lsvMusic->viewport(), {3}, QPoint(first.center().x(), first.top() + 2)));
     EXPECT_EQ(names(*w), QStringLiteral("m3 m1 m0 m2"));
 
     // Sorting by the duration column, ascending then descending.
-    QHeaderView *header = w->lsvMusic->horizontalHeader();
+    QHeaderView *header = lsvMusic->horizontalHeader();
     emit header->sectionClicked(MusicListModel::ColDuration);
     EXPECT_EQ(names(*w), QStringLiteral("m1 m2 m0 m3"));
     EXPECT_TRUE(header->isSortIndicatorShown());
     emit header->sectionClicked(MusicListModel::ColDuration);
     EXPECT_EQ(names(*w), QStringLiteral("m3 m0 m2 m1"));
     selectRow(*w, 1);
-    w->btnMusicUp->click();
+    btnMusicUp->click();
     EXPECT_EQ(names(*w), QStringLiteral("m0 m3 m2 m1"));
     EXPECT_FALSE(header->isSortIndicatorShown()) << "a move ends the sorted order";
 
     const size_t shown = fake->messages.size();
     selectRow(*w, 1);
-    w->lsvMusic->selectionModel()->select(w->musicModel()->index(2, 0),
+    lsvMusic->selectionModel()->select(w->musicModel()->index(2, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    w->btnRemoveMusic->click();
+    child<QToolButton>(w.get(), "btnRemoveMusic")->click();
     EXPECT_EQ(fake->messages.size(), shown) << "no question";
     EXPECT_EQ(w->musicModel()->rowCount(), 2);
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 0/0   歌曲:2/2"));
 
     fake->answers = {QMessageBox::No};
-    w->btnClearMusic->click();
+    auto *btnClearMusic = child<QToolButton>(w.get(), "btnClearMusic");
+    btnClearMusic->click();
     ASSERT_EQ(fake->messages.size(), shown + 1);
     EXPECT_EQ(fake->messages.back().text, QStringLiteral("你确认想要清创造所有下列音乐文件吗？"));
     EXPECT_EQ(fake->messages.back().caption, QStringLiteral("确认"));
     EXPECT_EQ(w->musicModel()->rowCount(), 2);
     fake->answers = {QMessageBox::Yes};
-    w->btnClearMusic->click();
+    btnClearMusic->click();
     EXPECT_EQ(w->musicModel()->rowCount(), 0);
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 0/0   歌曲:0/0"));
 }
@@ -225,76 +230,83 @@ TEST(MusicPage, PlayPauseStopAndTheEndOfTheFile)
     ASSERT_TRUE(writeSilentWav(song, 3000, 8000, 1));
     auto [fake, player, w] = musicWindow();
     auto *panel0 = child<QLabel>(w.get(), "stbPanel0");
-    EXPECT_TRUE(w->ssbPlay->isEnabled());
-    EXPECT_FALSE(w->ssbPause->isEnabled());
-    EXPECT_FALSE(w->ssbStop->isEnabled());
-    EXPECT_FALSE(w->timMain->isActive());
+    auto *ssbPlay = child<QToolButton>(w.get(), "ssbPlay");
+    EXPECT_TRUE(ssbPlay->isEnabled());
+    auto *ssbPause = child<QToolButton>(w.get(), "ssbPause");
+    EXPECT_FALSE(ssbPause->isEnabled());
+    auto *ssbStop = child<QToolButton>(w.get(), "ssbStop");
+    EXPECT_FALSE(ssbStop->isEnabled());
+    auto *timMain = child<QTimer>(w.get(), "timMain");
+    EXPECT_FALSE(timMain->isActive());
 
     // Nothing to play.
-    w->ssbPlay->click();
+    ssbPlay->click();
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].text, QStringLiteral("你还没有选择想要播放的音乐文件。"));
     EXPECT_EQ(fake->messages[0].caption, QStringLiteral("错误"));
 
     fake->openResult = {song};
-    w->btnAddMusic->click();
+    auto *btnAddMusic = child<QToolButton>(w.get(), "btnAddMusic");
+    btnAddMusic->click();
     selectRow(*w, 0);
-    w->ssbPlay->click();
+    ssbPlay->click();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->played, QStringList{song});
     EXPECT_EQ(panel0->text(), QStringLiteral("播放中 ") + song);
-    EXPECT_TRUE(w->ssbPlay->isEnabled());
-    EXPECT_TRUE(w->ssbPause->isEnabled());
-    EXPECT_TRUE(w->ssbStop->isEnabled());
-    EXPECT_EQ(w->sstPlay->maximum(), 3000);
-    EXPECT_TRUE(w->timMain->isActive());
+    EXPECT_TRUE(ssbPlay->isEnabled());
+    EXPECT_TRUE(ssbPause->isEnabled());
+    EXPECT_TRUE(ssbStop->isEnabled());
+    auto *sstPlay = child<QSlider>(w.get(), "sstPlay");
+    EXPECT_EQ(sstPlay->maximum(), 3000);
+    EXPECT_TRUE(timMain->isActive());
 
     player->pos = 1200;
-    w->timMainTimer();
-    EXPECT_EQ(w->sstPlay->value(), 1200);
+    w->musicPage().timMainTimer();
+    EXPECT_EQ(sstPlay->value(), 1200);
 
-    w->ssbPause->click();
+    ssbPause->click();
     EXPECT_EQ(panel0->text(), QStringLiteral("已暂停"));
-    EXPECT_FALSE(w->ssbPlay->isEnabled());
-    EXPECT_FALSE(w->ssbStop->isEnabled());
-    EXPECT_TRUE(w->ssbPause->isEnabled());
-    w->pmnMusic->popup(QPoint(0, 0));
-    EXPECT_FALSE(w->mniPlay->isEnabled()) << "the menu's play follows the button";
-    w->pmnMusic->hide();
-    w->ssbPause->click(); // a second pause resumes
+    EXPECT_FALSE(ssbPlay->isEnabled());
+    EXPECT_FALSE(ssbStop->isEnabled());
+    EXPECT_TRUE(ssbPause->isEnabled());
+    auto *pmnMusic = child<QMenu>(w.get(), "pmnMusic");
+    pmnMusic->popup(QPoint(0, 0));
+    EXPECT_FALSE(child<QAction>(w.get(), "mniPlay")->isEnabled()) << "the menu's play follows the button";
+    pmnMusic->hide();
+    ssbPause->click(); // a second pause resumes
     EXPECT_EQ(panel0->text(), QStringLiteral("播放中 ") + song);
 
-    w->ssbStop->click();
+    ssbStop->click();
     EXPECT_EQ(panel0->text(), QStringLiteral("已停止"));
-    EXPECT_TRUE(w->ssbPlay->isEnabled());
-    EXPECT_FALSE(w->ssbPause->isEnabled());
-    EXPECT_FALSE(w->ssbStop->isEnabled());
-    EXPECT_EQ(w->sstPlay->value(), 0);
-    EXPECT_FALSE(w->timMain->isActive());
+    EXPECT_TRUE(ssbPlay->isEnabled());
+    EXPECT_FALSE(ssbPause->isEnabled());
+    EXPECT_FALSE(ssbStop->isEnabled());
+    EXPECT_EQ(sstPlay->value(), 0);
+    EXPECT_FALSE(timMain->isActive());
 
     // The last position reached: back to play only.
-    w->ssbPlay->click();
+    ssbPlay->click();
     player->pos = 3000;
-    w->timMainTimer();
+    w->musicPage().timMainTimer();
     EXPECT_EQ(panel0->text(), QStringLiteral("已停止"));
-    EXPECT_FALSE(w->ssbPause->isEnabled());
+    EXPECT_FALSE(ssbPause->isEnabled());
     // The file ending by itself does the same.
-    w->ssbPlay->click();
+    ssbPlay->click();
     player->finish();
     EXPECT_EQ(panel0->text(), QStringLiteral("已停止"));
-    EXPECT_TRUE(w->ssbPlay->isEnabled());
+    EXPECT_TRUE(ssbPlay->isEnabled());
 
     // Filling the list stops a playing song.
-    w->ssbPlay->click();
+    ssbPlay->click();
     ASSERT_EQ(player->mode(), TMusicPlayer::Mode::Playing);
-    w->btnAddMusic->click();
+    btnAddMusic->click();
     EXPECT_EQ(player->mode(), TMusicPlayer::Mode::Stopped);
 
     // A file that cannot be played is quietly left stopped.
     player->playable = false;
-    w->ssbPlay->click();
+    ssbPlay->click();
     EXPECT_EQ(panel0->text(), QStringLiteral("已停止"));
-    EXPECT_FALSE(w->ssbStop->isEnabled());
+    EXPECT_FALSE(ssbStop->isEnabled());
     EXPECT_EQ(fake->messages.size(), 1u);
 }
 
@@ -305,15 +317,15 @@ TEST(MusicPage, TheRealPlayerStartsAndStopsWithOrWithoutASoundDevice)
     ASSERT_TRUE(writeSilentWav(song, 1500, 8000, 1));
     auto [fake, player, w] = musicWindow(true);
     fake->openResult = {song};
-    w->btnAddMusic->click();
+    child<QToolButton>(w.get(), "btnAddMusic")->click();
     selectRow(*w, 0);
-    w->ssbPlay->click();
-    ASSERT_NE(w->player(), nullptr);
+    child<QToolButton>(w.get(), "ssbPlay")->click();
+    ASSERT_NE(w->musicPage().player(), nullptr);
     // Playing, or quietly stopped where no sound can be played; never a message.
     const QString status = child<QLabel>(w.get(), "stbPanel0")->text();
     EXPECT_TRUE(status == QStringLiteral("播放中 ") + song || status == QStringLiteral("已停止")) << status.toStdString();
     w->StopMusic();
-    EXPECT_EQ(w->player()->mode(), TMusicPlayer::Mode::Stopped);
+    EXPECT_EQ(w->musicPage().player()->mode(), TMusicPlayer::Mode::Stopped);
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("已停止"));
     EXPECT_TRUE(fake->messages.empty());
 }

@@ -3,6 +3,7 @@
 
 #include "fakeservices.h"
 
+#include "app/optionspage.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "common/testutil.h"
@@ -39,7 +40,8 @@ namespace {
 
 void selectAlbum(TfrmProMain &w, int index)
 {
-    w.tvwMain->setCurrentItem(w.tvwMain->topLevelItem(0)->child(index));
+    auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(index));
 }
 
 // A window showing an album of `count` photos (files made in `dir`), with a second empty album.
@@ -78,7 +80,7 @@ TEST(Pages, EachAlbumKeepsItsOwnPositionAndFont)
     w->AddAlbumClick();
     EXPECT_EQ(position->currentText(), QStringLiteral("左上"));
     EXPECT_EQ(sample->font().pointSize(), 8);
-    EXPECT_EQ(w->sampleFont(), TFont());
+    EXPECT_EQ(w->optionsPage().sampleFont(), TFont());
 
     selectAlbum(*w, 0);
     EXPECT_EQ(position->currentText(), QStringLiteral("右下"));
@@ -89,7 +91,7 @@ TEST(Pages, EachAlbumKeepsItsOwnPositionAndFont)
     // Cancelling the font dialog changes nothing.
     fake->fontResult.reset();
     child<QPushButton>(w.get(), "btnSetFont")->click();
-    EXPECT_EQ(w->sampleFont().Size, 20);
+    EXPECT_EQ(w->optionsPage().sampleFont().Size, 20);
 }
 
 TEST(Pages, EveryPageValueSurvivesASwitchToAnotherAlbumAndBack)
@@ -288,8 +290,9 @@ TEST(Pages, EveryPagePaints)
     w->resize(1280, 760);
     w->show();
     const QString shots = qEnvironmentVariable("VISTROLA_SHOTS_DIR");
-    for (int page = 0; page < w->pclMain->count(); ++page) {
-        w->pclMain->setCurrentIndex(page);
+    auto *pclMain = child<QTabWidget>(w.get(), "pclMain");
+    for (int page = 0; page < pclMain->count(); ++page) {
+        pclMain->setCurrentIndex(page);
         const QImage img = w->grab().toImage();
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), w->size());
@@ -368,9 +371,10 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     QStringList played;
     QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&](const QString &effect) { played << effect; });
 
-    w->pclMain->setCurrentIndex(2);
+    child<QTabWidget>(w.get(), "pclMain")->setCurrentIndex(2);
     ASSERT_EQ(played.size(), 1);
-    EXPECT_TRUE(w->ptbTransition->isVisible());
+    auto *ptbTransition = child<TPaintSurface>(w.get(), "ptbTransition");
+    EXPECT_TRUE(ptbTransition->isVisible());
     EXPECT_FALSE(child<QLabel>(w.get(), "imgTransition1")->isVisible());
     EXPECT_TRUE(QFileInfo::exists(WorkDir() + QStringLiteral("~tmp.bmp")));
     EXPECT_TRUE(child<QPushButton>(w.get(), "btnPlay")->isEnabled());
@@ -380,7 +384,7 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     ASSERT_TRUE(child<QLabel>(w.get(), "imgTransition1")->pixmap().toImage().save(first, "BMP"));
     QImage expected;
     ASSERT_TRUE(LoadPhotoFrame(first, 352, 240, expected, false));
-    const QImage &shown = w->ptbTransition->picture();
+    const QImage &shown = ptbTransition->picture();
     ASSERT_EQ(shown.size(), QSize(352, 240));
     for (const QPoint at : {QPoint(0, 0), QPoint(10, 120), QPoint(176, 120), QPoint(300, 200), QPoint(351, 239)})
         EXPECT_EQ(QColor(shown.pixel(at)), QColor(expected.pixel(at))) << at.x() << "," << at.y();

@@ -7,6 +7,7 @@
 #include "app/listviews.h"
 #include "app/moveto.h"
 #include "app/photolistmodel.h"
+#include "app/photopage.h"
 #include "app/promain.h"
 #include "common/testutil.h"
 #include "model/projectfile.h"
@@ -98,7 +99,7 @@ Window windowWith(const QStringList &files, bool secondAlbum = false)
     EXPECT_TRUE(SaveProject(p, file).ok());
     r.w = makeWindow(r.fake, file);
     r.fake->openResult = files;
-    r.w->btnAddPhoto->click();
+    child<QToolButton>(r.w.get(), "btnAddPhoto")->click();
     r.w->resize(1100, 700);
     r.w->show();
     waitFor([&] { return r.w->photoModel()->pendingThumbnails() == 0; });
@@ -164,23 +165,24 @@ TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFo
     EXPECT_EQ(ReadSetting(QStringLiteral("LastPhotosPath_0")), dir.path() + QLatin1Char('/'));
     EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a2"), QStringLiteral("a0"), QStringLiteral("a1")}))
         << "a missing file is left out";
-    EXPECT_EQ(w->ievMain->model()->rowCount(), 3);
+    EXPECT_EQ(child<TThumbnailView>(w.get(), "ievMain")->model()->rowCount(), 3);
     expectThumbnailsAligned(*w);
     EXPECT_EQ(w->project().SelectedAlbum->TotalSize, sizeOf(files[0]) + sizeOf(files[1]) + sizeOf(files[2]));
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 3/3   歌曲:0/0"));
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("已完成"));
-    EXPECT_TRUE(w->btnAddPhoto->isEnabled());
+    auto *btnAddPhoto = child<QToolButton>(w.get(), "btnAddPhoto");
+    EXPECT_TRUE(btnAddPhoto->isEnabled());
 
     // New photos take the pages' settings; a second add appends.
     EXPECT_EQ(w->photoModel()->index(0, PhotoListModel::ColTransition).data().toString(), QStringLiteral("随机选择"));
     fake->openResult = {files[1]};
-    w->btnAddPhoto->click();
+    btnAddPhoto->click();
     EXPECT_EQ(fileNames(*w).last(), QStringLiteral("a1"));
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 4/4   歌曲:0/0"));
 
     // A cancelled dialog changes nothing.
     fake->openResult = {};
-    w->btnAddPhoto->click();
+    btnAddPhoto->click();
     EXPECT_EQ(w->photoModel()->rowCount(), 4);
 
     // The stored album keeps the list order.
@@ -197,15 +199,16 @@ TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
     auto [fake, w] = windowWith({});
     QAbstractItemModelTester tester(w->photoModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fake->openResult = files;
-    w->btnAddPhoto->click();
-    selectRows(w->lsvMain, {1, 2});
-    w->btnPhotoDown->click();
-    w->SortPhotos(PhotoListModel::ColDelay);
-    w->SortPhotos(PhotoListModel::ColFile);
-    dropRows(w->lsvMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 4, true));
-    w->btnRemovePhoto->click();
+    child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    selectRows(lsvMain, {1, 2});
+    child<QToolButton>(w.get(), "btnPhotoDown")->click();
+    w->photoPage().SortPhotos(PhotoListModel::ColDelay);
+    w->photoPage().SortPhotos(PhotoListModel::ColFile);
+    dropRows(lsvMain, lsvMain->viewport(), {0}, inRow(lsvMain, 4, true));
+    child<QToolButton>(w.get(), "btnRemovePhoto")->click();
     fake->answers = {QMessageBox::Yes};
-    w->btnClearPhotos->click();
+    child<QToolButton>(w.get(), "btnClearPhotos")->click();
     EXPECT_EQ(w->photoModel()->rowCount(), 0);
 }
 
@@ -221,21 +224,22 @@ TEST(PhotoPage, RemovingInBothModesKeepsTheAlbumSizeRight)
     ASSERT_EQ(album->TotalSize, total);
 
     // List mode, two rows, by the button.
-    selectRows(w->lsvMain, {1, 3});
-    w->btnRemovePhoto->click();
+    selectRows(child<TRowTableView>(w.get(), "lsvMain"), {1, 3});
+    child<QToolButton>(w.get(), "btnRemovePhoto")->click();
     total -= sizeOf(files[1]) + sizeOf(files[3]);
     EXPECT_EQ(album->TotalSize, total);
     EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a0"), QStringLiteral("a2"), QStringLiteral("a4"), QStringLiteral("a5")}));
-    EXPECT_TRUE(w->ievViewer->image().isNull());
+    EXPECT_TRUE(child<TImageViewer>(w.get(), "ievViewer")->image().isNull());
 
     // Thumbnail mode, two thumbnails, by the Delete key.
-    w->btnThumbnails->click();
-    ASSERT_TRUE(w->thumbnailMode());
-    selectRows(w->ievMain, {0, 3});
+    child<QToolButton>(w.get(), "btnThumbnails")->click();
+    ASSERT_TRUE(w->photoPage().thumbnailMode());
+    auto *ievMain = child<TThumbnailView>(w.get(), "ievMain");
+    selectRows(ievMain, {0, 3});
     w->activateWindow();
     QApplication::setActiveWindow(w.get());
-    w->ievMain->setFocus();
-    QTest::keyClick(w->ievMain, Qt::Key_Delete);
+    ievMain->setFocus();
+    QTest::keyClick(ievMain, Qt::Key_Delete);
     total -= sizeOf(files[0]) + sizeOf(files[5]);
     EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a2"), QStringLiteral("a4")}));
     EXPECT_EQ(album->TotalSize, total);
@@ -244,13 +248,14 @@ TEST(PhotoPage, RemovingInBothModesKeepsTheAlbumSizeRight)
 
     // Clear all asks first.
     fake->answers = {QMessageBox::No};
-    w->btnClearPhotos->click();
+    auto *btnClearPhotos = child<QToolButton>(w.get(), "btnClearPhotos");
+    btnClearPhotos->click();
     ASSERT_FALSE(fake->messages.empty());
     EXPECT_EQ(fake->messages.back().text, QStringLiteral("你确认想要清创造所有下列照片吗？"));
     EXPECT_EQ(fake->messages.back().caption, QStringLiteral("确认"));
     EXPECT_EQ(w->photoModel()->rowCount(), 2);
     fake->answers = {QMessageBox::Yes};
-    w->btnClearPhotos->click();
+    btnClearPhotos->click();
     EXPECT_EQ(w->photoModel()->rowCount(), 0);
     EXPECT_EQ(album->TotalSize, 0);
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel1")->text(), QStringLiteral("大小: 0/0 MB"));
@@ -260,22 +265,26 @@ TEST(PhotoPage, MovingUpAndDownStopsAtTheEndsInBothModes)
 {
     QTemporaryDir dir;
     auto [fake, w] = windowWith(makePhotos(dir, 4));
-    selectRows(w->lsvMain, {0});
-    w->btnPhotoUp->click();
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    selectRows(lsvMain, {0});
+    auto *btnPhotoUp = child<QToolButton>(w.get(), "btnPhotoUp");
+    btnPhotoUp->click();
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3"));
-    w->btnPhotoDown->click();
+    auto *btnPhotoDown = child<QToolButton>(w.get(), "btnPhotoDown");
+    btnPhotoDown->click();
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a2a3"));
-    EXPECT_EQ(w->lsvMain->currentIndex().row(), 1) << "the row keeps its focus";
-    EXPECT_TRUE(w->lsvMain->selectionModel()->isRowSelected(1, {}));
+    EXPECT_EQ(lsvMain->currentIndex().row(), 1) << "the row keeps its focus";
+    EXPECT_TRUE(lsvMain->selectionModel()->isRowSelected(1, {}));
 
-    w->btnThumbnails->click();
-    selectRows(w->ievMain, {3});
-    w->btnPhotoDown->click();
+    child<QToolButton>(w.get(), "btnThumbnails")->click();
+    auto *ievMain = child<TThumbnailView>(w.get(), "ievMain");
+    selectRows(ievMain, {3});
+    btnPhotoDown->click();
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a2a3"));
-    w->btnPhotoUp->click();
+    btnPhotoUp->click();
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a1a0a3a2"));
-    selectRows(w->ievMain, {0});
-    w->btnPhotoDown->click(); // the first thumbnail can move down
+    selectRows(ievMain, {0});
+    btnPhotoDown->click(); // the first thumbnail can move down
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a3a2"));
     expectThumbnailsAligned(*w);
 }
@@ -287,31 +296,33 @@ TEST(PhotoPage, DraggingRowsOrThumbnailsReordersBothAlike)
     auto order = [&] { return fileNames(*w).join(QString()); };
 
     // In the list: the upper half of a row puts the rows before it, the lower half after it.
-    selectRows(w->lsvMain, {0});
-    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 3, true)));
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    selectRows(lsvMain, {0});
+    ASSERT_TRUE(dropRows(lsvMain, lsvMain->viewport(), {0}, inRow(lsvMain, 3, true)));
     EXPECT_EQ(order(), QStringLiteral("a1a2a0a3a4"));
-    EXPECT_TRUE(w->lsvMain->selectionModel()->isRowSelected(2, {})) << "the moved row is selected";
-    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {2}, inRow(w->lsvMain, 3, false)));
+    EXPECT_TRUE(lsvMain->selectionModel()->isRowSelected(2, {})) << "the moved row is selected";
+    ASSERT_TRUE(dropRows(lsvMain, lsvMain->viewport(), {2}, inRow(lsvMain, 3, false)));
     EXPECT_EQ(order(), QStringLiteral("a1a2a3a0a4"));
     // Below the last row: the end.
-    ASSERT_TRUE(dropRows(w->lsvMain, w->lsvMain->viewport(), {0, 1}, QPoint(20, w->lsvMain->viewport()->height() - 5)));
+    ASSERT_TRUE(dropRows(lsvMain, lsvMain->viewport(), {0, 1}, QPoint(20, lsvMain->viewport()->height() - 5)));
     EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
     expectThumbnailsAligned(*w);
     // Drags from elsewhere are refused.
-    EXPECT_FALSE(dropRows(w->ievMain, w->lsvMain->viewport(), {0}, inRow(w->lsvMain, 3, true)));
+    auto *ievMain = child<TThumbnailView>(w.get(), "ievMain");
+    EXPECT_FALSE(dropRows(ievMain, lsvMain->viewport(), {0}, inRow(lsvMain, 3, true)));
     EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
 
     // In the thumbnails: onto another thumbnail, and onto empty space (the last place).
-    w->btnThumbnails->click();
+    child<QToolButton>(w.get(), "btnThumbnails")->click();
     spin(50);
-    ASSERT_TRUE(dropRows(w->ievMain, w->ievMain->viewport(), {4}, inRow(w->ievMain, 0, true)));
+    ASSERT_TRUE(dropRows(ievMain, ievMain->viewport(), {4}, inRow(ievMain, 0, true)));
     EXPECT_EQ(order(), QStringLiteral("a2a3a0a4a1"));
-    EXPECT_TRUE(w->ievMain->selectionModel()->isRowSelected(0, {}));
-    ASSERT_TRUE(dropRows(w->ievMain, w->ievMain->viewport(), {0}, QPoint(w->ievMain->viewport()->width() - 10,
-                                                                          w->ievMain->viewport()->height() - 10)));
+    EXPECT_TRUE(ievMain->selectionModel()->isRowSelected(0, {}));
+    ASSERT_TRUE(dropRows(ievMain, ievMain->viewport(), {0}, QPoint(ievMain->viewport()->width() - 10,
+                                                                          ievMain->viewport()->height() - 10)));
     EXPECT_EQ(order(), QStringLiteral("a3a0a4a1a2"));
     expectThumbnailsAligned(*w);
-    EXPECT_FALSE(w->lsvMain->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_FALSE(lsvMain->horizontalHeader()->isSortIndicatorShown());
 }
 
 TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
@@ -324,7 +335,7 @@ TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
         p.PhotoDelay = delays[i];
         w->photoModel()->setPhoto(i, p);
     }
-    QHeaderView *header = w->lsvMain->horizontalHeader();
+    QHeaderView *header = child<TRowTableView>(w.get(), "lsvMain")->horizontalHeader();
     auto delaysShown = [&] {
         QStringList out;
         for (int i = 0; i < w->photoModel()->rowCount(); ++i)
@@ -345,7 +356,7 @@ TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
 
     // New rows hide the arrows and are not sorted in.
     fake->openResult = {w->photoModel()->row(0).photo.FileName};
-    w->btnAddPhoto->click();
+    child<QToolButton>(w.get(), "btnAddPhoto")->click();
     EXPECT_FALSE(header->isSortIndicatorShown());
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3a0"));
 }
@@ -361,8 +372,10 @@ TEST(PhotoPage, MoveToAnotherAlbumByTheDialogAndByDroppingOnTheTree)
     second->Photos.back()->FileName = QStringLiteral("/already/there.jpg");
 
     // Nothing selected.
-    w->lsvMain->selectionModel()->clearSelection();
-    w->btnMoveTo->click();
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    lsvMain->selectionModel()->clearSelection();
+    auto *btnMoveTo = child<QToolButton>(w.get(), "btnMoveTo");
+    btnMoveTo->click();
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].text, QStringLiteral("请选选择你想要移动到其它相册的照片"));
     EXPECT_EQ(fake->messages[0].caption, QStringLiteral("Vistrola 专业版"));
@@ -379,8 +392,8 @@ TEST(PhotoPage, MoveToAnotherAlbumByTheDialogAndByDroppingOnTheTree)
         dialog.btnOK->click();
         return dialog.result();
     };
-    selectRows(w->lsvMain, {3, 1});
-    w->btnMoveTo->click();
+    selectRows(lsvMain, {3, 1});
+    btnMoveTo->click();
     EXPECT_EQ(listed, QStringList{QStringLiteral("相册 2")});
     EXPECT_EQ(fileNames(*w), (QStringList{QStringLiteral("a0"), QStringLiteral("a2")}));
     ASSERT_EQ(second->Photos.size(), 3u);
@@ -391,13 +404,14 @@ TEST(PhotoPage, MoveToAnotherAlbumByTheDialogAndByDroppingOnTheTree)
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 2/5   歌曲:0/0"));
 
     // Dropped on the root: nothing; on the album: moved.
-    QTreeWidgetItem *root = w->tvwMain->topLevelItem(0);
-    const QPoint onRoot = w->tvwMain->visualItemRect(root).center();
-    const QPoint onSecond = w->tvwMain->visualItemRect(root->child(1)).center();
-    selectRows(w->lsvMain, {0});
-    EXPECT_FALSE(dropRows(w->lsvMain, w->tvwMain->viewport(), {0}, onRoot));
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    QTreeWidgetItem *root = tvwMain->topLevelItem(0);
+    const QPoint onRoot = tvwMain->visualItemRect(root).center();
+    const QPoint onSecond = tvwMain->visualItemRect(root->child(1)).center();
+    selectRows(lsvMain, {0});
+    EXPECT_FALSE(dropRows(lsvMain, tvwMain->viewport(), {0}, onRoot));
     EXPECT_EQ(w->photoModel()->rowCount(), 2);
-    EXPECT_TRUE(dropRows(w->lsvMain, w->tvwMain->viewport(), {0}, onSecond));
+    EXPECT_TRUE(dropRows(lsvMain, tvwMain->viewport(), {0}, onSecond));
     EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a2")});
     EXPECT_EQ(second->Photos.back()->FileName, files[0]);
     EXPECT_EQ(w->project().SelectedAlbum, first) << "the shown album stays";
@@ -408,7 +422,7 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     QTemporaryDir dir;
     const QStringList files = makePhotos(dir, 3);
     auto [fake, w] = windowWith(files);
-    w->chkShowEffect->setChecked(true); // no transition needed here
+    child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true); // no transition needed here
     TPhoto p = w->photoModel()->row(1).photo;
     p.TransitionStyle = QStringLiteral("淡出");
     p.TransitionSpeed = 7;
@@ -419,62 +433,68 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     p.PhotoText_Font.Size = 20;
     w->photoModel()->setPhoto(1, p);
 
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     auto select = [&](int row) {
-        w->lsvMain->setCurrentIndex(w->photoModel()->index(row, 0));
+        lsvMain->setCurrentIndex(w->photoModel()->index(row, 0));
         spin(10);
     };
     select(1);
-    EXPECT_EQ(w->cmbTransitionStyle->currentText(), QStringLiteral("淡出"));
-    EXPECT_EQ(w->rseMyTransitionSpeed->value(), 7);
-    EXPECT_EQ(w->rseMyTileCount->value(), 4);
-    EXPECT_EQ(w->rseMyPhotoDelay->value(), 12);
-    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("海边"));
-    EXPECT_EQ(w->cmbMyTextPosition->currentIndex(), 5);
-    EXPECT_EQ(w->lblMySample->font().pointSize(), 20);
+    auto *cmbTransitionStyle = child<QComboBox>(w.get(), "cmbTransitionStyle");
+    EXPECT_EQ(cmbTransitionStyle->currentText(), QStringLiteral("淡出"));
+    EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 7);
+    auto *rseMyTileCount = child<QSpinBox>(w.get(), "rseMyTileCount");
+    EXPECT_EQ(rseMyTileCount->value(), 4);
+    auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
+    EXPECT_EQ(rseMyPhotoDelay->value(), 12);
+    auto *txtMyPhotoText = child<QLineEdit>(w.get(), "txtMyPhotoText");
+    EXPECT_EQ(txtMyPhotoText->text(), QStringLiteral("海边"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmbMyTextPosition")->currentIndex(), 5);
+    EXPECT_EQ(child<QLabel>(w.get(), "lblMySample")->font().pointSize(), 20);
 
     // Each control writes into the row at once; the columns follow.
-    w->cmbTransitionStyle->setCurrentIndex(w->cmbTransitionStyle->findText(QStringLiteral("过渡")));
+    cmbTransitionStyle->setCurrentIndex(cmbTransitionStyle->findText(QStringLiteral("过渡")));
     EXPECT_EQ(w->photoModel()->index(1, PhotoListModel::ColTransition).data().toString(), QStringLiteral("过渡"));
-    w->rseMyPhotoDelay->stepUp();
+    rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->index(1, PhotoListModel::ColDelay).data().toString(), QStringLiteral("13"));
-    w->txtMyPhotoText->setText(QStringLiteral("  日落  "));
-    emit w->txtMyPhotoText->editingFinished();
+    txtMyPhotoText->setText(QStringLiteral("  日落  "));
+    emit txtMyPhotoText->editingFinished();
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoText, QStringLiteral("日落"));
     TFont font;
     font.Name = QStringLiteral("Serif");
     font.Size = 14;
     font.Color = MakeColor(200, 0, 0);
     fake->fontResult = font;
-    w->btnMySetFont->click();
+    child<QPushButton>(w.get(), "btnMySetFont")->click();
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoText_Font, font);
     EXPECT_EQ(w->photoModel()->row(0).photo.PhotoDelay, 1) << "other rows keep their values";
 
     // Another row: the panel follows and its edits go there.
     select(0);
-    EXPECT_EQ(w->rseMyPhotoDelay->value(), 1);
-    EXPECT_EQ(w->cmbTransitionStyle->currentText(), QStringLiteral("随机选择"));
-    w->rseMyTileCount->stepUp();
+    EXPECT_EQ(rseMyPhotoDelay->value(), 1);
+    EXPECT_EQ(cmbTransitionStyle->currentText(), QStringLiteral("随机选择"));
+    rseMyTileCount->stepUp();
     EXPECT_EQ(w->photoModel()->row(0).photo.TileCount, 2);
     EXPECT_EQ(w->photoModel()->row(1).photo.TileCount, 4);
 
     // Caption kind 3: the file name, read-only, at once; kind 1 with no text of its own: the album's text.
-    w->rdbPhotoTextType3->click();
-    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a0.jpg"));
+    child<QRadioButton>(w.get(), "rdbPhotoTextType3")->click();
+    EXPECT_EQ(txtMyPhotoText->text(), QStringLiteral("a0.jpg"));
     select(2);
-    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("a2.jpg"));
-    EXPECT_FALSE(w->txtMyPhotoText->isEnabled());
-    w->rdbPhotoTextType1->click();
-    w->txtPhotoText->setText(QStringLiteral("相册文字"));
+    EXPECT_EQ(txtMyPhotoText->text(), QStringLiteral("a2.jpg"));
+    EXPECT_FALSE(txtMyPhotoText->isEnabled());
+    child<QRadioButton>(w.get(), "rdbPhotoTextType1")->click();
+    child<QLineEdit>(w.get(), "txtPhotoText")->setText(QStringLiteral("相册文字"));
     select(1);
     select(2);
-    EXPECT_TRUE(w->txtMyPhotoText->isEnabled());
-    EXPECT_EQ(w->txtMyPhotoText->text(), QStringLiteral("相册文字"));
+    EXPECT_TRUE(txtMyPhotoText->isEnabled());
+    EXPECT_EQ(txtMyPhotoText->text(), QStringLiteral("相册文字"));
 
     // Nothing selected: the panel is disabled and writes nothing.
-    EXPECT_TRUE(w->grpPhotoOptions->isEnabled());
-    w->lsvMain->selectionModel()->clearSelection();
-    EXPECT_FALSE(w->grpPhotoOptions->isEnabled());
-    w->rseMyPhotoDelay->stepUp();
+    auto *grpPhotoOptions = child<QGroupBox>(w.get(), "grpPhotoOptions");
+    EXPECT_TRUE(grpPhotoOptions->isEnabled());
+    lsvMain->selectionModel()->clearSelection();
+    EXPECT_FALSE(grpPhotoOptions->isEnabled());
+    rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 1);
 }
 
@@ -490,53 +510,58 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     p.TransitionSpeed = 10; // 400 ms
     w->photoModel()->setPhoto(1, p);
 
-    w->lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
     ASSERT_TRUE(waitFor([&] { return !played.isEmpty(); }));
     EXPECT_EQ(played, QStringList{QStringLiteral("淡入")});
-    EXPECT_FALSE(w->ievViewer->image().isNull());
-    EXPECT_EQ(w->ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "overlay removed";
+    auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
+    EXPECT_FALSE(ievViewer->image().isNull());
+    EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "overlay removed";
     EXPECT_FALSE(w->isHourglass());
 
     // Without the effect the photo just appears.
-    w->chkShowEffect->setChecked(true);
-    w->ievViewer->clear();
-    w->lsvMain->setCurrentIndex(w->photoModel()->index(0, 0));
+    auto *chkShowEffect = child<QCheckBox>(w.get(), "chkShowEffect");
+    chkShowEffect->setChecked(true);
+    ievViewer->clear();
+    lsvMain->setCurrentIndex(w->photoModel()->index(0, 0));
     spin(20);
     EXPECT_EQ(played.size(), 1);
-    EXPECT_FALSE(w->ievViewer->image().isNull());
+    EXPECT_FALSE(ievViewer->image().isNull());
 
     // Without the thumbnail the viewer stays empty, and the effect box is checked and locked.
-    w->chkShowThumbnail->click();
-    EXPECT_TRUE(w->chkShowEffect->isChecked());
-    EXPECT_FALSE(w->chkShowEffect->isEnabled());
-    EXPECT_TRUE(w->ievViewer->image().isNull());
-    w->lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    auto *chkShowThumbnail = child<QCheckBox>(w.get(), "chkShowThumbnail");
+    chkShowThumbnail->click();
+    EXPECT_TRUE(chkShowEffect->isChecked());
+    EXPECT_FALSE(chkShowEffect->isEnabled());
+    EXPECT_TRUE(ievViewer->image().isNull());
+    lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
     spin(20);
-    EXPECT_TRUE(w->ievViewer->image().isNull());
-    w->chkShowThumbnail->click();
-    EXPECT_FALSE(w->chkShowEffect->isChecked());
-    EXPECT_TRUE(w->chkShowEffect->isEnabled());
+    EXPECT_TRUE(ievViewer->image().isNull());
+    chkShowThumbnail->click();
+    EXPECT_FALSE(chkShowEffect->isChecked());
+    EXPECT_TRUE(chkShowEffect->isEnabled());
 
     // A thumbnail loads the panel only.
-    w->btnThumbnails->click();
-    w->ievMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    child<QToolButton>(w.get(), "btnThumbnails")->click();
+    child<TThumbnailView>(w.get(), "ievMain")->setCurrentIndex(w->photoModel()->index(1, 0));
     spin(20);
-    EXPECT_EQ(w->rseMyTransitionSpeed->value(), 10);
+    EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 10);
     EXPECT_EQ(played.size(), 1);
-    EXPECT_TRUE(w->ievViewer->image().isNull());
+    EXPECT_TRUE(ievViewer->image().isNull());
 }
 
 TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
 {
     QTemporaryDir dir;
     auto [fake, w] = windowWith(makePhotos(dir, 2));
-    w->lsvMain->selectionModel()->clearSelection();
-    w->btnEditPhoto->click();
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
+    lsvMain->selectionModel()->clearSelection();
+    child<QToolButton>(w.get(), "btnEditPhoto")->click();
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(fake->messages[0].text, QStringLiteral("请先选择你想要编辑的照片。"));
-    selectRows(w->lsvMain, {1});
-    emit w->lsvMain->doubleClicked(w->photoModel()->index(1, 0));
+    selectRows(lsvMain, {1});
+    emit lsvMain->doubleClicked(w->photoModel()->index(1, 0));
     ASSERT_EQ(fake->messages.size(), 2u);
     EXPECT_EQ(fake->messages[1].icon, MsgIcon::Information);
     EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
@@ -556,14 +581,16 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysIsShownAfterwardsSoThePanelNeverEdi
     int played = 0;
     QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&] { ++played; });
     // The user picks row 2 while row 1's transition plays.
+    auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     QTimer::singleShot(150, w.get(), [&] {
         EXPECT_TRUE(w->isHourglass());
-        w->lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+        lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
     });
-    w->lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
     ASSERT_TRUE(waitFor([&] { return played == 2; }));
-    EXPECT_EQ(w->rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
-    w->rseMyPhotoDelay->stepUp();
+    auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
+    EXPECT_EQ(rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
+    rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
 }

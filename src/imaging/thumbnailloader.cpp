@@ -1,4 +1,4 @@
-#include "app/thumbnailloader.h"
+#include "imaging/thumbnailloader.h"
 
 #include "imaging/imageio.h"
 

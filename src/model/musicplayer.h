@@ -1,13 +1,13 @@
 #pragma once
-// The music page's player: plays one file at a time and reports its mode. TMusicPlayer is the
-// interface the window uses; CreateMusicPlayer makes the real one on Qt Multimedia. Playing needs
-// no sound device to fail quietly: a file that cannot be played simply leaves the player stopped.
+// Playing music: one file at a time, reporting its mode. TMusicPlayer is the interface the music
+// page (and whatever else plays an album's music) uses; the desktop program's implementation on
+// Qt Multimedia is made by CreateMusicPlayer (app/qtmusicplayer.h), tests use their own. A file
+// that cannot be played simply leaves the player stopped.
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 namespace vistrola {
 
@@ -33,7 +33,5 @@ signals:
     // The mode changed (also when a file played to its end).
     void notify();
 };
-
-std::unique_ptr<TMusicPlayer> CreateMusicPlayer();
 
 } // namespace vistrola

@@ -1,4 +1,4 @@
-#include "app/roworder.h"
+#include "model/roworder.h"
 
 #include <algorithm>
 #include <numeric>

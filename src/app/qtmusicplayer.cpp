@@ -1,4 +1,4 @@
-#include "app/musicplayer.h"
+#include "app/qtmusicplayer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

@@ -1,0 +1,341 @@
+#include "app/musicpage.h"
+
+#include "app/appsetup.h"
+#include "app/listviews.h"
+#include "app/musiclistmodel.h"
+#include "app/pagecontrols.h"
+#include "app/pagehost.h"
+#include "app/qtmusicplayer.h"
+#include "app/uiservices.h"
+#include "model/settings.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace vistrola {
+
+namespace {
+
+const QString kMusicFilter = QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav");
+
+} // namespace
+
+TMusicPage::TMusicPage(PageHost &host, MusicListModel &model, std::function<std::unique_ptr<TMusicPlayer>()> createPlayer,
+                       QWidget *parent)
+    : QWidget(parent), host_(host), model_(model), createPlayer_(std::move(createPlayer))
+{
+    setObjectName(QStringLiteral("tabMusic"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    btnAddMusic = pageButton(this, "btnAddMusic", QStringLiteral("添加音乐..."), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
+    btnRemoveMusic = pageButton(this, "btnRemoveMusic", QStringLiteral("删除音乐"), QStringLiteral("list-remove"), QStyle::SP_TrashIcon);
+    btnClearMusic = pageButton(this, "btnClearMusic", QStringLiteral("全部清除"), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton);
+    btnMusicUp = arrowButton(this, "btnMusicUp", QStringLiteral("向上移动"), true);
+    btnMusicDown = arrowButton(this, "btnMusicDown", QStringLiteral("向下移动"), false);
+    for (QToolButton *b : {btnAddMusic, btnRemoveMusic, btnClearMusic, btnMusicUp, btnMusicDown})
+        bar->addWidget(b);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    lsvMusic = listView(this, "lsvMusic", &model_);
+    lsvMusic->setColumnWidth(MusicListModel::ColFile, 150);
+    lsvMusic->setColumnWidth(MusicListModel::ColType, 100);
+    lsvMusic->setColumnWidth(MusicListModel::ColDuration, 75);
+    lsvMusic->setColumnWidth(MusicListModel::ColBytes, 75);
+    lsvMusic->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(lsvMusic, 1);
+
+    auto *player = named(new QFrame(this), "pnlPlayer");
+    buildPlayer(player);
+    layout->addWidget(player);
+
+    pmnMusic = named(new QMenu(this), "pmnMusic");
+    pmnMusic->addAction(btnAddMusic->icon(), QStringLiteral("添加音乐..."), this, &TMusicPage::btnAddMusicClick)
+        ->setObjectName(QStringLiteral("mniAddMusic"));
+    pmnMusic->addAction(btnRemoveMusic->icon(), QStringLiteral("删除音乐"), this, &TMusicPage::btnRemoveMusicClick)
+        ->setObjectName(QStringLiteral("mniRemoveMusic"));
+    pmnMusic->addAction(btnClearMusic->icon(), QStringLiteral("全部清除"), this, &TMusicPage::btnClearMusicClick)
+        ->setObjectName(QStringLiteral("mniClearMusic"));
+    pmnMusic->addSeparator();
+    mniPlay = pmnMusic->addAction(ssbPlay->icon(), QStringLiteral("播放"), this, &TMusicPage::ssbPlayClick);
+    mniPlay->setObjectName(QStringLiteral("mniPlay"));
+
+    connectControls();
+}
+
+TMusicPage::~TMusicPage() = default;
+
+void TMusicPage::buildPlayer(QFrame *player)
+{
+    player->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(player);
+    auto playerButton = [player](const char *name, const QString &icon, int fallback, const QString &hint) {
+        auto *b = named(new QToolButton(player), name);
+        b->setIcon(ThemeIcon(icon, fallback));
+        b->setIconSize(QSize(22, 22));
+        b->setToolTip(hint);
+        b->setAutoRaise(true);
+        return b;
+    };
+    ssbPlay = playerButton("ssbPlay", QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, QStringLiteral("播放"));
+    ssbPause = playerButton("ssbPause", QStringLiteral("media-playback-pause"), QStyle::SP_MediaPause, QStringLiteral("暂停"));
+    ssbStop = playerButton("ssbStop", QStringLiteral("media-playback-stop"), QStyle::SP_MediaStop, QStringLiteral("停止"));
+    ssbPause->setEnabled(false);
+    ssbStop->setEnabled(false);
+    sstPlay = named(new QSlider(Qt::Horizontal, player), "sstPlay");
+    sstPlay->setRange(0, 0);
+    row->addWidget(ssbPlay);
+    row->addWidget(ssbPause);
+    row->addWidget(ssbStop);
+    row->addWidget(sstPlay, 1);
+
+    timMain = named(new QTimer(this), "timMain");
+    timMain->setInterval(1000);
+}
+
+void TMusicPage::connectControls()
+{
+    connect(btnAddMusic, &QToolButton::clicked, this, &TMusicPage::btnAddMusicClick);
+    connect(btnRemoveMusic, &QToolButton::clicked, this, &TMusicPage::btnRemoveMusicClick);
+    connect(btnClearMusic, &QToolButton::clicked, this, &TMusicPage::btnClearMusicClick);
+    connect(btnMusicUp, &QToolButton::clicked, this, &TMusicPage::btnMusicUpClick);
+    connect(btnMusicDown, &QToolButton::clicked, this, &TMusicPage::btnMusicDownClick);
+    connect(ssbPlay, &QToolButton::clicked, this, &TMusicPage::ssbPlayClick);
+    connect(ssbPause, &QToolButton::clicked, this, &TMusicPage::ssbPauseClick);
+    connect(ssbStop, &QToolButton::clicked, this, &TMusicPage::ssbStopClick);
+    connect(timMain, &QTimer::timeout, this, &TMusicPage::timMainTimer);
+    connect(lsvMusic, &TRowTableView::rowsDropped, this, &TMusicPage::MoveMusicRows);
+    connect(lsvMusic, &QAbstractItemView::doubleClicked, this, &TMusicPage::ssbPlayClick);
+    connect(lsvMusic->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMusicPage::SortMusic);
+    connect(lsvMusic, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { pmnMusic->popup(lsvMusic->viewport()->mapToGlobal(pos)); });
+    connect(pmnMusic, &QMenu::aboutToShow, this, [this] { mniPlay->setEnabled(ssbPlay->isEnabled()); });
+    // Moving the slider by hand moves the playing position.
+    connect(sstPlay, &QSlider::sliderReleased, this, [this] {
+        if (player_ && player_->mode() != TMusicPlayer::Mode::Stopped)
+            player_->setPosition(sstPlay->value());
+    });
+    connect(sstPlay, &QSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove && player_ && player_->mode() != TMusicPlayer::Mode::Stopped)
+            QTimer::singleShot(0, this, [this] {
+                if (player_)
+                    player_->setPosition(sstPlay->value());
+            });
+    });
+}
+
+void TMusicPage::setListCommandsEnabled(bool enabled)
+{
+    for (QToolButton *b : {btnAddMusic, btnRemoveMusic, btnClearMusic})
+        b->setEnabled(enabled);
+}
+
+void TMusicPage::hideSortArrows()
+{
+    lsvMusic->horizontalHeader()->setSortIndicatorShown(false);
+    sortColumn_ = -1;
+}
+
+bool TMusicPage::isWaiting() const
+{
+    return host_.isBusy() || host_.isHourglass();
+}
+
+// ---- list commands ------------------------------------------------------------------------------
+
+void TMusicPage::btnAddMusicClick()
+{
+    Project &project = host_.project();
+    if (isWaiting() || !project.SelectedAlbum)
+        return;
+    const QString setting = QStringLiteral("LastMusicsPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
+    const QStringList files = host_.services().openFileNames(this, QStringLiteral("添加音乐"), ReadSetting(setting), kMusicFilter, true);
+    if (files.isEmpty() || files.constFirst().isEmpty())
+        return;
+    host_.FillList(files, false, false, {});
+    QString dir = QFileInfo(files.constFirst()).absolutePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    WriteSetting(setting, dir);
+}
+
+void TMusicPage::btnRemoveMusicClick()
+{
+    if (isWaiting())
+        return;
+    model_.removeRowSet(SelectedRows(*lsvMusic));
+    host_.UpdateStatusCounts();
+}
+
+void TMusicPage::btnClearMusicClick()
+{
+    if (isWaiting())
+        return;
+    if (!host_.services().askYesNo(this, QStringLiteral("你确认想要清创造所有下列音乐文件吗？"), QStringLiteral("确认")))
+        return;
+    model_.clear();
+    host_.UpdateStatusCounts();
+}
+
+void TMusicPage::btnMusicUpClick() { stepMusic(true); }
+void TMusicPage::btnMusicDownClick() { stepMusic(false); }
+
+void TMusicPage::stepMusic(bool up)
+{
+    if (isWaiting())
+        return;
+    const RowOrder order = OrderStepping(model_.rowCount(), SelectedRows(*lsvMusic), up);
+    if (order.empty())
+        return;
+    model_.applyOrder(order);
+    hideSortArrows();
+    lsvMusic->scrollTo(lsvMusic->currentIndex());
+}
+
+void TMusicPage::MoveMusicRows(const std::vector<int> &rows, int destination)
+{
+    if (isWaiting())
+        return;
+    const RowOrder order = OrderMovingRows(model_.rowCount(), rows, destination);
+    if (order.empty())
+        return;
+    model_.applyOrder(order);
+    hideSortArrows();
+    const std::vector<int> newRowOf = InverseOrder(order);
+    QItemSelection selection;
+    for (int r : rows)
+        if (r >= 0 && size_t(r) < newRowOf.size())
+            selection.select(model_.index(newRowOf[size_t(r)], 0), model_.index(newRowOf[size_t(r)], MusicListModel::ColumnCount - 1));
+    lsvMusic->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TMusicPage::SortMusic(int column)
+{
+    if (isWaiting() || column < 0 || column >= MusicListModel::ColumnCount)
+        return;
+    sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortColumn_ = column;
+    model_.sort(column, sortOrder_);
+    lsvMusic->horizontalHeader()->setSortIndicator(column, sortOrder_);
+    lsvMusic->horizontalHeader()->setSortIndicatorShown(true);
+}
+
+// ---- player -------------------------------------------------------------------------------------
+
+TMusicPlayer &TMusicPage::ensurePlayer()
+{
+    // Made on first use: starting the media framework takes a moment the window need not wait for.
+    if (!player_) {
+        player_ = createPlayer_ ? createPlayer_() : CreateMusicPlayer();
+        connect(player_.get(), &TMusicPlayer::notify, this, &TMusicPage::PlayerNotify);
+    }
+    return *player_;
+}
+
+void TMusicPage::ssbPlayClick()
+{
+    if (!ssbPlay->isEnabled())
+        return;
+    const QModelIndex current = lsvMusic->currentIndex();
+    int row = -1;
+    if (current.isValid() && IsRowSelected(*lsvMusic, current.row()))
+        row = current.row();
+    else if (const std::vector<int> rows = SelectedRows(*lsvMusic); !rows.empty())
+        row = rows.front();
+    if (row < 0) {
+        host_.services().error(this, QStringLiteral("你还没有选择想要播放的音乐文件。"), QStringLiteral("错误"));
+        return;
+    }
+    const MusicRow &music = model_.row(row);
+    TMusicPlayer &player = ensurePlayer();
+    player.Close();
+    playerFile_ = music.path();
+    playerLength_ = music.lengthMs;
+    // A file that cannot be played leaves the player stopped; the buttons show just that.
+    player.Play(playerFile_);
+    sstPlay->setRange(0, int(std::clamp<std::int64_t>(playerLength_, 0, INT_MAX)));
+    sstPlay->setValue(0);
+    PlayerNotify();
+    if (player.mode() != TMusicPlayer::Mode::Stopped)
+        timMain->start();
+}
+
+void TMusicPage::ssbPauseClick()
+{
+    if (!player_)
+        return;
+    player_->Pause();
+    PlayerNotify();
+}
+
+void TMusicPage::ssbStopClick()
+{
+    timMain->stop();
+    if (player_)
+        player_->Stop();
+    PlayerNotify();
+}
+
+void TMusicPage::StopMusic()
+{
+    if (player_ && player_->mode() != TMusicPlayer::Mode::Stopped)
+        ssbStopClick();
+}
+
+void TMusicPage::PlayerNotify()
+{
+    const TMusicPlayer::Mode mode = player_ ? player_->mode() : TMusicPlayer::Mode::Stopped;
+    switch (mode) {
+    case TMusicPlayer::Mode::Playing:
+        ssbPlay->setEnabled(true);
+        ssbPause->setEnabled(true);
+        ssbStop->setEnabled(true);
+        host_.ShowStatus(QStringLiteral("播放中 ") + playerFile_);
+        break;
+    case TMusicPlayer::Mode::Paused:
+        ssbPlay->setEnabled(false);
+        ssbStop->setEnabled(false);
+        ssbPause->setEnabled(true);
+        host_.ShowStatus(QStringLiteral("已暂停"));
+        break;
+    case TMusicPlayer::Mode::Stopped:
+        ssbPlay->setEnabled(true);
+        ssbPause->setEnabled(false);
+        ssbStop->setEnabled(false);
+        sstPlay->setValue(0);
+        timMain->stop();
+        if (player_)
+            player_->Close();
+        host_.ShowStatus(QStringLiteral("已停止"));
+        break;
+    }
+}
+
+void TMusicPage::timMainTimer()
+{
+    if (!player_)
+        return;
+    const std::int64_t position = player_->position();
+    if (!sstPlay->isSliderDown())
+        sstPlay->setValue(int(std::clamp<std::int64_t>(position, 0, INT_MAX)));
+    if (playerLength_ > 0 && position >= playerLength_) {
+        ssbStopClick();
+        playerFile_.clear();
+    }
+}
+
+} // namespace vistrola

@@ -1,0 +1,114 @@
+#include "app/pagecontrols.h"
+
+#include "app/appsetup.h"
+#include "app/listviews.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+namespace vistrola {
+
+namespace {
+
+class ButtonSpinBox : public QSpinBox {
+public:
+    explicit ButtonSpinBox(QWidget *parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
+} // namespace
+
+QSpinBox *spinEdit(QWidget *parent, const char *name, int lo, int hi, int value, bool buttonsOnly)
+{
+    QSpinBox *s = buttonsOnly ? new ButtonSpinBox(parent) : new QSpinBox(parent);
+    named(s, name);
+    s->setRange(lo, hi);
+    s->setValue(value);
+    s->setMinimumWidth(64);
+    return s;
+}
+
+QToolButton *pageButton(QWidget *parent, const char *name, const QString &text, const QString &icon, int fallback)
+{
+    auto *b = named(new QToolButton(parent), name);
+    b->setText(text);
+    b->setIcon(ThemeIcon(icon, fallback));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(22, 22));
+    return b;
+}
+
+QToolButton *arrowButton(QWidget *parent, const char *name, const QString &hint, bool up)
+{
+    auto *b = named(new QToolButton(parent), name);
+    b->setIcon(ThemeIcon(up ? QStringLiteral("go-up") : QStringLiteral("go-down"), up ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(22, 22));
+    return b;
+}
+
+QLabel *pageHeader(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("lblHeader"));
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMargin(4);
+    l->setStyleSheet(QStringLiteral("QLabel#lblHeader { background: palette(dark); color: palette(bright-text); font-weight: bold; }"));
+    return l;
+}
+
+TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
+{
+    auto *v = named(new TRowTableView(parent), name);
+    v->setModel(model);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setShowGrid(true);
+    v->setWordWrap(false);
+    v->setSortingEnabled(false);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
+    v->horizontalHeader()->setHighlightSections(false);
+    v->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    v->horizontalHeader()->setSectionsClickable(true);
+    v->horizontalHeader()->setSortIndicatorShown(false);
+    v->setIconSize(QSize(16, 16));
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    return v;
+}
+
+const QStringList &captionPositions()
+{
+    static const QStringList list = {QStringLiteral("左上"), QStringLiteral("中上"), QStringLiteral("右上"),
+                                     QStringLiteral("左下"), QStringLiteral("中下"), QStringLiteral("右下")};
+    return list;
+}
+
+void setInputBackground(QWidget *w, bool white)
+{
+    QPalette p = w->palette();
+    const QColor base = white ? QColor(Qt::white) : w->palette().color(QPalette::Active, QPalette::Window);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, base);
+    w->setPalette(p);
+}
+
+void showFontSample(QLabel *sample, const TFont &font)
+{
+    sample->setFont(ToQFont(font));
+    QPalette p = sample->palette();
+    const QColor color = ToQColor(font.Color);
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Window, color.lightness() > 200 ? QColor(96, 96, 96) : QColor(Qt::white));
+    sample->setPalette(p);
+}
+
+} // namespace vistrola

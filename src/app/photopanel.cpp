@@ -1,0 +1,130 @@
+#include "app/photopanel.h"
+
+#include "app/pagecontrols.h"
+#include "fx/fx_effect.h"
+#include "model/project.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace vistrola {
+
+TPhotoPanel::TPhotoPanel(QWidget *parent) : QGroupBox(QStringLiteral("仅选定照片的选项(&O):"), parent)
+{
+    setObjectName(QStringLiteral("grpPhotoOptions"));
+    auto *grid = new QGridLayout(this);
+    cmbTransitionStyle = named(new QComboBox(this), "cmbTransitionStyle");
+    cmbTransitionStyle->setMinimumContentsLength(14);
+    cmbTransitionStyle->setMaxVisibleItems(20);
+    rseMyTransitionSpeed = spinEdit(this, "rseMyTransitionSpeed", 1, 10, 3, true);
+    rseMyPhotoDelay = spinEdit(this, "rseMyPhotoDelay", 1, 60, 1, true);
+    rseMyTileCount = spinEdit(this, "rseMyTileCount", 1, 10, 1, true);
+    txtMyPhotoText = named(new QLineEdit(this), "txtMyPhotoText");
+    cmbMyTextPosition = named(new QComboBox(this), "cmbMyTextPosition");
+    cmbMyTextPosition->addItems(captionPositions());
+    lblMySample = named(new QLabel(QStringLiteral("照片文字示例"), this), "lblMySample");
+    lblMySample->setFrameShape(QFrame::StyledPanel);
+    lblMySample->setFrameShadow(QFrame::Sunken);
+    lblMySample->setAlignment(Qt::AlignCenter);
+    lblMySample->setMinimumWidth(140);
+    lblMySample->setAutoFillBackground(true);
+    btnMySetFont = named(new QPushButton(QStringLiteral("设置字体和颜色..."), this), "btnMySetFont");
+    grid->addWidget(new QLabel(QStringLiteral("转换效果:"), this), 0, 0);
+    grid->addWidget(cmbTransitionStyle, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("转换速度:"), this), 0, 2);
+    grid->addWidget(rseMyTransitionSpeed, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("照片延时:"), this), 0, 4);
+    grid->addWidget(rseMyPhotoDelay, 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("平铺数量:"), this), 0, 6);
+    grid->addWidget(rseMyTileCount, 0, 7);
+    grid->addWidget(new QLabel(QStringLiteral("照片文字:"), this), 1, 0);
+    grid->addWidget(txtMyPhotoText, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("位置:"), this), 1, 2);
+    grid->addWidget(cmbMyTextPosition, 1, 3);
+    grid->addWidget(lblMySample, 1, 4, 1, 2);
+    grid->addWidget(btnMySetFont, 1, 6, 1, 2);
+    grid->setColumnStretch(1, 1);
+    // The same entries as the album's transition list.
+    cmbTransitionStyle->addItems(TransitionNames());
+    cmbTransitionStyle->setCurrentIndex(0);
+
+    // Every control writes back as soon as it changes; the text box when it is left.
+    connect(cmbTransitionStyle, &QComboBox::currentIndexChanged, this, &TPhotoPanel::changed);
+    for (QSpinBox *spin : {rseMyTransitionSpeed, rseMyPhotoDelay, rseMyTileCount})
+        connect(spin, &QSpinBox::valueChanged, this, &TPhotoPanel::changed);
+    connect(cmbMyTextPosition, &QComboBox::currentIndexChanged, this, &TPhotoPanel::changed);
+    connect(txtMyPhotoText, &QLineEdit::editingFinished, this, &TPhotoPanel::changed);
+    connect(btnMySetFont, &QPushButton::clicked, this, &TPhotoPanel::fontRequested);
+    setSampleFont(TFont());
+}
+
+void TPhotoPanel::changed()
+{
+    if (loading_ == 0)
+        emit edited();
+}
+
+void TPhotoPanel::setSampleFont(const TFont &font)
+{
+    sampleFont_ = font;
+    showFontSample(lblMySample, font);
+}
+
+void TPhotoPanel::ShowCaption(const TPhoto &photo, int captionKind, const QString &albumText)
+{
+    const bool text = captionKind == ptkText || captionKind <= 0;
+    txtMyPhotoText->setEnabled(text);
+    txtMyPhotoText->setReadOnly(!text);
+    setInputBackground(txtMyPhotoText, text);
+    if (text)
+        txtMyPhotoText->setText(photo.PhotoText.isEmpty() ? albumText : photo.PhotoText);
+    else
+        txtMyPhotoText->setText(PhotoCaptionText(photo, captionKind));
+}
+
+void TPhotoPanel::Load(const TPhoto &photo, int captionKind, const QString &albumText)
+{
+    ++loading_;
+    cmbTransitionStyle->setCurrentIndex(cmbTransitionStyle->findText(photo.TransitionStyle, Qt::MatchFixedString));
+    rseMyTransitionSpeed->setValue(photo.TransitionSpeed);
+    rseMyTileCount->setValue(photo.TileCount);
+    rseMyPhotoDelay->setValue(photo.PhotoDelay);
+    ShowCaption(photo, captionKind, albumText);
+    const bool positionKnown = photo.PhotoText_Position >= 0 && photo.PhotoText_Position < cmbMyTextPosition->count();
+    cmbMyTextPosition->setCurrentIndex(positionKnown ? photo.PhotoText_Position : -1);
+    setSampleFont(photo.PhotoText_Font);
+    --loading_;
+}
+
+void TPhotoPanel::Store(TPhoto &photo, int captionKind) const
+{
+    if (cmbTransitionStyle->currentIndex() >= 0)
+        photo.TransitionStyle = cmbTransitionStyle->currentText();
+    photo.TransitionSpeed = rseMyTransitionSpeed->value();
+    photo.TileCount = rseMyTileCount->value();
+    photo.PhotoDelay = rseMyPhotoDelay->value();
+    if (captionKind == ptkText)
+        photo.PhotoText = txtMyPhotoText->text().trimmed();
+    if (cmbMyTextPosition->currentIndex() >= 0)
+        photo.PhotoText_Position = cmbMyTextPosition->currentIndex();
+    photo.PhotoText_Font = sampleFont_;
+}
+
+int TPhotoPanel::captionPosition() const
+{
+    return cmbMyTextPosition->currentIndex();
+}
+
+void TPhotoPanel::setSynchronized(bool sync)
+{
+    for (QSpinBox *spin : {rseMyTransitionSpeed, rseMyPhotoDelay}) {
+        spin->setEnabled(!sync);
+        setInputBackground(spin, !sync);
+    }
+}
+
+} // namespace vistrola

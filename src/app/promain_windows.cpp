@@ -1,0 +1,91 @@
+// The windows the main window opens, each from one handler: preview, disc menu, production
+// wizard, photo editor, help, home page and about. Preview and burning first check that every
+// album has a photo.
+
+#include "app/about.h"
+#include "app/promain.h"
+#include "model/datapaths.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace vistrola {
+
+QString TfrmProMain::HomePageUrl()
+{
+    return QStringLiteral("https://vistrola.org/");
+}
+
+QString TfrmProMain::HelpFilePath()
+{
+    return DataDir() + QStringLiteral("help/index.html");
+}
+
+bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
+{
+    StopMusic();
+    StoreSelectedAlbum();
+    for (const auto &album : project_->Albums) {
+        if (album->Photos.empty()) {
+            services_->info(this, QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name + QStringLiteral("]。") + beforeWhat
+                                      + QStringLiteral("每个相册应该至少有一张照片。"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmProMain::notAvailableYet(const QString &what)
+{
+    services_->info(this, QStringLiteral("“%1”功能在此版本中尚未提供。").arg(what));
+}
+
+void TfrmProMain::PreviewClick()
+{
+    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在预览视频前")))
+        return;
+    notAvailableYet(QStringLiteral("预览"));
+}
+
+void TfrmProMain::DiscMenuClick()
+{
+    if (isBusy())
+        return;
+    StoreSelectedAlbum();
+    notAvailableYet(QStringLiteral("菜单设计"));
+}
+
+void TfrmProMain::BurnCDClick()
+{
+    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
+        return;
+    notAvailableYet(QStringLiteral("刻录 CD"));
+}
+
+void TfrmProMain::EditPhoto([[maybe_unused]] const QString &file)
+{
+    notAvailableYet(QStringLiteral("编辑照片"));
+}
+
+void TfrmProMain::HelpClick()
+{
+    const QString help = HelpFilePath();
+    if (!QFileInfo(help).isFile()) {
+        services_->error(this, QStringLiteral("找不到帮助文件 %1。").arg(help));
+        return;
+    }
+    services_->openUrl(QUrl::fromLocalFile(help));
+}
+
+void TfrmProMain::HomePageClick()
+{
+    services_->openUrl(QUrl(HomePageUrl()));
+}
+
+void TfrmProMain::AboutClick()
+{
+    TfrmAbout about(this);
+    services_->exec(about);
+}
+
+} // namespace vistrola

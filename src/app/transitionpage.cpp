@@ -1,0 +1,244 @@
+#include "app/transitionpage.h"
+
+#include "app/appsetup.h"
+#include "app/controlanimation.h"
+#include "app/pagecontrols.h"
+#include "app/pagehost.h"
+#include "app/paintsurface.h"
+#include "app/photolistmodel.h"
+#include "app/uiservices.h"
+#include "fx/fx_ani.h"
+#include "fx/fx_choice.h"
+#include "fx/fx_effect.h"
+#include "model/datapaths.h"
+#include "model/numeric.h"
+#include "render/photoframe.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vistrola {
+
+TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget *parent)
+    : QWidget(parent), host_(host), photos_(photos)
+{
+    setObjectName(QStringLiteral("tabTransition"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pageHeader(this, QStringLiteral(">>>当前相册中所有照片的默认转换效果:")));
+
+    auto *body = new QHBoxLayout;
+    lsbTransitionStyle = named(new QListWidget(this), "lsbTransitionStyle");
+    lsbTransitionStyle->setSelectionMode(QAbstractItemView::SingleSelection);
+    lsbTransitionStyle->setMinimumWidth(220);
+    lsbTransitionStyle->setMaximumWidth(300);
+    body->addWidget(lsbTransitionStyle);
+
+    auto *right = new QVBoxLayout;
+    auto *options = named(new QGroupBox(QStringLiteral("转换选项(&T):"), this), "grpTransitionOptions");
+    auto *grid = new QGridLayout(options);
+    rsdTransitionSpeed = named(new QSlider(Qt::Horizontal, options), "rsdTransitionSpeed");
+    rsdTransitionSpeed->setRange(1, 10);
+    rsdTransitionSpeed->setSingleStep(1);
+    rsdTransitionSpeed->setPageStep(1);
+    rsdTransitionSpeed->setTickPosition(QSlider::TicksBelow);
+    rsdTransitionSpeed->setTickInterval(1);
+    rsdTransitionSpeed->setValue(3);
+    rsdTransitionSpeed->setMinimumWidth(180);
+    rsePhotoDelay = spinEdit(options, "rsePhotoDelay", 1, 60, 1, true);
+    rseTileCount = spinEdit(options, "rseTileCount", 1, 10, 1, false);
+    btnPlay = named(new QPushButton(ThemeIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay), QStringLiteral("播放"), options),
+                    "btnPlay");
+    btnApplyTransitionToAll = named(new QPushButton(QStringLiteral("应用到所有照片"), options), "btnApplyTransitionToAll");
+    grid->addWidget(new QLabel(QStringLiteral("转换速度:"), options), 0, 0);
+    auto *speed = new QHBoxLayout;
+    speed->addWidget(named(new QLabel(QStringLiteral("低"), options), "lblSpeedLow"));
+    speed->addWidget(rsdTransitionSpeed, 1);
+    speed->addWidget(named(new QLabel(QStringLiteral("高"), options), "lblSpeedHigh"));
+    grid->addLayout(speed, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("照片延时:"), options), 1, 0);
+    grid->addWidget(rsePhotoDelay, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("平铺数量:"), options), 2, 0);
+    grid->addWidget(rseTileCount, 2, 1);
+    grid->addWidget(btnPlay, 1, 3);
+    grid->addWidget(btnApplyTransitionToAll, 2, 3);
+    grid->setColumnStretch(2, 1);
+    right->addWidget(options);
+    right->addWidget(buildSample(), 0, Qt::AlignLeft);
+    right->addStretch(1);
+    body->addLayout(right, 1);
+    layout->addLayout(body, 1);
+
+    // "随机选择" and "位图动画" head the list; the effect names of the transition engine follow in
+    // its registry order.
+    lsbTransitionStyle->addItems(TransitionNames());
+    lsbTransitionStyle->setCurrentRow(0);
+
+    connect(btnPlay, &QPushButton::clicked, this, &TTransitionPage::btnPlayClick);
+    connect(lsbTransitionStyle, &QListWidget::itemClicked, this, &TTransitionPage::btnPlayClick);
+    connect(rsdTransitionSpeed, &QSlider::sliderReleased, this, &TTransitionPage::rsdTransitionSpeedReleased);
+    connect(rsdTransitionSpeed, &QSlider::valueChanged, this, [this] {
+        // Keyboard, wheel and clicks beside the handle end a move at once; a drag ends on release.
+        if (!loading_ && !rsdTransitionSpeed->isSliderDown())
+            rsdTransitionSpeedReleased();
+    });
+    connect(btnApplyTransitionToAll, &QPushButton::clicked, this, &TTransitionPage::btnApplyTransitionToAllClick);
+}
+
+QWidget *TTransitionPage::buildSample()
+{
+    // The sample plays on a black panel: the first picture rests there, the paint surface takes
+    // over while an effect plays.
+    pnlTransitionSample = named(new QFrame(this), "pnlTransitionSample");
+    pnlTransitionSample->setFrameShape(QFrame::Box);
+    pnlTransitionSample->setFixedSize(352 + 16, 240 + 16);
+    pnlTransitionSample->setAutoFillBackground(true);
+    QPalette black = pnlTransitionSample->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    pnlTransitionSample->setPalette(black);
+    imgTransition1 = named(new QLabel(pnlTransitionSample), "imgTransition1");
+    imgTransition1->setPixmap(QPixmap(QStringLiteral(":/vistrola/images/sample1.jpg")));
+    imgTransition1->setAlignment(Qt::AlignCenter);
+    imgTransition1->setGeometry(8, 8, 352, 240);
+    imgTransition2 = named(new QLabel(pnlTransitionSample), "imgTransition2");
+    imgTransition2->setPixmap(QPixmap(QStringLiteral(":/vistrola/images/sample2.jpg")));
+    imgTransition2->setGeometry(8, 8, 352, 240);
+    imgTransition2->hide();
+    ptbTransition = named(new TPaintSurface(pnlTransitionSample), "ptbTransition");
+    ptbTransition->setGeometry(8, 8, 352, 240);
+    ptbTransition->hide();
+    return pnlTransitionSample;
+}
+
+// ---- the album's values -------------------------------------------------------------------------
+
+void TTransitionPage::LoadAlbum(const TAlbum &album)
+{
+    loading_ = true;
+    rsdTransitionSpeed->setValue(album.TransitionSpeed);
+    int row = -1;
+    for (int i = 0; i < lsbTransitionStyle->count(); ++i) {
+        if (lsbTransitionStyle->item(i)->text().compare(album.TransitionStyle, Qt::CaseInsensitive) == 0) {
+            row = i;
+            break;
+        }
+    }
+    lsbTransitionStyle->setCurrentRow(row);
+    if (row < 0)
+        lsbTransitionStyle->clearSelection();
+    else
+        lsbTransitionStyle->scrollToItem(lsbTransitionStyle->item(row));
+    rseTileCount->setValue(album.TileCount);
+    rsePhotoDelay->setValue(album.PhotoDelay);
+    loading_ = false;
+}
+
+void TTransitionPage::StoreAlbum(TAlbum &album) const
+{
+    // A style the list does not know (a file from elsewhere) stays as it was.
+    if (QListWidgetItem *item = lsbTransitionStyle->currentItem(); item && item->isSelected())
+        album.TransitionStyle = item->text();
+    album.TransitionSpeed = rsdTransitionSpeed->value();
+    album.PhotoDelay = rsePhotoDelay->value();
+    album.TileCount = rseTileCount->value();
+}
+
+void TTransitionPage::fillDefaults(PhotoDefaults &d) const
+{
+    if (QListWidgetItem *item = lsbTransitionStyle->currentItem(); item && item->isSelected())
+        d.TransitionStyle = item->text();
+    else if (const TAlbum *album = host_.project().SelectedAlbum)
+        d.TransitionStyle = album->TransitionStyle;
+    d.TransitionSpeed = rsdTransitionSpeed->value();
+    d.TileCount = rseTileCount->value();
+    d.PhotoDelay = rsePhotoDelay->value();
+}
+
+void TTransitionPage::setSynchronized(bool sync)
+{
+    rsdTransitionSpeed->setEnabled(!sync);
+    rsePhotoDelay->setEnabled(!sync);
+    setInputBackground(rsePhotoDelay, !sync);
+}
+
+// ---- commands -----------------------------------------------------------------------------------
+
+void TTransitionPage::btnApplyTransitionToAllClick()
+{
+    PhotoDefaults d;
+    fillDefaults(d);
+    for (int i = 0; i < photos_.rowCount(); ++i) {
+        TPhoto p = photos_.row(i).photo;
+        p.TransitionStyle = d.TransitionStyle;
+        p.TransitionSpeed = d.TransitionSpeed;
+        p.PhotoDelay = d.PhotoDelay;
+        p.TileCount = d.TileCount;
+        photos_.setPhoto(i, p);
+    }
+    host_.services().info(this, QStringLiteral("成功应用当前转换风格到所有照片中。"));
+}
+
+void TTransitionPage::rsdTransitionSpeedReleased()
+{
+    btnPlayClick();
+}
+
+bool TTransitionPage::composeSamplePicture(const QLabel &source, QImage &frame) const
+{
+    // The picture goes through the same composition as every photo, by way of a file.
+    const QString path = WorkDir() + QStringLiteral("~tmp.bmp");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !source.pixmap().toImage().save(&file, "BMP") || !file.commit())
+        return false;
+    return LoadPhotoFrame(path, ptbTransition->width(), ptbTransition->height(), frame, stretch_);
+}
+
+void TTransitionPage::btnPlayClick()
+{
+    if (!btnPlay->isEnabled())
+        return;
+    btnPlay->setEnabled(false);
+    sampleAbort_ = false;
+
+    TkfxAnimation animation;
+    TkfxBitmap from, to;
+    animation.SetTime(int(Round(4.0L / std::max(rsdTransitionSpeed->value(), 1) * 1000)));
+
+    ptbTransition->show();
+    imgTransition1->hide();
+    QImage &surface = ptbTransition->picture();
+    QImage frame;
+    if (composeSamplePicture(*imgTransition2, frame)) {
+        from.Assign(frame);
+        from.Draw(surface, 0, 0);
+        ptbTransition->update();
+    }
+    if (composeSamplePicture(*imgTransition1, frame))
+        to.Assign(frame);
+    animation.SetStartFrame(&from);
+    animation.SetEndFrame(&to);
+    PhotoDefaults d;
+    fillDefaults(d);
+    ChooseTransition(animation, d.TransitionStyle, rseTileCount->value(), TkfxTileRule::RandomForRandomChoice);
+
+    // Shown about every 15 ms while the window handles its events (see PlayOnSurface).
+    PlayOnSurface(animation, *ptbTransition, &sampleAbort_);
+    if (!to.IsEmpty()) {
+        to.Draw(surface, 0, 0);
+        ptbTransition->update();
+    }
+
+    btnPlay->setEnabled(true);
+    emit transitionSamplePlayed(animation.LastEffectName());
+}
+
+} // namespace vistrola

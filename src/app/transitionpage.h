@@ -1,0 +1,72 @@
+#pragma once
+// Page 2 of the main window, "转换效果": the album's default transition for its photos (effect,
+// speed, delay, tile count), apply-to-all, and the sample that plays the chosen effect.
+
+#include <QWidget>
+
+class QFrame;
+class QImage;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace vistrola {
+
+class PageHost;
+class PhotoListModel;
+class TPaintSurface;
+struct PhotoDefaults;
+struct TAlbum;
+
+class TTransitionPage : public QWidget {
+    Q_OBJECT
+public:
+    TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget *parent = nullptr);
+
+    // The album's values <-> the controls. Loading plays no sample.
+    void LoadAlbum(const TAlbum &album);
+    void StoreAlbum(TAlbum &album) const;
+    // This page's part of what new photos take: transition, speed, tile count and delay. A
+    // transition the list does not show (a file from elsewhere) is the album's own.
+    void fillDefaults(PhotoDefaults &defaults) const;
+
+    // Plays the sample (also on selecting this page, a click in the list and the end of a move
+    // of the speed slider).
+    void btnPlayClick();
+    void btnApplyTransitionToAllClick();
+
+    // While the album's music sets the timing, speed and delay are not the user's to change.
+    void setSynchronized(bool sync);
+    // The sample pictures are composed as the album's photos are (stretched or fitted).
+    void setStretchScreen(bool stretch) { stretch_ = stretch; }
+    // Ends a playing sample at its next frame.
+    void abortSample() { sampleAbort_ = true; }
+
+signals:
+    // A transition sample has played (the effect it used; empty when none was found).
+    void transitionSamplePlayed(const QString &effect);
+
+private:
+    QWidget *buildSample();
+    void rsdTransitionSpeedReleased();
+    bool composeSamplePicture(const QLabel &source, QImage &frame) const;
+
+    PageHost &host_;
+    PhotoListModel &photos_;
+
+    QListWidget *lsbTransitionStyle = nullptr;
+    QSlider *rsdTransitionSpeed = nullptr;
+    QSpinBox *rsePhotoDelay = nullptr, *rseTileCount = nullptr;
+    QPushButton *btnPlay = nullptr, *btnApplyTransitionToAll = nullptr;
+    QFrame *pnlTransitionSample = nullptr;
+    QLabel *imgTransition1 = nullptr, *imgTransition2 = nullptr;
+    TPaintSurface *ptbTransition = nullptr;
+
+    bool loading_ = false;
+    bool stretch_ = false;
+    bool sampleAbort_ = false;
+};
+
+} // namespace vistrola

@@ -1,0 +1,69 @@
+// vistrola-make burn: an existing VCD or SVCD image (CUE/BIN) written to a CD, through the same
+// production job the wizard runs for "burn an existing video CD image file".
+
+#include "cli/command.h"
+#include "cli/jobrunner.h"
+#include "cli/terminalprogress.h"
+#include "production/burn/burnstage.h"
+
+#include <QFileInfo>
+
+#include <csignal>
+
+namespace vistrola::cli {
+
+namespace {
+
+int runBurn(const QStringList &args)
+{
+    JobCommand command("burn");
+    BurnOptions burn;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is checked first\n"
+        "(its cue sheet, the disc as cdrdao reads it, the Video CD with vcd-info). With --device file:PATH\n"
+        "the disc's sectors are written into the file PATH instead of a CD."));
+    parser.addPositionalArgument(QStringLiteral("image"), QStringLiteral("The cue sheet of the image (.cue)."));
+    const QCommandLineOption deviceOpt(QStringLiteral("device"),
+                                       QStringLiteral("The CD writer (see vistrola-make devices), or file:PATH."),
+                                       QStringLiteral("DEV"));
+    parser.addOption(deviceOpt);
+    burn.add(parser);
+    if (const int status = command.parseRunOptions(parser, args); status >= 0)
+        return status;
+    if (parser.positionalArguments().size() != 1)
+        return command.usageError(QStringLiteral("give exactly one image (.cue)"));
+    if (!parser.isSet(deviceOpt))
+        return command.usageError(QStringLiteral("give the CD writer with --device DEV (vistrola-make devices lists them)"));
+
+    // The image, checked as the wizard checks it: trimmed, not empty.
+    const QString image = parser.positionalArguments().constFirst().trimmed();
+    if (image.isEmpty())
+        return command.usageError(QStringLiteral("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
+    const QFileInfo imageInfo(image);
+    if (!imageInfo.exists())
+        return command.failure(QStringLiteral("no such file: %1").arg(image));
+    if (!imageInfo.isFile())
+        return command.failure(QStringLiteral("%1 is not a file").arg(image));
+
+    ProductionSettings settings;
+    settings.operation = Operation::BurnExistingFile;
+    settings.existingImage = imageInfo.absoluteFilePath();
+    if (const int status = burn.read(parser, parser.value(deviceOpt), settings, command); status >= 0)
+        return status;
+
+    installInterruptHandler();
+    // A file-size limit makes the file writer's writes fail instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Project project;
+    return command.run(parser, project, settings, std::make_shared<BurnStages>(), [&] {
+        if (settings.writerDevice.startsWith(kFileDevicePrefix) && !settings.testOnly)
+            out() << settings.writerDevice.mid(kFileDevicePrefix.size()) << Qt::endl;
+    });
+}
+
+} // namespace
+
+VISTROLA_CLI_COMMAND("burn", "write a VCD or SVCD disc image (CUE/BIN) to a CD", runBurn);
+
+} // namespace vistrola::cli

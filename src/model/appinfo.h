@@ -1,0 +1,16 @@
+#pragma once
+// The names the program goes by, each written only here.
+
+#include <QString>
+
+namespace vistrola {
+
+// The application title: window captions, message boxes, the production log's first line.
+inline const QString kAppTitle = QStringLiteral("Vistrola 专业版");
+// The desktop program's file name, which also names its desktop entry and icon.
+inline const QString kProgramName = QStringLiteral("vistrola");
+// Project files: their extension (without the dot) and the type name the desktop shows.
+inline const QString kProjectSuffix = QStringLiteral("vsa");
+inline const QString kProjectTypeName = QStringLiteral("Vistrola Project");
+
+} // namespace vistrola

@@ -1,0 +1,209 @@
+#include "production/burn/cdrdaowriter.h"
+
+#include "production/burn/burntool.h"
+#include "production/burn/cdrdaooutput.h"
+#include "production/burn/speedlist.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace vistrola {
+
+namespace {
+
+const QString kCdrdao = QStringLiteral("cdrdao");
+
+QString methodText(WriteMethod method)
+{
+    switch (method) {
+    case WriteMethod::wmDAO: return QStringLiteral("disc at once");
+    case WriteMethod::wmSAO: return QStringLiteral("session at once, written by cdrdao as disc at once");
+    case WriteMethod::wmTAO: return QStringLiteral("track at once, written by cdrdao as disc at once");
+    }
+    return {};
+}
+
+} // namespace
+
+QString CdrdaoWriter::ProblemText(BurnProblem problem, const QString &device, const QString &cdrdaoError)
+{
+    QString text;
+    switch (problem) {
+    case BurnProblem::NoDisc: text = QStringLiteral("there is no disc in the drive %1").arg(device); break;
+    case BurnProblem::NotBlank: text = QStringLiteral("the disc in the drive %1 is not blank").arg(device); break;
+    case BurnProblem::TooSmall: text = QStringLiteral("the image does not fit on the disc in the drive %1").arg(device); break;
+    case BurnProblem::Busy: text = QStringLiteral("the drive %1 is busy (another program is using it)").arg(device); break;
+    case BurnProblem::NoDevice: text = QStringLiteral("there is no drive %1").arg(device); break;
+    case BurnProblem::NoPermission:
+        text = QStringLiteral("no permission to use the drive %1 (is the user in the cdrom group?)").arg(device);
+        break;
+    case BurnProblem::NoTool:
+    case BurnProblem::Other:
+    case BurnProblem::None: break;
+    }
+    if (text.isEmpty())
+        return cdrdaoError.isEmpty() ? QStringLiteral("cdrdao failed") : QStringLiteral("cdrdao: ") + cdrdaoError;
+    return cdrdaoError.isEmpty() ? text : text + QStringLiteral(" (cdrdao: ") + cdrdaoError + QLatin1Char(')');
+}
+
+WriterScan CdrdaoWriter::ListWriters()
+{
+    WriterScan scan;
+    if (ToolProcess::locate(kCdrdao).isEmpty()) {
+        scan.error = QStringLiteral("cdrdao was not found on the PATH; install cdrdao");
+        return scan;
+    }
+    scan.available = true;
+    const BurnToolRun bus = RunBurnTool(kCdrdao, kCdrdao, {QStringLiteral("scanbus")});
+    scan.log << bus.lines;
+    const QList<ScannedDrive> drives = ParseScanbus(bus.lines);
+    if (drives.isEmpty()) {
+        const QString error = FirstToolError(bus.lines);
+        if (bus.result.outcome != ToolResult::Done)
+            scan.error = bus.result.reason;
+        else if (!error.isEmpty())
+            scan.error = QStringLiteral("cdrdao scanbus: ") + error;
+        return scan;
+    }
+    for (const ScannedDrive &drive : drives) {
+        WriterInfo w;
+        w.device = drive.device;
+        w.vendor = drive.vendor;
+        w.model = drive.model;
+        w.revision = drive.revision;
+        const BurnToolRun info = RunBurnTool(kCdrdao, kCdrdao, {QStringLiteral("drive-info"), QStringLiteral("--device"), drive.device});
+        scan.log << info.lines;
+        const DriveInfoReport report = ParseDriveInfo(info.lines);
+        if (!report.found) {
+            // A drive that cannot tell its speeds now (busy, or not ready) is still offered; the
+            // burn itself finds out whether it writes.
+            w.capabilities = kCapCdRWrite;
+            const QString error = FirstToolError(info.lines);
+            w.note = error.isEmpty() ? info.result.reason : error;
+            scan.writers << w;
+            continue;
+        }
+        if (report.maxWriteKBps <= 0)
+            continue; // a reader only
+        w.capabilities = kCapCdRWrite | (report.burnProof ? kCapUnderrunProtection : 0u);
+        w.maxWriteSpeed = SpeedMultipleOf(report.maxWriteKBps);
+        w.acceptedSpeeds = StandardCdSpeeds(w.maxWriteSpeed);
+        scan.writers << w;
+    }
+    return scan;
+}
+
+QStringList CdrdaoWriter::WriteArguments(const BurnRequest &request)
+{
+    QStringList args = {request.testWrite ? QStringLiteral("simulate") : QStringLiteral("write"), QStringLiteral("--device"),
+                        request.device};
+    if (request.speed > 0)
+        args << QStringLiteral("--speed") << QString::number(request.speed);
+    args << QStringLiteral("--buffer-under-run-protection") << QStringLiteral("1");
+    if (request.eject)
+        args << QStringLiteral("--eject");
+    // No ten-second pause before writing: the user has started the burn already.
+    args << QStringLiteral("-n") << QFileInfo(request.tocFile).fileName();
+    return args;
+}
+
+BurnOutcome CdrdaoWriter::Write(const BurnRequest &request, const BurnMonitor &monitor)
+{
+    const auto debug = [&monitor](const QString &line) {
+        if (monitor.debug)
+            monitor.debug(line);
+    };
+    if (ToolProcess::locate(kCdrdao).isEmpty())
+        return BurnOutcome::startFailed(BurnProblem::NoTool, QStringLiteral("cdrdao was not found on the PATH; install cdrdao"));
+    if (request.device.startsWith(QLatin1Char('/')) && !QFileInfo::exists(request.device))
+        return BurnOutcome::startFailed(BurnProblem::NoDevice, ProblemText(BurnProblem::NoDevice, request.device, {}));
+
+    debug(QStringLiteral("write method: ") + methodText(request.method));
+    bool began = false, leadOut = false;
+    QStringList errors;
+    const QStringList args = WriteArguments(request);
+    debug(QStringLiteral("cdrdao ") + args.join(QLatin1Char(' ')));
+    const BurnToolRun run = RunBurnTool(
+        kCdrdao, kCdrdao, args, request.workFolder,
+        [&](const QString &line) {
+            debug(line);
+            const WriteLine w = ParseWriteLine(line);
+            switch (w.kind) {
+            case WriteLine::LeadIn:
+            case WriteLine::Track: began = true; break;
+            case WriteLine::Progress:
+                began = true;
+                // The lead-out is counted on its own ("Wrote 15 of 15 MB"); the bar stays full.
+                if (!leadOut && monitor.progress)
+                    monitor.progress(std::min<std::int64_t>(w.doneMB << 20, request.bytes), request.bytes);
+                break;
+            case WriteLine::LeadOut: leadOut = true; break;
+            case WriteLine::Error: errors << w.text; break;
+            default: break;
+            }
+        },
+        monitor.cancelled);
+
+    const auto unlock = [&] {
+        // A burn that ended half-way can leave the tray locked.
+        if (!request.testWrite && began)
+            RunBurnTool(kCdrdao, kCdrdao, {QStringLiteral("unlock"), QStringLiteral("--device"), request.device}, request.workFolder,
+                        debug);
+    };
+    switch (run.result.outcome) {
+    case ToolResult::Done:
+        if (monitor.progress)
+            monitor.progress(request.bytes, request.bytes);
+        return BurnOutcome::done();
+    case ToolResult::Cancelled:
+        unlock();
+        return BurnOutcome::cancelled();
+    case ToolResult::Failed: break;
+    }
+    BurnProblem problem = BurnProblem::Other;
+    for (const QString &e : errors) {
+        if (const BurnProblem p = ProblemOf(e); p != BurnProblem::Other) {
+            problem = p;
+            break;
+        }
+    }
+    const QString error = errors.isEmpty() ? run.result.reason : errors.first();
+    if (run.result.exitCode < 0 && errors.isEmpty() && !began)
+        return BurnOutcome::startFailed(BurnProblem::NoTool, run.result.reason);
+    const QString text = ProblemText(problem, request.device, error);
+    if (!began)
+        return BurnOutcome::startFailed(problem, text);
+    unlock();
+    return BurnOutcome::writeFailed(text);
+}
+
+OpResult CdrdaoWriter::Eject(const QString &device)
+{
+    return EjectDevice(device);
+}
+
+OpResult EjectDevice(const QString &device)
+{
+    if (!device.startsWith(QLatin1Char('/')))
+        return OpResult::failed(QStringLiteral("only a drive given by its device node can be ejected, not %1").arg(device));
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return OpResult::failed(QStringLiteral("cannot open %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
+    ::ioctl(fd, CDROM_LOCKDOOR, 0);
+    const int ejected = ::ioctl(fd, CDROMEJECT, 0);
+    const int error = errno;
+    ::close(fd);
+    if (ejected != 0)
+        return OpResult::failed(QStringLiteral("cannot eject %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(error))));
+    return OpResult::done();
+}
+
+} // namespace vistrola
