@@ -14,6 +14,7 @@
 #include "imaging/thumbnailloader.h"
 #include "model/numeric.h"
 #include "model/settings.h"
+#include "model/xmltext.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -371,7 +372,10 @@ void TPhotoPage::btnAddPhotoClick()
     if (isWaiting() || !project.SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastPhotosPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
-    const QStringList files = host_.services().openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    QStringList files = host_.services().openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    // A file name the project file cannot hold would make the project unsaveable.
+    if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
+        host_.services().error(this, UnsafePhotoPathsMessage(refused));
     if (files.isEmpty())
         return;
     host_.FillList(files, true, true, {});

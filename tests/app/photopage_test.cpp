@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -190,6 +191,23 @@ TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFo
     ASSERT_EQ(w->project().SelectedAlbum->Photos.size(), 4u);
     EXPECT_EQ(w->project().SelectedAlbum->Photos[0]->FileName, files[2]);
     EXPECT_EQ(w->project().SelectedAlbum->Photos[3]->FileName, files[1]);
+}
+
+TEST(PhotoPage, PhotosWhoseNamesAProjectFileCannotHoldAreRefused)
+{
+    // Linux allows control characters in file names; XML does not, so such a photo would make
+    // the project unsaveable.
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 2);
+    const QString odd = dir.filePath(QStringLiteral("odd\x01name.jpg"));
+    ASSERT_TRUE(QFile::copy(files[1], odd));
+    auto [fake, w] = windowWith({files[0], odd});
+    EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a0")});
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(fake->messages[0].text.contains(dir.filePath(QStringLiteral("odd\\u0001name.jpg")))) << fake->messages[0].text.toStdString();
+    w->StoreSelectedAlbum();
+    EXPECT_TRUE(SaveProject(w->project(), dir.filePath(QStringLiteral("p.vsa"))).ok());
 }
 
 TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)

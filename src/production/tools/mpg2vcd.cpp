@@ -1,6 +1,7 @@
 #include "production/tools/mpg2vcd.h"
 
 #include "production/tools/asidefile.h"
+#include "production/workfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -465,8 +466,10 @@ ToolResult TMPG2VCD::BuildImage(const QString &binPath)
 
     // The image is written in a staging folder beside its destination and moved into place when
     // complete, so neither a failure nor a cancel leaves a half-written image under its name.
-    // The builder must see the final names there: the cue names its image file.
-    QTemporaryDir stage(folder + QStringLiteral("/.vistrola-image-XXXXXX"));
+    // The builder must see the final names there: the cue names its image file. A killed run's
+    // staging folder goes first.
+    RemoveStaleImageStaging(folder);
+    QTemporaryDir stage(ImageStagingTemplate(folder));
     if (!stage.isValid())
         return ToolResult::refused(QStringLiteral("cannot write into the folder '%1'").arg(folder));
     // Every source file is handed to the builder as a link with a plain ASCII name in the staging
