@@ -114,11 +114,6 @@ void TPhotoPanel::Store(TPhoto &photo, int captionKind) const
     photo.PhotoText_Font = sampleFont_;
 }
 
-int TPhotoPanel::captionPosition() const
-{
-    return cmbMyTextPosition->currentIndex();
-}
-
 void TPhotoPanel::setSynchronized(bool sync)
 {
     for (QSpinBox *spin : {rseMyTransitionSpeed, rseMyPhotoDelay}) {

@@ -159,6 +159,8 @@ void TfrmProMain::connectSignals()
     connect(optionsPage_, &TOptionsPage::synchronizeChanged, photoPage_, &TPhotoPage::setSynchronized);
     connect(optionsPage_, &TOptionsPage::stretchScreenChanged, transitionPage_, &TTransitionPage::setStretchScreen);
     connect(optionsPage_, &TOptionsPage::photoTextTypeClicked, photoPage_, &TPhotoPage::PhotoTextTypeChanged);
+    connect(optionsPage_, &TOptionsPage::appliedToAllPhotos, photoPage_, &TPhotoPage::ReloadPhotoPanel);
+    connect(transitionPage_, &TTransitionPage::appliedToAllPhotos, photoPage_, &TPhotoPage::ReloadPhotoPanel);
     connect(photoPage_, &TPhotoPage::editPhotoRequested, this, &TfrmProMain::EditPhoto);
     connect(photoPage_, &TPhotoPage::viewerTransitionPlayed, this, &TfrmProMain::viewerTransitionPlayed);
     connect(transitionPage_, &TTransitionPage::transitionSamplePlayed, this, &TfrmProMain::transitionSamplePlayed);
@@ -377,6 +379,8 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     FillList(photoPaths, true, false, photos);
     FillList(musics, false, false);
 
+    // The length boxes belong to the album shown, not to the one shown before.
+    optionsPage_->ShowLengths(listedAudioSeconds());
     optionsPage_->AutoSynchronizeChanged();
     return true;
 }
@@ -395,15 +399,20 @@ void TfrmProMain::StoreSelectedAlbum()
     for (const PhotoRow &row : photoModel_->rows())
         album->Photos.push_back(std::make_unique<TPhoto>(row.photo));
 
+    album->Musics.clear();
+    for (const MusicRow &row : musicModel_->rows())
+        album->Musics << row.path();
+    album->TotalAudioLength = listedAudioSeconds();
+}
+
+std::int64_t TfrmProMain::listedAudioSeconds() const
+{
     // The lengths were measured when the rows were made; adding them up again gives the same
     // total as measuring every file anew.
-    album->Musics.clear();
     std::int64_t ms = 0;
-    for (const MusicRow &row : musicModel_->rows()) {
-        album->Musics << row.path();
+    for (const MusicRow &row : musicModel_->rows())
         ms += row.lengthMs;
-    }
-    album->TotalAudioLength = Round(static_cast<long double>(ms) / 1000.0L);
+    return Round(static_cast<long double>(ms) / 1000.0L);
 }
 
 void TfrmProMain::LoadAlbumPages(const TAlbum &album)
@@ -423,7 +432,6 @@ PhotoDefaults TfrmProMain::CurrentPhotoDefaults() const
     PhotoDefaults d;
     transitionPage_->fillDefaults(d);
     optionsPage_->fillDefaults(d);
-    d.PhotoText_Position = photoPage_->newPhotoCaptionPosition();
     return d;
 }
 

@@ -184,6 +184,7 @@ void TTransitionPage::btnApplyTransitionToAllClick()
         p.TileCount = d.TileCount;
         photos_.setPhoto(i, p);
     }
+    emit appliedToAllPhotos();
     host_.services().info(this, QStringLiteral("成功应用当前转换风格到所有照片中。"));
 }
 
