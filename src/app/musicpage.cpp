@@ -86,7 +86,7 @@ void TMusicPage::buildPlayer(QFrame *player)
     auto *row = new QHBoxLayout(player);
     auto playerButton = [player](const char *name, const QString &icon, int fallback, const QString &hint) {
         auto *b = named(new QToolButton(player), name);
-        b->setIcon(ThemeIcon(icon, fallback));
+        b->setIcon(ActionIcon(icon, fallback));
         b->setIconSize(QSize(22, 22));
         b->setToolTip(hint);
         b->setAutoRaise(true);

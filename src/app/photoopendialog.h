@@ -18,6 +18,8 @@ public:
 
 private:
     void showPreviewOf(const QString &path);
+    // The detail list's size, type and date columns fit their texts.
+    void fitColumns();
 
     QLabel *preview_ = nullptr;
     QLabel *previewInfo_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/uiservices.h"
 
+#include "app/desktopopener.h"
 #include "app/fontdialog.h"
 #include "app/photoopendialog.h"
 
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPointer>
 #include <QUrl>
 
 namespace vistrola {
@@ -39,6 +41,9 @@ QString QtFileFilter(const QString &pipeFilter, bool *hideDetails)
         *hideDetails = hide;
     return out.join(QStringLiteral(";;"));
 }
+
+UiServices::UiServices() = default;
+UiServices::~UiServices() = default;
 
 QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text, QMessageBox::StandardButtons buttons)
@@ -132,6 +137,16 @@ int UiServices::exec(QDialog &dialog)
 bool UiServices::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+void UiServices::openUrlOrTell(QWidget *parent, const QUrl &url, const QString &failedText)
+{
+    if (!opener_)
+        opener_ = std::make_unique<DesktopOpener>();
+    opener_->open(url, [this, owner = QPointer<QWidget>(parent), failedText](bool ok) {
+        if (!ok)
+            error(owner, failedText);
+    });
 }
 
 void UiServices::info(QWidget *parent, const QString &text, const QString &caption)

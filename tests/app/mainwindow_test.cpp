@@ -505,6 +505,16 @@ TEST(MainWindow, HelpHomePageAndAbout)
     EXPECT_TRUE(fake->opened[1].isLocalFile());
     EXPECT_TRUE(QFileInfo(fake->opened[1].toLocalFile()).isFile());
 
+    // Without a browser the user hears why nothing opened.
+    fake->openFails = true;
+    child<QAction>(w.get(), "actHomePage")->trigger();
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(fake->messages[0].text.contains(TfrmProMain::HomePageUrl()));
+    fake->openFails = false;
+    // Save As has its key whatever the desktop's key theme says.
+    EXPECT_EQ(child<QAction>(w.get(), "actSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+
     QString title, version;
     fake->onExec = [&](QDialog &d) {
         title = d.windowTitle();
