@@ -85,8 +85,11 @@ QIcon ActionIcon(const QString &name, int fallback)
 {
     if (QIcon::themeName() != QLatin1String("Adwaita"))
         return ThemeIcon(name, fallback);
-    // The symbolic pictures are masks meant to be coloured by whoever shows them.
-    const QColor ink = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    // The symbolic pictures are masks meant to be coloured by whoever shows them: in the text
+    // colour, and in the greyed text colour for a disabled button.
+    const QPalette palette = QApplication::palette();
+    const std::pair<QIcon::Mode, QColor> inks[] = {{QIcon::Normal, palette.color(QPalette::Active, QPalette::ButtonText)},
+                                                   {QIcon::Disabled, palette.color(QPalette::Disabled, QPalette::ButtonText)}};
     QIcon icon;
     for (const QString &base : QIcon::themeSearchPaths()) {
         for (int s : {16, 24, 32, 48}) {
@@ -94,13 +97,16 @@ QIcon ActionIcon(const QString &name, int fallback)
             if (mask.isNull())
                 continue;
             mask = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter painter(&mask);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(mask.rect(), ink);
-            painter.end();
-            icon.addPixmap(QPixmap::fromImage(mask));
-            if (s == 24) // tool buttons ask for 22 pixels
-                icon.addPixmap(QPixmap::fromImage(mask.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            for (const auto &[mode, ink] : inks) {
+                QImage tinted = mask;
+                QPainter painter(&tinted);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(tinted.rect(), ink);
+                painter.end();
+                icon.addPixmap(QPixmap::fromImage(tinted), mode);
+                if (s == 24) // tool buttons ask for 22 pixels
+                    icon.addPixmap(QPixmap::fromImage(tinted.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation)), mode);
+            }
         }
         if (!icon.isNull())
             return icon;

@@ -78,14 +78,14 @@ TPhotoOpenDialog::TPhotoOpenDialog(QWidget *parent, const QString &caption, cons
         if (!pendingPath_.isEmpty() && pendingPath_ != now)
             showPreviewOf(pendingPath_);
     });
-    fitColumns();
     // Room for the list's four columns beside the preview, on screens down to 1024 x 768.
-    resize(1000, 600);
+    FitFileDialog(*this, QSize(1000, 600));
 }
 
-void TPhotoOpenDialog::fitColumns()
+void FitFileDialog(QFileDialog &dialog, QSize size)
 {
-    auto *details = findChild<QTreeView *>(QStringLiteral("treeView"));
+    dialog.resize(size);
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!details)
         return;
     // Wide enough for the longest texts the columns show (sizes and dates as the file list

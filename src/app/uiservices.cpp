@@ -94,6 +94,7 @@ QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, c
     dlg.setOption(QFileDialog::HideNameFilterDetails, hideDetails);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    FitFileDialog(dlg, QSize(860, 520));
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();
@@ -116,6 +117,7 @@ QString UiServices::saveFileName(QWidget *parent, const QString &caption, const 
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(defaultSuffix); // before the overwrite question, so it asks about the real name
+    FitFileDialog(dlg, QSize(860, 520));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();
