@@ -15,6 +15,7 @@
 #include "model/projectfile.h"
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
+#include "model/xmltext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -642,7 +643,10 @@ void TfrmProMain::AddAlbumClick()
     if (isBusy())
         return;
     const QString proposed = QStringLiteral("相册 ") + QString::number(treeNodeCount());
-    const QString name = services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), proposed).trimmed();
+    // A character the project file cannot hold is dropped as typed, so that two names never
+    // become one in the file.
+    const QString name =
+        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), proposed)).trimmed();
     if (name.isEmpty())
         return;
     if (project_->FindAlbum(name) >= 0) {
@@ -663,7 +667,8 @@ void TfrmProMain::RenameAlbumClick()
     QTreeWidgetItem *node = tvwMain->currentItem();
     if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
         return;
-    const QString name = services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), node->text(0)).trimmed();
+    const QString name =
+        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), node->text(0))).trimmed();
     if (name.isEmpty())
         return;
     // Only another album's name is refused, but that comparison ignores letter case, so a change

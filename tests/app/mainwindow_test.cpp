@@ -163,11 +163,13 @@ TEST(MainWindow, AddAlbumProposesTheNextNumberAndRefusesTakenNames)
     EXPECT_EQ(albumNodes(*w).last(), QStringLiteral("Trip"));
     EXPECT_EQ(w->project().Albums.back()->Name, QStringLiteral("Trip"));
 
-    // Letter case does not make a name new; a blank answer ends the command.
-    fake->inputs = {QStringLiteral("TRIP"), QStringLiteral("   ")};
+    // Letter case does not make a name new, nor a character a project file cannot hold (it is
+    // dropped as typed); a blank answer ends the command.
+    fake->inputs = {QStringLiteral("TRIP"), QStringLiteral("T\x01rip"), QStringLiteral("   ")};
     add->click();
     add->click();
-    EXPECT_EQ(fake->texts(), QStringList{kExists});
+    add->click();
+    EXPECT_EQ(fake->texts(), (QStringList{kExists, kExists}));
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(fake->messages[0].caption, QStringLiteral("Vistrola 专业版"));
     EXPECT_EQ(w->project().Albums.size(), 3u);
