@@ -128,6 +128,9 @@ void TPhotoPage::buildViewer()
 {
     ievViewer = named(new TImageViewer(this), "ievViewer");
     ievViewer->setFixedHeight(128);
+    viewerAnimation_ = new TkfxControlAnimation(SystemPlayerClock(), this);
+    connect(viewerAnimation_, &TkfxControlAnimation::finished, this,
+            [this] { emit viewerTransitionPlayed(viewerAnimation_->animation().LastEffectName()); });
     viewerOptions_ = named(new QWidget(this), "pnlViewerOptions");
     auto *layout = new QVBoxLayout(viewerOptions_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -205,6 +208,7 @@ void TPhotoPage::hideSortArrows()
 
 void TPhotoPage::clearViewer()
 {
+    viewerAnimation_->ReleaseControl();
     ievViewer->clear();
 }
 
@@ -238,21 +242,8 @@ void TPhotoPage::photoCurrentRowChanged(const QModelIndex &current)
         QTimer::singleShot(0, this, &TPhotoPage::resyncPhotoPanel);
 }
 
-void TPhotoPage::hourglassEnded()
-{
-    if (resyncWanted_) {
-        resyncWanted_ = false;
-        QTimer::singleShot(0, this, &TPhotoPage::resyncPhotoPanel);
-    }
-}
-
 void TPhotoPage::resyncPhotoPanel()
 {
-    if (isWaiting()) {
-        // Caught up once the hourglass goes, so the panel never edits another row than it shows.
-        resyncWanted_ = true;
-        return;
-    }
     const QModelIndex current = lsvMain->currentIndex();
     if (!current.isValid() || !IsRowSelected(*lsvMain, current.row()))
         return;
@@ -272,7 +263,6 @@ void TPhotoPage::selectPhotoRow(int row)
     if (row < 0 || row >= model_.rowCount())
         return;
     const TPhoto photo = model_.row(row).photo;
-    Hourglass hourglass(host_);
     panelRow_ = QPersistentModelIndex(model_.index(row, 0));
     LoadPhotoPanel(photo);
     updatePhotoPanelEnabled();
@@ -291,20 +281,25 @@ void TPhotoPage::showInViewer(const TPhoto &photo)
     QString style = photo.TransitionStyle;
     if (style.isEmpty())
         style = host_.CurrentPhotoDefaults().TransitionStyle;
-    TkfxControlAnimation animation;
+    // A transition still playing gives way: its photo is already in the viewer under it.
+    viewerAnimation_->ReleaseControl();
+    TkfxAnimation &animation = viewerAnimation_->animation();
     ChooseTransition(animation, style, photo.TileCount, TkfxTileRule::PhotoTileCount);
     animation.SetTime(int(Round(4.0L / std::max(photo.TransitionSpeed, 1) * 1000)));
-    viewerAbort_ = false;
     ievViewer->clear();
     // The viewer may stay blank when something goes wrong; the user simply sees no picture.
     try {
-        animation.AttachToViewer(ievViewer, QRect(QPoint(0, 0), ievViewer->contentsRect().size()));
-        ievViewer->LoadFromFile(photo.FileName);
-        animation.PlayOnControl(&viewerAbort_);
+        viewerAnimation_->AttachToViewer(ievViewer, QRect(QPoint(0, 0), ievViewer->contentsRect().size()));
     } catch (...) {
+        viewerAnimation_->ReleaseControl();
     }
-    animation.ReleaseControl();
-    emit viewerTransitionPlayed(animation.LastEffectName());
+    ievViewer->LoadFromFile(photo.FileName);
+    viewerAnimation_->PlayOnControl();
+}
+
+void TPhotoPage::abortViewerTransition()
+{
+    viewerAnimation_->ReleaseControl();
 }
 
 void TPhotoPage::chkShowThumbnailClick()
@@ -396,7 +391,7 @@ void TPhotoPage::btnRemovePhotoClick()
             for (const PhotoRow &r : removed)
                 album->TotalSize -= r.fileSize;
     }
-    ievViewer->clear();
+    clearViewer();
     host_.UpdateStatusCounts();
 }
 
@@ -412,7 +407,7 @@ void TPhotoPage::btnClearPhotosClick()
     }
     if (TAlbum *album = host_.project().SelectedAlbum)
         album->TotalSize = 0;
-    ievViewer->clear();
+    clearViewer();
     host_.UpdateStatusCounts();
 }
 

@@ -47,6 +47,10 @@ public:
     virtual QString inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                              const QString &proposed);
 
+    // An input box whose Cancel is told apart from OK: nothing on Cancel.
+    virtual std::optional<QString> inputQuery(QWidget *parent, const QString &caption, const QString &prompt,
+                                              const QString &proposed);
+
     // File dialogs; an empty result means the user cancelled. `dir` is the folder to start in.
     virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &pipeFilter, bool multiple);
@@ -55,6 +59,10 @@ public:
     virtual QStringList openPhotoFiles(QWidget *parent, const QString &caption, const QString &dir);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &pipeFilter, const QString &defaultSuffix);
+
+    // A save dialog that leaves the question about replacing an existing file to the caller.
+    virtual QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &dir,
+                                            const QString &pipeFilter);
 
     // The font and colour dialog, starting from `initial`; nothing on Cancel.
     virtual std::optional<TFont> chooseFont(QWidget *parent, const TFont &initial);

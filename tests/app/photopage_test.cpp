@@ -9,6 +9,7 @@
 #include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
+#include "editor/prophotoeditor.h"
 #include "common/testutil.h"
 #include "model/projectfile.h"
 #include "model/settings.h"
@@ -571,49 +572,72 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_TRUE(ievViewer->image().isNull());
 }
 
-TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
+TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)
 {
     QTemporaryDir dir;
-    auto [fake, w] = windowWith(makePhotos(dir, 2));
+    const QStringList files = makePhotos(dir, 2);
+    auto [fake, w] = windowWith(files);
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     lsvMain->selectionModel()->clearSelection();
     child<QToolButton>(w.get(), "btnEditPhoto")->click();
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(fake->messages[0].text, QStringLiteral("请先选择你想要编辑的照片。"));
+
+    // The editor opens on the photo; it is turned and saved over its file.
     selectRows(lsvMain, {1});
+    ASSERT_EQ(w->photoModel()->row(1).thumbnail.size(), QSize(72, 54));
+    QString opened;
+    fake->onExec = [&](QDialog &d) {
+        auto *editor = dynamic_cast<TfrmProPhotoEditor *>(&d);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return int(QDialog::Rejected);
+        opened = editor->document().fileName();
+        editor->Rotate90MenuClick();
+        editor->SaveMenuClick();
+        return int(QDialog::Rejected);
+    };
     emit lsvMain->doubleClicked(w->photoModel()->index(1, 0));
-    ASSERT_EQ(fake->messages.size(), 2u);
-    EXPECT_EQ(fake->messages[1].icon, MsgIcon::Information);
-    EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
+    EXPECT_EQ(opened, files[1]);
+    EXPECT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(w->photoModel()->row(1).fileSize, QFileInfo(files[1]).size());
+    EXPECT_EQ(w->project().SelectedAlbum->TotalSize, QFileInfo(files[0]).size() + QFileInfo(files[1]).size());
+    ASSERT_TRUE(waitFor([&] { return w->photoModel()->pendingThumbnails() == 0; }));
+    EXPECT_EQ(w->photoModel()->row(1).thumbnail.size(), QSize(45, 60));
+    EXPECT_EQ(w->photoModel()->row(0).thumbnail.size(), QSize(64, 48));
 }
 
-TEST(PhotoPage, ARowChosenWhileTheViewerPlaysIsShownAfterwardsSoThePanelNeverEditsTheWrongRow)
+TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEditsTheWrongRow)
 {
     QTemporaryDir dir;
     auto [fake, w] = windowWith(makePhotos(dir, 3));
     for (int i = 0; i < 3; ++i) {
         TPhoto p = w->photoModel()->row(i).photo;
         p.TransitionStyle = QStringLiteral("淡入");
-        p.TransitionSpeed = 10;
+        p.TransitionSpeed = 1; // 4 s
         p.PhotoDelay = 10 + i;
         w->photoModel()->setPhoto(i, p);
     }
     int played = 0;
     QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&] { ++played; });
-    // The user picks row 2 while row 1's transition plays.
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
-    QTimer::singleShot(150, w.get(), [&] {
-        EXPECT_TRUE(w->isHourglass());
-        lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
-    });
-    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return played == 2; }));
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
-    EXPECT_EQ(rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
+    auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
+    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11; }));
+    ASSERT_NE(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "row 1's transition plays";
+    EXPECT_FALSE(w->isHourglass());
+
+    // The user picks row 2 meanwhile: the panel follows at once, row 2's transition replaces row 1's.
+    lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 12; }, 1000));
+    EXPECT_EQ(ievViewer->findChildren<QWidget *>(QStringLiteral("pnlTransitionOverlay")).size(), 1);
     rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
+    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr);
 }
 
 TEST(PhotoPage, APanelEditAfterApplyToAllKeepsWhatWasApplied)
