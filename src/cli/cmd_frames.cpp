@@ -3,6 +3,7 @@
 // frames and encoders can be compared on them.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/jobrunner.h"
 #include "cli/terminalprogress.h"
 #include "fx/fx_random.h"
@@ -11,7 +12,6 @@
 #include "production/albumwalk.h"
 #include "production/tools/videobackend.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -119,63 +119,55 @@ private:
 
 int runFrames(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG stream\n"
-        "(4:2:0, BT.601 limited range). Albums count from 0; \"--out -\" writes to standard output.\n"
-        "Example: vistrola-make frames holiday.vsa --album 0 --out - | mpeg2enc -f 1 -o album.m1v"));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
-    const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index (from 0)."), QStringLiteral("N"));
-    const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The YUV4MPEG file to write, or - for standard output."),
+    CommandLine cl("frames", QStringLiteral("[options] PROJECT --album N --out FILE"),
+                   QStringLiteral("Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG "
+                                  "stream (4:2:0, BT.601 limited range). Albums count from 0; \"--out -\" writes to standard "
+                                  "output."));
+    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
+    const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index, from 0 (required)."), QStringLiteral("N"));
+    const QCommandLineOption output(QStringLiteral("out"),
+                                    QStringLiteral("The YUV4MPEG file to write, or - for standard output (required)."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd (default), svcd, vcd-stills or svcd-stills."),
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
-    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal (default) or ntsc."), QStringLiteral("TV"),
-                                QStringLiteral("pal"));
+    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random transition choice (default: from the clock)."),
                                   QStringLiteral("N"));
-    parser.addOptions({album, output, format, tv, seed});
-    const auto usage = [](const QString &message) {
-        fail("frames", message);
-        return kExitUsage;
-    };
-    if (!parser.parse(args))
-        return usage(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() != 1)
-        return usage(QStringLiteral("give exactly one project file"));
-    if (!parser.isSet(album) || !parser.isSet(output))
-        return usage(QStringLiteral("--album and --out are required"));
+    cl.addOptions({&album, &output, &format, &tv, &seed});
+    cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --out album.y4m"),
+                  QStringLiteral("the first album's frames as a 352 x 288 PAL VCD would encode them"));
+    cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --format svcd --out - | mpeg2enc -f 4 -o album.m2v"),
+                  QStringLiteral("the same frames fed to another encoder"));
+    if (const int status = cl.parse(args, 1, 1); status != kGoOn)
+        return status;
+    const QStringList pos = cl.positional();
+    if (!cl.isSet(album) || !cl.isSet(output))
+        return cl.usageError(QStringLiteral("--album and --out are required"));
     bool ok = false;
-    const int albumIndex = parser.value(album).toInt(&ok);
+    const int albumIndex = cl.value(album).toInt(&ok);
     if (!ok || albumIndex < 0)
-        return usage(QStringLiteral("--album must be a number from 0"));
+        return cl.usageError(QStringLiteral("--album must be a number from 0"));
     DiscMode mode = DiscMode::Vcd;
-    if (!parseMode(parser.value(format), &mode))
-        return usage(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(parser.value(format)));
-    const QString standard = parser.value(tv).toLower();
+    if (!parseMode(cl.value(format), &mode))
+        return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
+    const QString standard = cl.value(tv).toLower();
     if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))
-        return usage(QStringLiteral("unknown --tv '%1' (pal, ntsc)").arg(parser.value(tv)));
+        return cl.usageError(QStringLiteral("--tv must be pal or ntsc"));
     const TvStandard tvStandard = standard == QLatin1String("ntsc") ? TvStandard::Ntsc : TvStandard::Pal;
-    if (parser.isSet(seed)) {
-        const qint64 s = parser.value(seed).toLongLong(&ok);
+    if (cl.isSet(seed)) {
+        const qint64 s = cl.value(seed).toLongLong(&ok);
         if (!ok || s < 0 || s > 0xFFFFFFFFLL)
-            return usage(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+            return cl.usageError(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
         FxSetRandSeed(std::uint32_t(s));
     }
-    const QString outPath = parser.value(output);
+    const QString outPath = cl.value(output);
     if (outPath.isEmpty())
-        return usage(QStringLiteral("give a file name or - with --out"));
+        return cl.usageError(QStringLiteral("give a file name or - with --out"));
 
     const QFileInfo fi(pos[0]);
     if (!fi.isFile())
-        return fail("frames", QStringLiteral("no such file: %1").arg(pos[0]));
+        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
     installInterruptHandler();
     // A reader that goes away (a pipe into a program that ended) makes the writes fail instead
     // of ending the program.
@@ -185,21 +177,20 @@ int runFrames(const QStringList &args)
         TerminalProgress loading(/*quiet=*/true);
         const OpResult r = LoadProject(project, fi.absoluteFilePath(), &loading);
         if (r.isCancelled()) {
-            fail("frames", QStringLiteral("cancelled"));
-            return kExitCancelled;
+            return cl.cancelled();
         }
         if (r.isFailed())
-            return fail("frames", QStringLiteral("%1: %2").arg(pos[0], r.message));
+            return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
     }
     if (albumIndex >= int(project.Albums.size()))
-        return fail("frames", QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
+        return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
     TAlbum &a = *project.Albums[std::size_t(albumIndex)];
     if (a.Photos.empty())
-        return fail("frames", QStringLiteral("album %1 has no photos").arg(albumIndex));
+        return cl.failure(QStringLiteral("album %1 has no photos").arg(albumIndex));
     const FrameProducerFactory factory = DefaultFrameProducerFactory();
     std::unique_ptr<AlbumFrameProducer> producer = factory ? factory() : nullptr;
     if (!producer)
-        return fail("frames", QStringLiteral("this build has no frame renderer"));
+        return cl.failure(QStringLiteral("this build has no frame renderer"));
 
     const int width = FrameWidth(mode);
     const int height = FrameHeight(mode, tvStandard);
@@ -209,11 +200,11 @@ int runFrames(const QStringList &args)
     FrameOutput sink(outPath);
     QString error;
     if (!sink.open(&error))
-        return fail("frames", error);
+        return cl.failure(error);
     const QByteArray header = streamHeader(width, height, tvStandard);
     if (!sink.write(header.constData(), header.size(), &error)) {
         sink.discard();
-        return fail("frames", error);
+        return cl.failure(error);
     }
 
     // One frame record: "FRAME\n" and the three planes.
@@ -255,23 +246,22 @@ int runFrames(const QStringList &args)
 
     if (interruptRequested()) {
         sink.discard();
-        fail("frames", QStringLiteral("cancelled"));
-        return kExitCancelled;
+        return cl.cancelled();
     }
     if (writeFailed) {
         sink.discard();
-        return fail("frames", error);
+        return cl.failure(error);
     }
     if (photoFailures > 0) {
         sink.discard();
-        return fail("frames", QStringLiteral("%1 photo(s) could not be composed; nothing written").arg(photoFailures));
+        return cl.failure(QStringLiteral("%1 photo(s) could not be composed; nothing written").arg(photoFailures));
     }
     if (!sink.commit(&error))
-        return fail("frames", error);
+        return cl.failure(error);
     if (outPath != QLatin1String("-")) {
         out() << outPath << ": " << written << " frames of " << width << " x " << height << Qt::endl;
     }
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

@@ -326,10 +326,8 @@ TEST(HeldPhotos, StreamsMultiplexWithRegularTimeStamps)
         mplex.Format = f.format;
         mplex.AddInput(video);
         mplex.AddInput(silence);
-        QString error;
-        mplex.OnError = [&error](const QString &text, int) { error = text; };
-        QString why;
-        ASSERT_TRUE(mplex.StartMux(stream, &why)) << why.toStdString() << error.toStdString();
+        const ToolResult muxed = mplex.StartMux(stream);
+        ASSERT_TRUE(muxed.ok()) << muxed.reason.toStdString();
         const DecodedVideo v = decodeVideo(stream);
         ASSERT_TRUE(v.ok);
         ASSERT_EQ(v.luma.size(), album.frames.size());
