@@ -119,11 +119,13 @@ void LavcSegment::configure(double bufferBits, bool still)
         // DC coefficients with 10 bits (the most SVCD's main profile takes) instead of 8.
         av_opt_set_int(ctx_, "dc", 10, 0);
     }
-    // The finest quantiser the rate control may use: the advanced option when set, otherwise
-    // the finest there is, which a held photo's I picture reaches when the buffer is full
-    // (libavcodec's own floor, 2, costs a still photo about 2.5 dB).
+    // The finest quantiser the rate control may use: the advanced option when set; otherwise,
+    // for a held photo's I picture, the finest there is (reached when the buffer is full;
+    // libavcodec's own floor, 2, costs a still photo about 2.5 dB), and for moving pictures that
+    // floor of 2: at 1 the first frames of a transition spend the buffer its last frames then
+    // lack (on the reference album its worst frame lost 1.3 dB on SVCD and 2.9 dB on VCD).
     const int q = o.quantisation();
-    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : 1;
+    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : still ? 1 : 2;
     av_opt_set_int(ctx_->priv_data, "lmin", std::int64_t(ctx_->qmin) * FF_QP2LAMBDA, 0);
     if (still)
         ctx_->global_quality = ctx_->qmin * FF_QP2LAMBDA;
