@@ -5,6 +5,8 @@
 #include "app/about.h"
 #include "app/promain.h"
 #include "model/datapaths.h"
+#include "production/ui/discmenudialog.h"
+#include "production/ui/promakevcd.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -52,14 +54,18 @@ void TfrmProMain::DiscMenuClick()
     if (isBusy())
         return;
     StoreSelectedAlbum();
-    notAvailableYet(QStringLiteral("菜单设计"));
+    TfrmDiscMenu dialog(*project_, *services_, this);
+    services_->exec(dialog);
+    // Closed either way, the disc has a menu or not as the check box says.
+    project_->NoDiscMenu = dialog.noMenuChecked();
 }
 
 void TfrmProMain::BurnCDClick()
 {
     if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
         return;
-    notAvailableYet(QStringLiteral("刻录 CD"));
+    TfrmProMake wizard(*project_, *services_, options_.proMake, this);
+    services_->exec(wizard);
 }
 
 void TfrmProMain::EditPhoto([[maybe_unused]] const QString &file)

@@ -18,7 +18,7 @@ class QWidget;
 
 namespace vistrola {
 
-enum class MsgIcon { Information, Question, Warning, Error };
+enum class MsgIcon { Information, Question, Warning, Error, NoIcon };
 
 // "desc|patterns|desc|patterns" as the project and music dialogs give it, turned into Qt's
 // "desc (patterns);;..." form. Each pattern is also given in upper case, since file names are
@@ -32,11 +32,13 @@ class UiServices {
 public:
     virtual ~UiServices() = default;
 
-    // A modal message box. `buttons` is a combination of Ok, Yes, No, Cancel; the answer is the
-    // button pressed (Cancel or No when the box was closed otherwise).
+    // A modal message box. `buttons` is a combination of Ok, Yes, No, Retry, Cancel; the answer is
+    // the button pressed (Cancel or No when the box was closed otherwise). A `detail` (the
+    // technical reason behind the text) is shown on request below the text.
     virtual QMessageBox::StandardButton message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                const QString &detail = QString());
 
     // An input box with OK and Cancel. Cancel gives the proposed text back, as the classic input
     // box of the program always did.
@@ -51,6 +53,9 @@ public:
     virtual QStringList openPhotoFiles(QWidget *parent, const QString &caption, const QString &dir);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &pipeFilter, const QString &defaultSuffix);
+
+    // A folder dialog that may create the folder; empty when the user cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &dir);
 
     // The font and colour dialog, starting from `initial`; nothing on Cancel.
     virtual std::optional<TFont> chooseFont(QWidget *parent, const TFont &initial);

@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/jobrunner.h"
+#include "model/utilfuncs.h"
 #include "production/burn/burnstage.h"
 #include "production/tools/mpg2vcd.h"
 
@@ -11,19 +12,6 @@
 namespace vistrola::cli {
 
 namespace {
-
-// The image file name as the wizard takes it: trimmed; a name starting with a double quote is
-// what stands up to the next one; a double quote anywhere else leaves nothing.
-QString unquoted(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (!t.contains(QLatin1Char('"')))
-        return t;
-    if (!t.startsWith(QLatin1Char('"')))
-        return {};
-    const qsizetype end = t.indexOf(QLatin1Char('"'), 1);
-    return end < 0 ? QString() : t.mid(1, end - 1);
-}
 
 int runImage(const QStringList &args)
 {
@@ -74,7 +62,7 @@ int runImage(const QStringList &args)
     }
 
     // The image file, checked as the wizard and its save dialog check it.
-    QString image = unquoted(parser.value(outOpt));
+    QString image = UnquotedFileName(parser.value(outOpt));
     if (image.isEmpty())
         return command.usageError(QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。"));
     if (QFileInfo(image).suffix().isEmpty())
