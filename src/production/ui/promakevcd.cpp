@@ -400,7 +400,7 @@ bool TfrmProMake::checkOperationPage()
         if (name.isEmpty())
             return refuse(kNoName);
         QString file = absoluteName(name);
-        if (QFileInfo(file).suffix().isEmpty())
+        if (!QFileInfo(file).isDir() && QFileInfo(file).suffix().isEmpty())
             file += QStringLiteral(".bin");
         const QFileInfo info(file);
         if (info.isDir())

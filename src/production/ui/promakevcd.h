@@ -64,6 +64,8 @@ public:
     bool writersListed() const { return writersListed_; }
     bool isRunning() const { return job_.isRunning(); }
     const AdvancedOptions &advancedOptions() const { return advanced_; }
+    // What a run started now is given: the pages' choices and page 1's checked names.
+    ProductionSettings runSettings() const;
     ProductionJob &job() { return job_; }
 
     // Addresses the window opens. Each is a setting of the settings store; the TV-standards page
@@ -86,7 +88,6 @@ private:
     void showPage(int index);
     // Page 1's checks for the chosen operation; false after the message.
     bool checkOperationPage();
-    ProductionSettings runSettings() const;
     void StartRun();
     void askCancel();
     void runFinished(const OpResult &result);
