@@ -109,9 +109,9 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     auto *right = new QVBoxLayout;
     right->addWidget(group);
     right->addWidget(StaticText1);
-    right->addWidget(new QLabel(QStringLiteral("背景图像:"), this));
-    right->addLayout(imageRow);
     right->addStretch(1);
+    // The picture's path gets the dialog's whole width.
+    imageRow->insertWidget(0, new QLabel(QStringLiteral("背景图像:"), this));
 
     chkNoMenu = named(new QCheckBox(QStringLiteral("不创建光盘菜单以及接连播放相册。"), this), "chkNoMenu");
     chkNoMenu->setChecked(project_.NoDiscMenu);
@@ -130,6 +130,8 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     top->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addLayout(imageRow);
+    layout->addSpacing(6);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumSize(579, 354);

@@ -89,7 +89,11 @@ void TfrmProMake::buildWindow()
     imgPanel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     imgPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     imgPanel->setFixedWidth(140);
-    imgPanel->setScaledContents(false);
+    // Where the window is taller than the picture, the picture's last colour goes on.
+    QPalette panel = imgPanel->palette();
+    panel.setColor(QPalette::Window, QColor(0x0b, 0x1c, 0x36));
+    imgPanel->setPalette(panel);
+    imgPanel->setAutoFillBackground(true);
 
     pclMake = named(new QStackedWidget(this), "pclMake");
     operationPage_ = new TOperationPage(pclMake);

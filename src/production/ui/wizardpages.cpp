@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +41,59 @@ QLabel *wrappedLabel(QWidget *parent, const QString &text)
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
     return l;
+}
+
+// A one-line label that never widens the window: a text longer than its room (a long album or
+// file name) is cut with "…" and shown whole in its tool tip. Bold text keeps its height.
+class ElidedLabel : public QLabel {
+public:
+    ElidedLabel(const QString &text, QWidget *parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QFont bold = font();
+        bold.setBold(true);
+        setMinimumHeight(QFontMetrics(bold).height());
+        setFullText(text);
+    }
+    void setFullText(const QString &text)
+    {
+        full_ = text;
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            elide();
+    }
+
+private:
+    void elide()
+    {
+        // Before the first layout the label has no width yet: show the whole text.
+        const int room = width() > 1 ? width() : QWIDGETSIZE_MAX;
+        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
+        if (shown != text())
+            setText(shown);
+        setToolTip(shown == full_ ? QString() : full_);
+    }
+
+    QString full_;
+};
+
+void setElidedText(QLabel *label, const QString &text)
+{
+    if (auto *e = dynamic_cast<ElidedLabel *>(label))
+        e->setFullText(text);
+    else
+        label->setText(text);
 }
 
 QRadioButton *radio(QWidget *parent, const char *name, const QString &text)
@@ -276,7 +330,7 @@ TProgressPage::TProgressPage(QWidget *parent) : QWidget(parent)
         auto *icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("img") + StepControlName(i).mid(3));
         icon->setFixedSize(16, 16);
-        auto *label = new QLabel(DefaultStepText(i), this);
+        auto *label = new ElidedLabel(DefaultStepText(i), this);
         label->setObjectName(StepControlName(i));
         stepIcons[size_t(i)] = icon;
         stepLabels[size_t(i)] = label;
@@ -288,7 +342,7 @@ TProgressPage::TProgressPage(QWidget *parent) : QWidget(parent)
     steps->setColumnMinimumWidth(1, 16);
     steps->setColumnStretch(2, 1);
 
-    lblStatus = named(new QLabel(QStringLiteral("空闲"), this), "lblStatus");
+    lblStatus = named(new ElidedLabel(QStringLiteral("空闲"), this), "lblStatus");
     prbCurrent = named(new QProgressBar(this), "prbCurrent");
     prbTotal = named(new QProgressBar(this), "prbTotal");
     for (auto *bar : {prbCurrent, prbTotal}) {
@@ -335,7 +389,7 @@ void TProgressPage::showStep(int step, const StepView &view)
     if (step < 0 || step >= kStepCount)
         return;
     QLabel *label = stepLabels[size_t(step)];
-    label->setText(view.text);
+    setElidedText(label, view.text);
     QFont f = label->font();
     f.setBold(view.bold);
     label->setFont(f);
@@ -351,7 +405,7 @@ void TProgressPage::showStep(int step, const StepView &view)
 
 void TProgressPage::setStatus(const QString &text)
 {
-    lblStatus->setText(text);
+    setElidedText(lblStatus, text);
 }
 
 void TProgressPage::setCurrent(qint64 position, qint64 maximum)
