@@ -120,7 +120,12 @@ TEST(WizardRun, BurningAsksToRetryAFailedStartAndUsesThePageTwoSettings)
     f.control<QCheckBox>("chkTestOnly")->setChecked(true);
     f.walkToLastPage();
     f.fake().answers = {QMessageBox::Ok, QMessageBox::Retry};
+    // The run's stage, read by the window's thread while the run waits for the answer.
+    RunStage stageAsked = RunStage::None;
+    QObject::connect(&f.window().job(), &ProductionJob::question, [&] { stageAsked = f.window().job().stage(); });
     const OpResult r = f.runToEnd();
+    EXPECT_EQ(stageAsked, RunStage::Burning);
+    EXPECT_EQ(f.window().job().stage(), RunStage::None);
     ASSERT_TRUE(r.ok()) << r.message.toStdString() << "\n" << f.log().toStdString();
 
     const QStringList texts = f.fake().texts();
