@@ -2,8 +2,6 @@
 
 #include "app/imageviewer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 
 namespace vistrola {
@@ -23,34 +21,11 @@ std::unique_ptr<TkfxBitmap> capture(QWidget &widget, const QRect &rect)
 
 } // namespace
 
-void PlayOnSurface(TkfxAnimation &animation, TPaintSurface &surface, const bool *abort)
+TkfxControlAnimation::TkfxControlAnimation(TPlayerClock &clock, QObject *parent)
+    : QObject(parent), player_(clock)
 {
-    QImage &picture = surface.picture();
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const TkfxBitmap *latest = nullptr;
-    auto previous = std::move(animation.OnAfterNewFrame);
-    animation.OnAfterNewFrame = [&](TkfxBitmap &, bool &stop) {
-        if (latest && sinceShown.elapsed() >= 15) {
-            latest->Draw(picture, 0, 0);
-            surface.update();
-            QCoreApplication::processEvents();
-            sinceShown.restart();
-        }
-        stop = abort && *abort;
-    };
-    try {
-        animation.Animate([&](const TkfxBitmap &frame) { latest = &frame; });
-    } catch (...) {
-        animation.OnAfterNewFrame = std::move(previous);
-        throw;
-    }
-    animation.OnAfterNewFrame = std::move(previous);
-    // The run ends on "to"; it is still held by the animation here.
-    if (latest && latest == animation.EndFrame() && !latest->IsEmpty()) {
-        latest->Draw(picture, 0, 0);
-        surface.update();
-    }
+    connect(&player_, &TTransitionPlayer::frameReady, this, &TkfxControlAnimation::showFrame);
+    connect(&player_, &TTransitionPlayer::finished, this, &TkfxControlAnimation::playerFinished);
 }
 
 TkfxControlAnimation::~TkfxControlAnimation()
@@ -65,12 +40,13 @@ void TkfxControlAnimation::AttachToControl(QWidget *control, const QRect &rect, 
     const QRect area = rect.intersected(QRect(QPoint(0, 0), control->size()));
     if (area.isEmpty())
         return;
+    TkfxAnimation &ani = animation();
     if (picture && !picture->isNull()) {
         auto from = std::make_unique<TkfxBitmap>();
         from->Assign(picture->size() == area.size() ? *picture : picture->scaled(area.size()));
-        AdoptStartFrame(std::move(from));
+        ani.AdoptStartFrame(std::move(from));
     } else {
-        AdoptStartFrame(capture(*control, area));
+        ani.AdoptStartFrame(capture(*control, area));
     }
     target_ = control;
     rect_ = area;
@@ -79,10 +55,10 @@ void TkfxControlAnimation::AttachToControl(QWidget *control, const QRect &rect, 
     overlay_->setGeometry(area);
     overlay_->raise();
     overlay_->show(); // sizes the overlay's picture
-    if (StartFrame())
-        StartFrame()->Draw(overlay_->picture(), 0, 0);
+    if (ani.StartFrame())
+        ani.StartFrame()->Draw(overlay_->picture(), 0, 0);
     overlay_->update();
-    OnCaptureEndFrame = [this](TkfxAnimation &) { captureEndFrame(); };
+    ani.OnCaptureEndFrame = [this](TkfxAnimation &) { captureEndFrame(); };
 }
 
 void TkfxControlAnimation::AttachToViewer(TImageViewer *viewer, const QRect &rect, const QImage *picture)
@@ -101,20 +77,35 @@ void TkfxControlAnimation::captureEndFrame()
     // The overlay stays out of the picture; hiding it only for the capture shows nothing on
     // screen, which is painted later.
     overlay_->hide();
-    AdoptEndFrame(capture(*target_, rect_));
+    animation().AdoptEndFrame(capture(*target_, rect_));
     overlay_->show();
 }
 
-void TkfxControlAnimation::PlayOnControl(const bool *abort)
+void TkfxControlAnimation::PlayOnControl()
 {
-    if (!IsAttached())
+    if (IsAttached())
+        player_.Play();
+}
+
+void TkfxControlAnimation::showFrame(const TkfxBitmap &frame)
+{
+    if (!overlay_)
         return;
-    PlayOnSurface(*this, *overlay_, abort);
+    frame.Draw(overlay_->picture(), 0, 0);
+    overlay_->update();
+}
+
+void TkfxControlAnimation::playerFinished()
+{
+    ReleaseControl();
+    emit finished();
 }
 
 void TkfxControlAnimation::ReleaseControl()
 {
-    OnCaptureEndFrame = nullptr;
+    player_.Cancel();
+    TkfxAnimation &ani = animation();
+    ani.OnCaptureEndFrame = nullptr;
     if (overlay_) {
         delete overlay_.data();
         overlay_ = nullptr;
@@ -122,7 +113,7 @@ void TkfxControlAnimation::ReleaseControl()
     if (target_)
         target_->update();
     target_ = nullptr;
-    ReleaseFrames();
+    ani.ReleaseFrames();
 }
 
 } // namespace vistrola

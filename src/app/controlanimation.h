@@ -1,20 +1,19 @@
 #pragma once
-// Transitions played on screen.
+// Changing what a widget shows with a transition (the photo viewer under the album tree):
 //
-// PlayOnSurface runs a timed transition on a paint surface the way the window shows every
-// transition: the engine composes as many frames as its time allows, and the surface shows the
-// newest one about every 15 ms while the window handles its events, so nothing stalls and the
-// transition lasts about its time whatever the cost of drawing.
-//
-// TkfxControlAnimation changes what a widget shows with a transition:
+//   anim.animation().SetTime(ms);                          // and its effect (ChooseTransition)
 //   anim.AttachToViewer(viewer, viewer->contentsRect());  // "from" = the viewer as it looks now,
 //                                                          // shown on an overlay over the area
 //   viewer->LoadFromFile(...);                             // hidden under the overlay
 //   anim.PlayOnControl();                                  // "to" = the viewer's new look
-//   anim.ReleaseControl();                                 // overlay gone, pictures freed
+//   ... finished(): the overlay is gone, the pictures freed
+//
+// The transition plays on the overlay from timer ticks (TTransitionPlayer): PlayOnControl returns
+// at once and the window goes on handling its events while it plays.
 
-#include "fx/fx_ani.h"
+#include "preview/transitionplayer.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -25,14 +24,13 @@ namespace vistrola {
 
 class TImageViewer;
 
-// Plays `animation` (its pictures set) on `surface`; `abort`, when given, is read after every
-// frame and ends the run when it turns true.
-void PlayOnSurface(TkfxAnimation &animation, TPaintSurface &surface, const bool *abort = nullptr);
-
-class TkfxControlAnimation : public TkfxAnimation {
+class TkfxControlAnimation : public QObject {
+    Q_OBJECT
 public:
-    TkfxControlAnimation() = default;
+    explicit TkfxControlAnimation(TPlayerClock &clock = SystemPlayerClock(), QObject *parent = nullptr);
     ~TkfxControlAnimation() override;
+
+    TkfxAnimation &animation() { return player_.animation(); }
 
     // Attaches to `control`: `rect` (the control's coordinates) is clipped to the control; "from"
     // is `picture` when given, else a capture of that area; an overlay showing "from" then covers
@@ -41,18 +39,29 @@ public:
     // The same for the viewer, with `rect` in the coordinates of its picture area (inside its
     // frame), clipped to that area.
     void AttachToViewer(TImageViewer *viewer, const QRect &rect, const QImage *picture = nullptr);
-    // Plays the transition from "from" to the control's new look on the overlay.
-    void PlayOnControl(const bool *abort = nullptr);
-    // Removes the overlay, forgets the control and frees both pictures.
+    // Starts the transition from "from" to the control's new look (captured at the first frame)
+    // on the overlay; at its end the overlay goes and finished() follows. Without an attachment
+    // nothing happens.
+    void PlayOnControl();
+    // Ends a playing transition at once, removes the overlay (the control shows its new look),
+    // forgets the control and frees both pictures. finished() does not follow.
     void ReleaseControl();
 
     bool IsAttached() const { return overlay_ != nullptr; }
+    bool IsPlaying() const { return player_.IsPlaying(); }
     // The overlay while attached (for tests).
     TPaintSurface *Overlay() const { return overlay_.data(); }
 
+signals:
+    // A transition played to its end (the effect used: animation().LastEffectName()).
+    void finished();
+
 private:
     void captureEndFrame();
+    void showFrame(const TkfxBitmap &frame);
+    void playerFinished();
 
+    TTransitionPlayer player_;
     QPointer<QWidget> target_;
     QRect rect_;
     QPointer<TPaintSurface> overlay_; // a child of the target: gone with it

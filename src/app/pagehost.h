@@ -22,8 +22,8 @@ public:
 
     // Long file work runs on a worker thread (progress and Cancel show); list commands wait.
     virtual bool isBusy() const = 0;
-    // The hourglass shows (a viewer transition, a move of photos, a list being filled): the
-    // commands that test it do nothing meanwhile. Shown through `Hourglass` below.
+    // The hourglass shows (a move of photos, a list being filled): the commands that test it do
+    // nothing meanwhile. Shown through `Hourglass` below.
     virtual bool isHourglass() const = 0;
     virtual void beginHourglass() = 0;
     virtual void endHourglass() = 0;

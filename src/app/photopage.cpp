@@ -14,6 +14,7 @@
 #include "imaging/thumbnailloader.h"
 #include "model/numeric.h"
 #include "model/settings.h"
+#include "model/xmltext.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -127,6 +128,9 @@ void TPhotoPage::buildViewer()
 {
     ievViewer = named(new TImageViewer(this), "ievViewer");
     ievViewer->setFixedHeight(128);
+    viewerAnimation_ = new TkfxControlAnimation(SystemPlayerClock(), this);
+    connect(viewerAnimation_, &TkfxControlAnimation::finished, this,
+            [this] { emit viewerTransitionPlayed(viewerAnimation_->animation().LastEffectName()); });
     viewerOptions_ = named(new QWidget(this), "pnlViewerOptions");
     auto *layout = new QVBoxLayout(viewerOptions_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +208,7 @@ void TPhotoPage::hideSortArrows()
 
 void TPhotoPage::clearViewer()
 {
+    viewerAnimation_->ReleaseControl();
     ievViewer->clear();
 }
 
@@ -237,21 +242,8 @@ void TPhotoPage::photoCurrentRowChanged(const QModelIndex &current)
         QTimer::singleShot(0, this, &TPhotoPage::resyncPhotoPanel);
 }
 
-void TPhotoPage::hourglassEnded()
-{
-    if (resyncWanted_) {
-        resyncWanted_ = false;
-        QTimer::singleShot(0, this, &TPhotoPage::resyncPhotoPanel);
-    }
-}
-
 void TPhotoPage::resyncPhotoPanel()
 {
-    if (isWaiting()) {
-        // Caught up once the hourglass goes, so the panel never edits another row than it shows.
-        resyncWanted_ = true;
-        return;
-    }
     const QModelIndex current = lsvMain->currentIndex();
     if (!current.isValid() || !IsRowSelected(*lsvMain, current.row()))
         return;
@@ -271,7 +263,6 @@ void TPhotoPage::selectPhotoRow(int row)
     if (row < 0 || row >= model_.rowCount())
         return;
     const TPhoto photo = model_.row(row).photo;
-    Hourglass hourglass(host_);
     panelRow_ = QPersistentModelIndex(model_.index(row, 0));
     LoadPhotoPanel(photo);
     updatePhotoPanelEnabled();
@@ -290,20 +281,25 @@ void TPhotoPage::showInViewer(const TPhoto &photo)
     QString style = photo.TransitionStyle;
     if (style.isEmpty())
         style = host_.CurrentPhotoDefaults().TransitionStyle;
-    TkfxControlAnimation animation;
+    // A transition still playing gives way: its photo is already in the viewer under it.
+    viewerAnimation_->ReleaseControl();
+    TkfxAnimation &animation = viewerAnimation_->animation();
     ChooseTransition(animation, style, photo.TileCount, TkfxTileRule::PhotoTileCount);
     animation.SetTime(int(Round(4.0L / std::max(photo.TransitionSpeed, 1) * 1000)));
-    viewerAbort_ = false;
     ievViewer->clear();
     // The viewer may stay blank when something goes wrong; the user simply sees no picture.
     try {
-        animation.AttachToViewer(ievViewer, QRect(QPoint(0, 0), ievViewer->contentsRect().size()));
-        ievViewer->LoadFromFile(photo.FileName);
-        animation.PlayOnControl(&viewerAbort_);
+        viewerAnimation_->AttachToViewer(ievViewer, QRect(QPoint(0, 0), ievViewer->contentsRect().size()));
     } catch (...) {
+        viewerAnimation_->ReleaseControl();
     }
-    animation.ReleaseControl();
-    emit viewerTransitionPlayed(animation.LastEffectName());
+    ievViewer->LoadFromFile(photo.FileName);
+    viewerAnimation_->PlayOnControl();
+}
+
+void TPhotoPage::abortViewerTransition()
+{
+    viewerAnimation_->ReleaseControl();
 }
 
 void TPhotoPage::chkShowThumbnailClick()
@@ -371,7 +367,10 @@ void TPhotoPage::btnAddPhotoClick()
     if (isWaiting() || !project.SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastPhotosPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
-    const QStringList files = host_.services().openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    QStringList files = host_.services().openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    // A file name the project file cannot hold would make the project unsaveable.
+    if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
+        host_.services().error(this, UnsafePhotoPathsMessage(refused));
     if (files.isEmpty())
         return;
     host_.FillList(files, true, true, {});
@@ -391,7 +390,7 @@ void TPhotoPage::btnRemovePhotoClick()
             for (const PhotoRow &r : removed)
                 album->TotalSize -= r.fileSize;
     }
-    ievViewer->clear();
+    clearViewer();
     host_.UpdateStatusCounts();
 }
 
@@ -407,7 +406,7 @@ void TPhotoPage::btnClearPhotosClick()
     }
     if (TAlbum *album = host_.project().SelectedAlbum)
         album->TotalSize = 0;
-    ievViewer->clear();
+    clearViewer();
     host_.UpdateStatusCounts();
 }
 

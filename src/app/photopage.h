@@ -21,6 +21,7 @@ namespace vistrola {
 class PageHost;
 class PhotoListModel;
 class TImageViewer;
+class TkfxControlAnimation;
 class TPhotoPanel;
 class TRowTableView;
 class TThumbnailView;
@@ -73,10 +74,8 @@ public:
     // New rows came after the sorted ones: the list no longer shows a sort.
     void hideSortArrows();
     void clearViewer();
-    // Ends a running viewer transition at its next frame.
-    void abortViewerTransition() { viewerAbort_ = true; }
-    // A selection refused while the hourglass showed is caught up now.
-    void hourglassEnded();
+    // Ends a running viewer transition at once; the viewer shows its photo.
+    void abortViewerTransition();
     // Drag data of rows of this page's list or thumbnails.
     bool carriesPhotoRows(const QMimeData *data) const;
 
@@ -119,8 +118,7 @@ private:
 
     ThumbnailLoader *thumbnailLoader_ = nullptr;
     QPersistentModelIndex panelRow_; // the row whose photo the per-photo panel shows
-    bool resyncWanted_ = false;
-    bool viewerAbort_ = false;
+    TkfxControlAnimation *viewerAnimation_ = nullptr; // the viewer's transition
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

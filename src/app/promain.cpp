@@ -278,17 +278,12 @@ void TfrmProMain::tvwMainCurrentChanged()
 {
     if (treeUpdating_ || isBusy())
         return;
-    if (hourglass_ > 0) {
-        // The viewer's transition ends at its next frame; the album changes right after it.
-        photoPage_->abortViewerTransition();
-        QTimer::singleShot(20, this, &TfrmProMain::tvwMainCurrentChanged);
-        return;
-    }
     QTreeWidgetItem *node = tvwMain->currentItem();
     if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
         return;
     if (node->text(0) == project_->SelectedAlbum->Name)
         return;
+    photoPage_->abortViewerTransition(); // the viewer is about to show another album
     StoreSelectedAlbum();
     ShowAlbum(node->text(0));
 }
@@ -590,8 +585,7 @@ void TfrmProMain::beginHourglass()
 void TfrmProMain::endHourglass()
 {
     QApplication::restoreOverrideCursor();
-    if (--hourglass_ == 0)
-        photoPage_->hourglassEnded();
+    --hourglass_;
 }
 
 void TfrmProMain::ShowStatus(const QString &text)

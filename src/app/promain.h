@@ -71,8 +71,8 @@ public:
     void StoreSelectedAlbum() override;
     void UpdateStatusCounts() override;
     bool isBusy() const override { return busy_.isRunning(); }
-    // The commands that test the hourglass do nothing while it shows (a transition in the
-    // viewer, a move of photos, a list being filled).
+    // The commands that test the hourglass do nothing while it shows (a move of photos, a list
+    // being filled).
     bool isHourglass() const override { return hourglass_ > 0; }
     // The project differs from what was last loaded or saved (stores the selected album first).
     bool IsModified();

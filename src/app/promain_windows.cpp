@@ -3,8 +3,12 @@
 // album has a photo.
 
 #include "app/about.h"
+#include "app/photopage.h"
 #include "app/promain.h"
+#include "app/qtmusicplayer.h"
+#include "app/transitionpage.h"
 #include "model/datapaths.h"
+#include "preview/propreview.h"
 #include "production/ui/discmenudialog.h"
 #include "production/ui/promakevcd.h"
 
@@ -46,7 +50,11 @@ void TfrmProMain::PreviewClick()
 {
     if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在预览视频前")))
         return;
-    notAvailableYet(QStringLiteral("预览"));
+    // The viewer's transition and the sample would only compete with the preview for the screen.
+    photoPage_->abortViewerTransition();
+    transitionPage_->abortSample();
+    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this);
+    services_->exec(preview);
 }
 
 void TfrmProMain::DiscMenuClick()

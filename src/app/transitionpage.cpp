@@ -1,7 +1,6 @@
 #include "app/transitionpage.h"
 
 #include "app/appsetup.h"
-#include "app/controlanimation.h"
 #include "app/pagecontrols.h"
 #include "app/pagehost.h"
 #include "app/paintsurface.h"
@@ -12,6 +11,7 @@
 #include "fx/fx_effect.h"
 #include "model/datapaths.h"
 #include "model/numeric.h"
+#include "preview/transitionplayer.h"
 #include "render/photoframe.h"
 
 #include <QFrame>
@@ -92,6 +92,10 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget
             rsdTransitionSpeedReleased();
     });
     connect(btnApplyTransitionToAll, &QPushButton::clicked, this, &TTransitionPage::btnApplyTransitionToAllClick);
+
+    sample_ = new TTransitionPlayer(SystemPlayerClock(), this);
+    connect(sample_, &TTransitionPlayer::frameReady, this, &TTransitionPage::sampleFrame);
+    connect(sample_, &TTransitionPlayer::finished, this, &TTransitionPage::sampleFinished);
 }
 
 QWidget *TTransitionPage::buildSample()
@@ -205,40 +209,48 @@ bool TTransitionPage::composeSamplePicture(const QLabel &source, QImage &frame) 
 void TTransitionPage::btnPlayClick()
 {
     if (!btnPlay->isEnabled())
-        return;
+        return; // a sample is playing
     btnPlay->setEnabled(false);
-    sampleAbort_ = false;
 
-    TkfxAnimation animation;
-    TkfxBitmap from, to;
+    TkfxAnimation &animation = sample_->animation();
     animation.SetTime(int(Round(4.0L / std::max(rsdTransitionSpeed->value(), 1) * 1000)));
 
     ptbTransition->show();
     imgTransition1->hide();
-    QImage &surface = ptbTransition->picture();
     QImage frame;
+    sampleFrom_ = TkfxBitmap();
+    sampleTo_ = TkfxBitmap();
     if (composeSamplePicture(*imgTransition2, frame)) {
-        from.Assign(frame);
-        from.Draw(surface, 0, 0);
+        sampleFrom_.Assign(frame);
+        sampleFrom_.Draw(ptbTransition->picture(), 0, 0);
         ptbTransition->update();
     }
     if (composeSamplePicture(*imgTransition1, frame))
-        to.Assign(frame);
-    animation.SetStartFrame(&from);
-    animation.SetEndFrame(&to);
+        sampleTo_.Assign(frame);
+    animation.SetStartFrame(&sampleFrom_);
+    animation.SetEndFrame(&sampleTo_);
     PhotoDefaults d;
     fillDefaults(d);
     ChooseTransition(animation, d.TransitionStyle, rseTileCount->value(), TkfxTileRule::RandomForRandomChoice);
+    // Frames come from timer ticks; the window handles its events in between.
+    sample_->Play();
+}
 
-    // Shown about every 15 ms while the window handles its events (see PlayOnSurface).
-    PlayOnSurface(animation, *ptbTransition, &sampleAbort_);
-    if (!to.IsEmpty()) {
-        to.Draw(surface, 0, 0);
-        ptbTransition->update();
-    }
+void TTransitionPage::sampleFrame(const TkfxBitmap &frame)
+{
+    frame.Draw(ptbTransition->picture(), 0, 0);
+    ptbTransition->update();
+}
 
+void TTransitionPage::sampleFinished()
+{
     btnPlay->setEnabled(true);
-    emit transitionSamplePlayed(animation.LastEffectName());
+    emit transitionSamplePlayed(sample_->animation().LastEffectName());
+}
+
+void TTransitionPage::abortSample()
+{
+    sample_->Abort();
 }
 
 } // namespace vistrola

@@ -2,6 +2,8 @@
 // Page 2 of the main window, "转换效果": the album's default transition for its photos (effect,
 // speed, delay, tile count), apply-to-all, and the sample that plays the chosen effect.
 
+#include "fx/fx_bitmap.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -17,6 +19,7 @@ namespace vistrola {
 class PageHost;
 class PhotoListModel;
 class TPaintSurface;
+class TTransitionPlayer;
 struct PhotoDefaults;
 struct TAlbum;
 
@@ -41,8 +44,8 @@ public:
     void setSynchronized(bool sync);
     // The sample pictures are composed as the album's photos are (stretched or fitted).
     void setStretchScreen(bool stretch) { stretch_ = stretch; }
-    // Ends a playing sample at its next frame.
-    void abortSample() { sampleAbort_ = true; }
+    // Ends a playing sample at its next frame, on its second picture.
+    void abortSample();
 
 signals:
     // A transition sample has played (the effect it used; empty when none was found).
@@ -52,6 +55,8 @@ private:
     QWidget *buildSample();
     void rsdTransitionSpeedReleased();
     bool composeSamplePicture(const QLabel &source, QImage &frame) const;
+    void sampleFrame(const TkfxBitmap &frame);
+    void sampleFinished();
 
     PageHost &host_;
     PhotoListModel &photos_;
@@ -66,7 +71,8 @@ private:
 
     bool loading_ = false;
     bool stretch_ = false;
-    bool sampleAbort_ = false;
+    TTransitionPlayer *sample_ = nullptr;
+    TkfxBitmap sampleFrom_, sampleTo_; // the sample's pictures while it plays
 };
 
 } // namespace vistrola

@@ -16,28 +16,31 @@ namespace {
 
 int runBurn(const QStringList &args)
 {
-    JobCommand command("burn");
+    JobCommand command("burn",
+                       QStringLiteral("Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is "
+                                      "checked first (its cue sheet, the disc as cdrdao reads it, the Video CD with "
+                                      "vcd-info). With --device file:PATH the disc's sectors are written into the file PATH "
+                                      "instead of a CD."),
+                       QStringLiteral("[options] IMAGE.cue --device DEV"));
+    CommandLine &cl = command.commandLine();
     BurnOptions burn;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is checked first\n"
-        "(its cue sheet, the disc as cdrdao reads it, the Video CD with vcd-info). With --device file:PATH\n"
-        "the disc's sectors are written into the file PATH instead of a CD."));
-    parser.addPositionalArgument(QStringLiteral("image"), QStringLiteral("The cue sheet of the image (.cue)."));
+    cl.addArgument(QStringLiteral("IMAGE.cue"), QStringLiteral("The cue sheet of the image (.cue)."));
     const QCommandLineOption deviceOpt(QStringLiteral("device"),
-                                       QStringLiteral("The CD writer (see vistrola-make devices), or file:PATH."),
+                                       QStringLiteral("The CD writer (see vistrola-make devices), or file:PATH (required)."),
                                        QStringLiteral("DEV"));
-    parser.addOption(deviceOpt);
-    burn.add(parser);
-    if (const int status = command.parseRunOptions(parser, args); status >= 0)
+    cl.addOption(deviceOpt);
+    burn.add(cl);
+    cl.addExample(QStringLiteral("vistrola-make burn trip.cue --device /dev/sr0 --simulate"),
+                  QStringLiteral("a test write: the laser stays cold"));
+    cl.addExample(QStringLiteral("vistrola-make burn trip.cue --device file:disc.raw"),
+                  QStringLiteral("the disc's sectors into disc.raw instead of a CD"));
+    if (const int status = command.parseRunOptions(args, 1, 1); status != kGoOn)
         return status;
-    if (parser.positionalArguments().size() != 1)
-        return command.usageError(QStringLiteral("give exactly one image (.cue)"));
-    if (!parser.isSet(deviceOpt))
+    if (!cl.isSet(deviceOpt))
         return command.usageError(QStringLiteral("give the CD writer with --device DEV (vistrola-make devices lists them)"));
 
     // The image, checked as the wizard checks it: trimmed, not empty.
-    const QString image = parser.positionalArguments().constFirst().trimmed();
+    const QString image = cl.positional().constFirst().trimmed();
     if (image.isEmpty())
         return command.usageError(QStringLiteral("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
     const QFileInfo imageInfo(image);
@@ -49,14 +52,14 @@ int runBurn(const QStringList &args)
     ProductionSettings settings;
     settings.operation = Operation::BurnExistingFile;
     settings.existingImage = imageInfo.absoluteFilePath();
-    if (const int status = burn.read(parser, parser.value(deviceOpt), settings, command); status >= 0)
+    if (const int status = burn.read(cl, cl.value(deviceOpt), settings); status != kGoOn)
         return status;
 
     installInterruptHandler();
     // A file-size limit makes the file writer's writes fail instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     Project project;
-    return command.run(parser, project, settings, std::make_shared<BurnStages>(), [&] {
+    return command.run(project, settings, std::make_shared<BurnStages>(), [&] {
         if (settings.writerDevice.startsWith(kFileDevicePrefix) && !settings.testOnly)
             out() << settings.writerDevice.mid(kFileDevicePrefix.size()) << Qt::endl;
     });

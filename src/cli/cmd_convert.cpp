@@ -2,9 +2,9 @@
 // extension, through the same image layer the program uses.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "imaging/imageio.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace vistrola::cli {
@@ -13,44 +13,37 @@ namespace {
 
 int runConvert(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM and Targa files;\n"
-        "writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT's extension (png, jpg, bmp, tif, gif)."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("in"), QStringLiteral("The picture to read."));
-    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The file to write."));
-    QCommandLineOption quality(QStringLiteral("quality"), QStringLiteral("JPEG quality, 1..100 (default 90)."),
-                               QStringLiteral("n"), QStringLiteral("90"));
-    parser.addOption(quality);
-    if (!parser.parse(args))
-        return fail("convert", parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() != 2)
-        return fail("convert", QStringLiteral("give an input and an output file"));
+    CommandLine cl("convert", QStringLiteral("[options] IN OUT"),
+                   QStringLiteral("Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM and Targa files; "
+                                  "writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT's extension (png, jpg, bmp, tif, gif)."));
+    cl.addArgument(QStringLiteral("IN"), QStringLiteral("The picture to read."));
+    cl.addArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
+    const QCommandLineOption quality(QStringLiteral("quality"), QStringLiteral("JPEG quality, 1..100."), QStringLiteral("N"),
+                                     QStringLiteral("90"));
+    cl.addOption(quality);
+    cl.addExample(QStringLiteral("vistrola-make convert scan.tif scan.jpg --quality 85"));
+    if (const int status = cl.parse(args, 2, 2); status != kGoOn)
+        return status;
+    const QStringList pos = cl.positional();
     bool ok = false;
-    const int q = parser.value(quality).toInt(&ok);
+    const int q = cl.value(quality).toInt(&ok);
     if (!ok || q < 1 || q > 100)
-        return fail("convert", QStringLiteral("--quality must be a number from 1 to 100"));
+        return cl.usageError(QStringLiteral("--quality must be a number from 1 to 100"));
     const ImageFormat format = WriteFormatForFileName(pos[1]);
     if (format == ImageFormat::Unknown)
-        return fail("convert", QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)")
-                                   .arg(pos[1]));
+        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)")
+                                 .arg(pos[1]));
 
     const ImageReadResult r = ReadImageFile(pos[0]);
     if (!r.ok())
-        return fail("convert", QStringLiteral("%1: %2").arg(pos[0], r.error));
+        return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.error));
     QString error;
     if (!WriteImageFile(pos[1], r.image, &error, format, q))
-        return fail("convert", error);
+        return cl.failure(error);
     out() << pos[0] << " (" << ImageFormatName(r.format) << ", " << r.image.width() << " x " << r.image.height()
           << ") -> " << pos[1] << " (" << ImageFormatName(format) << ")\n";
     out().flush();
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // vistrola-make devices: the CD writers this machine has, with the write speeds each offers.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/jobrunner.h"
 #include "production/burn/burnstage.h"
 #include "production/burn/cdrdaowriter.h"
 #include "production/burn/speedlist.h"
 
-#include <QCommandLineParser>
 
 namespace vistrola::cli {
 
@@ -14,37 +14,26 @@ namespace {
 
 int runDevices(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of them to\n"
-        "vistrola-make burn --device or vistrola-make image --burn."));
-    parser.addHelpOption();
+    CommandLine cl("devices", QStringLiteral("[options]"),
+                   QStringLiteral("Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of "
+                                  "them to vistrola-make burn --device or vistrola-make image --burn."));
     const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Print what cdrdao said."));
-    parser.addOption(verboseOpt);
-    if (!parser.parse(args)) {
-        fail("devices", parser.errorText());
-        return kExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        fail("devices", QStringLiteral("takes no arguments"));
-        return kExitUsage;
-    }
+    cl.addOption(verboseOpt);
+    cl.addExample(QStringLiteral("vistrola-make devices"));
+    if (const int status = cl.parse(args, 0, 0); status != kGoOn)
+        return status;
 
     const WriterScan scan = CdrdaoWriter().ListWriters();
-    if (parser.isSet(verboseOpt))
+    if (cl.isSet(verboseOpt))
         for (const QString &line : scan.log)
             err() << line << Qt::endl;
     if (!scan.available)
-        return fail("devices", kBurnerUnavailable + QStringLiteral(" (") + scan.error + QLatin1Char(')'));
+        return cl.failure(kBurnerUnavailable + QStringLiteral(" (") + scan.error + QLatin1Char(')'));
     if (scan.writers.isEmpty()) {
         QString why = QStringLiteral("cdrdao found no drive that writes CDs");
         if (!scan.error.isEmpty())
             why += QStringLiteral(": ") + scan.error;
-        return fail("devices", QStringLiteral("Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; "
+        return cl.failure(QStringLiteral("Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; "
                                               "vistrola-make burn --device file:PATH writes the disc into a file)")
                                    .arg(why));
     }
@@ -57,7 +46,7 @@ int runDevices(const QStringList &args)
         if (!w.note.isEmpty())
             out() << "  note: " << w.note << Qt::endl;
     }
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 //       tiles, as a binary PGM of the mask's own size.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/terminalprogress.h"
 #include "fx/fx_ani.h"
 #include "fx/fx_effect.h"
 #include "fx/fx_random.h"
 #include "model/project.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QDir>
 #include <QLinearGradient>
@@ -144,14 +144,8 @@ bool saveImage(const QImage &image, const QString &path, const char *format, QSt
     return true;
 }
 
-int runMask(const QCommandLineParser &parser, const QString &outPath, QSize size, int tiles)
+int runMask(int index, int percent, const QString &outPath, QSize size, int tiles)
 {
-    QString error;
-    int index = 0, percent = 0;
-    if (!parseInt(parser.value(QStringLiteral("mask")), "--mask", 1, kfxEffectCount, index, error)
-        || !parser.isSet(QStringLiteral("percent"))
-        || !parseInt(parser.value(QStringLiteral("percent")), "--percent", 0, 100, percent, error))
-        return fail(kCmd, error.isEmpty() ? QStringLiteral("--percent P is required with --mask") : error);
     const TkfxMaskGeometry g = MaskGeometryFor(size.width(), size.height(), tiles);
     std::vector<std::uint8_t> mask(std::size_t(g.MaskWidth) * std::size_t(g.MaskHeight), 0);
     EffectProc(index)(mask.data(), g.MaskWidth, g.MaskHeight, std::uint8_t(percent));
@@ -200,7 +194,8 @@ int runSheet(const QString &outPath, QSize size, int tiles)
     for (int row = 0; row < names.size(); ++row) {
         if (progress.isCancelled()) {
             progress.end();
-            return fail(kCmd, QStringLiteral("cancelled; nothing written"));
+            fail(kCmd, QStringLiteral("cancelled; nothing written"));
+            return kExitCancelled;
         }
         TkfxBitmap from, to;
         from.Assign(picture1);
@@ -244,57 +239,64 @@ int runSheet(const QString &outPath, QSize size, int tiles)
 
 int runEffects(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Transition engine diagnostics: a contact sheet of every transition, or the raw mask of one effect."));
-    parser.addHelpOption();
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("PNG sheet, or PGM mask with --mask."),
+    CommandLine cl(kCmd, QStringLiteral("[options] --out FILE"),
+                   QStringLiteral("Transition engine diagnostics: a contact sheet of every transition (one row per entry of "
+                                  "the transition list, frames at 0, 25, 50, 75 and 100 %), or with --mask the raw mask "
+                                  "of one effect as a binary PGM."));
+    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("PNG sheet, or PGM mask with --mask (required)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption sizeOpt(QStringLiteral("size"),
-                                     QStringLiteral("Picture size (sheet default 176x144; required with --mask)."),
+                                     QStringLiteral("Frame size of the sheet (default: 176x144, at most 360x360), or of the "
+                                                    "picture the mask is for (required with --mask)."),
                                      QStringLiteral("WxH"));
-    const QCommandLineOption tilesOpt(QStringLiteral("tiles"), QStringLiteral("Tiles per side, 1..20 (default 1)."),
-                                      QStringLiteral("N"));
+    const QCommandLineOption tilesOpt(QStringLiteral("tiles"), QStringLiteral("Tiles per side, 1..20."), QStringLiteral("N"),
+                                      QStringLiteral("1"));
     const QCommandLineOption seedOpt(QStringLiteral("seed"),
                                      QStringLiteral("Seed of the random generator (default: the clock)."),
                                      QStringLiteral("S"));
     const QCommandLineOption maskOpt(QStringLiteral("mask"), QStringLiteral("Write the mask of effect INDEX (1..54)."),
                                      QStringLiteral("INDEX"));
-    const QCommandLineOption percentOpt(QStringLiteral("percent"), QStringLiteral("Completion 0..100 for --mask."),
+    const QCommandLineOption percentOpt(QStringLiteral("percent"), QStringLiteral("Completion 0..100 (required with --mask)."),
                                         QStringLiteral("P"));
-    parser.addOptions({outOpt, sizeOpt, tilesOpt, seedOpt, maskOpt, percentOpt});
-    if (!parser.parse(args))
-        return fail(kCmd, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(kCmd, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(outOpt))
-        return fail(kCmd, QStringLiteral("--out FILE is required"));
-    const QString outPath = QFileInfo(parser.value(outOpt)).absoluteFilePath();
-    const bool maskMode = parser.isSet(maskOpt);
+    cl.addOptions({&outOpt, &sizeOpt, &tilesOpt, &seedOpt, &maskOpt, &percentOpt});
+    cl.addExample(QStringLiteral("vistrola-make effects --out sheet.png --seed 1"),
+                  QStringLiteral("every transition at a glance, the random ones repeatable"));
+    cl.addExample(QStringLiteral("vistrola-make effects --mask 12 --percent 50 --size 352x288 --out mask.pgm"));
+    if (const int status = cl.parse(args, 0, 0); status != kGoOn)
+        return status;
+    if (!cl.isSet(outOpt))
+        return cl.usageError(QStringLiteral("--out FILE is required"));
+    const QString outPath = QFileInfo(cl.value(outOpt)).absoluteFilePath();
+    const bool maskMode = cl.isSet(maskOpt);
 
     QString error;
     int tiles = 1;
-    if (parser.isSet(tilesOpt) && !parseInt(parser.value(tilesOpt), "--tiles", 1, 20, tiles, error))
-        return fail(kCmd, error);
+    if (!parseInt(cl.value(tilesOpt), "--tiles", 1, 20, tiles, error))
+        return cl.usageError(error);
     QSize size(176, 144);
-    if (maskMode && !parser.isSet(sizeOpt))
-        return fail(kCmd, QStringLiteral("--size WxH is required with --mask"));
-    if (parser.isSet(sizeOpt) && !parseSize(parser.value(sizeOpt), maskMode ? 8192 : 360, size, error))
-        return fail(kCmd, error);
-    if (parser.isSet(seedOpt)) {
+    if (maskMode && !cl.isSet(sizeOpt))
+        return cl.usageError(QStringLiteral("--size WxH is required with --mask"));
+    if (cl.isSet(sizeOpt) && !parseSize(cl.value(sizeOpt), maskMode ? 8192 : 360, size, error))
+        return cl.usageError(error);
+    int index = 0, percent = 0;
+    if (maskMode) {
+        if (!parseInt(cl.value(maskOpt), "--mask", 1, kfxEffectCount, index, error))
+            return cl.usageError(error);
+        if (!cl.isSet(percentOpt))
+            return cl.usageError(QStringLiteral("--percent P is required with --mask"));
+        if (!parseInt(cl.value(percentOpt), "--percent", 0, 100, percent, error))
+            return cl.usageError(error);
+    }
+    if (cl.isSet(seedOpt)) {
         bool ok = false;
-        const qulonglong seed = parser.value(seedOpt).toULongLong(&ok);
+        const qulonglong seed = cl.value(seedOpt).toULongLong(&ok);
         if (!ok || seed > 0xFFFFFFFFull)
-            return fail(kCmd, QStringLiteral("--seed must be a whole number 0..4294967295"));
+            return cl.usageError(QStringLiteral("--seed must be a whole number 0..4294967295"));
         FxSetRandSeed(std::uint32_t(seed));
     }
     if (!QFileInfo(outPath).absoluteDir().exists())
-        return fail(kCmd, QStringLiteral("folder of %1 does not exist").arg(outPath));
-    return maskMode ? runMask(parser, outPath, size, tiles) : runSheet(outPath, size, tiles);
+        return cl.failure(QStringLiteral("folder of %1 does not exist").arg(outPath));
+    return maskMode ? runMask(index, percent, outPath, size, tiles) : runSheet(outPath, size, tiles);
 }
 
 } // namespace

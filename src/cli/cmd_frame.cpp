@@ -2,6 +2,7 @@
 // video encoder sees it.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/terminalprogress.h"
 #include "imaging/imageio.h"
 #include "model/project.h"
@@ -9,7 +10,6 @@
 #include "render/caption.h"
 #include "render/photoframe.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 namespace vistrola::cli {
@@ -41,65 +41,62 @@ bool parseIndex(const QString &text, int &value)
 
 int runFrame(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the composed frame of one photo (photo fitted or stretched as its album says, with its\n"
-        "caption) at the disc format's frame size. Albums and photos count from 0."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
-    QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index."), QStringLiteral("n"));
-    QCommandLineOption photo(QStringLiteral("photo"), QStringLiteral("Photo index within the album."), QStringLiteral("i"));
-    QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd (default), svcd, vcd-stills or svcd-stills."),
-                              QStringLiteral("format"), QStringLiteral("vcd"));
-    QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal (default) or ntsc."), QStringLiteral("standard"),
-                          QStringLiteral("pal"));
-    QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The picture to write (png, jpg, bmp, tif or gif)."),
-                              QStringLiteral("file"));
-    parser.addOptions({album, photo, format, tv, output});
-    if (!parser.parse(args))
-        return fail("frame", parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() != 1)
-        return fail("frame", QStringLiteral("give exactly one project file"));
-    if (!parser.isSet(album) || !parser.isSet(photo) || !parser.isSet(output))
-        return fail("frame", QStringLiteral("--album, --photo and --out are required"));
+    CommandLine cl("frame", QStringLiteral("[options] PROJECT --album N --photo N --out FILE"),
+                   QStringLiteral("Writes the composed frame of one photo (fitted or stretched as its album says, with its "
+                                  "caption) at the disc format's frame size. Albums and photos count from 0."));
+    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
+    const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index, from 0 (required)."), QStringLiteral("N"));
+    const QCommandLineOption photo(QStringLiteral("photo"), QStringLiteral("Photo index within the album, from 0 (required)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("vcd"));
+    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
+    const QCommandLineOption output(QStringLiteral("out"),
+                                    QStringLiteral("The picture to write, by its extension: png, jpg, bmp, tif or gif (required)."),
+                                    QStringLiteral("FILE"));
+    cl.addOptions({&album, &photo, &format, &tv, &output});
+    cl.addExample(QStringLiteral("vistrola-make frame trip.vsa --album 0 --photo 1 --out frame.png"),
+                  QStringLiteral("the second photo of the first album as a 352 x 288 PAL VCD frame"));
+    if (const int status = cl.parse(args, 1, 1); status != kGoOn)
+        return status;
+    const QStringList pos = cl.positional();
+    if (!cl.isSet(album) || !cl.isSet(photo) || !cl.isSet(output))
+        return cl.usageError(QStringLiteral("--album, --photo and --out are required"));
     int albumIndex = 0, photoIndex = 0;
-    if (!parseIndex(parser.value(album), albumIndex))
-        return fail("frame", QStringLiteral("--album must be a number from 0"));
-    if (!parseIndex(parser.value(photo), photoIndex))
-        return fail("frame", QStringLiteral("--photo must be a number from 0"));
+    if (!parseIndex(cl.value(album), albumIndex))
+        return cl.usageError(QStringLiteral("--album must be a number from 0"));
+    if (!parseIndex(cl.value(photo), photoIndex))
+        return cl.usageError(QStringLiteral("--photo must be a number from 0"));
     const FrameFormat *ff = nullptr;
     for (const FrameFormat &f : kFormats) {
-        if (parser.value(format) == QLatin1String(f.name))
+        if (cl.value(format) == QLatin1String(f.name))
             ff = &f;
     }
     if (!ff)
-        return fail("frame", QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(parser.value(format)));
-    const QString standard = parser.value(tv);
+        return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
+    const QString standard = cl.value(tv);
     if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))
-        return fail("frame", QStringLiteral("--tv must be pal or ntsc"));
-    const QString outPath = parser.value(output);
+        return cl.usageError(QStringLiteral("--tv must be pal or ntsc"));
+    const QString outPath = cl.value(output);
     if (WriteFormatForFileName(outPath) == ImageFormat::Unknown)
-        return fail("frame", QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
+        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
 
     const QFileInfo fi(pos[0]);
     if (!fi.isFile())
-        return fail("frame", QStringLiteral("no such file: %1").arg(pos[0]));
+        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
     installInterruptHandler();
     Project project;
     TerminalProgress progress(/*quiet=*/true);
     const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
+    if (r.isCancelled())
+        return cl.cancelled();
     if (!r.ok())
-        return fail("frame", r.isCancelled() ? QStringLiteral("cancelled") : QStringLiteral("%1: %2").arg(pos[0], r.message));
+        return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
     if (albumIndex >= int(project.Albums.size()))
-        return fail("frame", QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
+        return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
     const TAlbum &a = *project.Albums[std::size_t(albumIndex)];
     if (photoIndex >= int(a.Photos.size()))
-        return fail("frame", QStringLiteral("album %1 has %2 photos").arg(albumIndex).arg(a.Photos.size()));
+        return cl.failure(QStringLiteral("album %1 has %2 photos").arg(albumIndex).arg(a.Photos.size()));
     const TPhoto &p = *a.Photos[std::size_t(photoIndex)];
 
     const int width = ff->width;
@@ -107,14 +104,14 @@ int runFrame(const QStringList &args)
     QImage frame;
     QString error;
     if (!LoadPhotoFrame(p.FileName, width, height, frame, a.StretchScreen, &error))
-        return fail("frame", error.isEmpty() ? QStringLiteral("photo file not found: %1").arg(p.FileName)
+        return cl.failure(error.isEmpty() ? QStringLiteral("photo file not found: %1").arg(p.FileName)
                                              : QStringLiteral("%1: %2").arg(p.FileName, error));
     DrawPhotoCaption(ff->movingVideo, a, frame, p);
     if (!WriteImageFile(outPath, frame, &error))
-        return fail("frame", error);
+        return cl.failure(error);
     out() << outPath << ": " << width << " x " << height << '\n';
     out().flush();
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

@@ -3,25 +3,40 @@
 
 #include "cli/command.h"
 #include "cli/jobrunner.h"
-#include "model/utilfuncs.h"
 #include "production/burn/burnstage.h"
+#include "production/runchecks.h"
 #include "production/tools/mpg2vcd.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vistrola::cli {
 
 namespace {
 
+// The image file name as the wizard takes it: trimmed; a name starting with a double quote is
+// what stands up to the next one (a pasted quoted path). A double quote anywhere else is kept,
+// and refused later with the reason.
+QString unquoted(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!t.startsWith(QLatin1Char('"')))
+        return t;
+    const qsizetype end = t.indexOf(QLatin1Char('"'), 1);
+    return end < 0 ? QString() : t.mid(1, end - 1);
+}
+
 int runImage(const QStringList &args)
 {
-    JobCommand command("image");
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Makes a VCD or SVCD disc image (FILE.bin and FILE.cue) of a project: the menu pages, every album\n"
-        "with its music, and the playback control that links them. With --burn DEV the image is made in the\n"
+    JobCommand command("image", QStringLiteral(
+        "Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every "
+        "album with its music, and the playback control that links them. With --burn DEV the image is made in the "
         "work folder and written to a CD in the same run."));
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("The image file (.bin); the .cue is written beside it."),
+    CommandLine &cl = command.commandLine();
+    const QCommandLineOption outOpt(QStringLiteral("out"),
+                                    QStringLiteral("The image file (.bin added when there is no extension); the .cue is "
+                                                   "written beside it. A folder (ending in /, or existing) gets "
+                                                   "PROJECT-NAME.bin inside it."),
                                     QStringLiteral("FILE.bin"));
     const QCommandLineOption labelOpt(QStringLiteral("label"), QStringLiteral("The CD label (volume name)."),
                                       QStringLiteral("TEXT"));
@@ -30,56 +45,68 @@ int runImage(const QStringList &args)
     const QCommandLineOption noMenuOpt(QStringLiteral("no-menu"),
                                        QStringLiteral("No disc menu: the albums play one after another."));
     const QCommandLineOption burnOpt(QStringLiteral("burn"),
-                                     QStringLiteral("Burn the disc on the CD writer DEV (see vistrola-make devices), or into file:PATH."),
+                                     QStringLiteral("Burn the disc on the CD writer DEV (see vistrola-make devices), or into "
+                                                    "file:PATH."),
                                      QStringLiteral("DEV"));
-    for (const auto *o : {&outOpt, &labelOpt, &photosOpt, &noMenuOpt, &burnOpt})
-        parser.addOption(*o);
+    cl.addOptions({&outOpt, &labelOpt, &photosOpt, &noMenuOpt, &burnOpt});
     BurnOptions burn;
-    burn.add(parser);
+    burn.add(cl);
+    cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out trip.bin"),
+                  QStringLiteral("a PAL Video CD image trip.bin with its cue sheet trip.cue"));
+    cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out ~/discs/ --format svcd --tv ntsc --store-photos"),
+                  QStringLiteral("an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too"));
+    cl.addExample(QStringLiteral("vistrola-make image trip.vsa --burn /dev/sr0 --speed 8"),
+                  QStringLiteral("the disc written to the CD in /dev/sr0 at 8x"));
     ProductionSettings settings;
     settings.operation = Operation::TransferCurrentProject;
-    if (const int status = command.parse(parser, args, settings); status >= 0)
+    if (const int status = command.parse(args, settings); status != kGoOn)
         return status;
-    settings.cdLabel = parser.value(labelOpt);
-    settings.storePhotos = parser.isSet(photosOpt);
+    settings.cdLabel = cl.value(labelOpt);
+    settings.storePhotos = cl.isSet(photosOpt);
 
     // Burning: the image goes to the work folder, as the wizard's burn operation makes it.
-    if (parser.isSet(burnOpt)) {
-        if (parser.isSet(outOpt))
-            return command.usageError(QStringLiteral("--out and --burn do not go together: a burnt disc's image stays in the work folder"));
+    if (cl.isSet(burnOpt)) {
+        if (cl.isSet(outOpt))
+            return command.usageError(QStringLiteral("--out and --burn do not go together: a disc to burn is imaged in the work folder"));
         settings.operation = Operation::BurnCurrentProject;
-        if (const int status = burn.read(parser, parser.value(burnOpt), settings, command); status >= 0)
+        if (const int status = burn.read(cl, cl.value(burnOpt), settings); status != kGoOn)
             return status;
         Project project;
-        if (const int status = command.loadProject(parser, project); status >= 0)
+        if (const int status = command.loadProject(project); status != kGoOn)
             return status;
-        if (parser.isSet(noMenuOpt))
+        if (cl.isSet(noMenuOpt))
             project.NoDiscMenu = true;
-        return command.run(parser, project, settings, std::make_shared<BurnStages>(), [&] {
+        return command.run(project, settings, std::make_shared<BurnStages>(), [&] {
             if (settings.writerDevice.startsWith(kFileDevicePrefix) && !settings.testOnly)
                 out() << settings.writerDevice.mid(kFileDevicePrefix.size()) << Qt::endl;
         });
     }
 
     // The image file, checked as the wizard and its save dialog check it.
-    QString image = UnquotedFileName(parser.value(outOpt));
+    QString image = unquoted(cl.value(outOpt));
     if (image.isEmpty())
         return command.usageError(QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。"));
+    // A folder gets the project's name inside it rather than a nameless ".bin".
+    if (image.endsWith(QLatin1Char('/')) || QFileInfo(image).isDir()) {
+        if (!QFileInfo(image).isDir())
+            return command.failure(QStringLiteral("the folder %1 does not exist").arg(image));
+        image = QDir(image).filePath(QFileInfo(command.projectPath()).completeBaseName() + QStringLiteral(".bin"));
+    }
     if (QFileInfo(image).suffix().isEmpty())
         image += QStringLiteral(".bin");
+    if (const QString why = ImageFileNameProblem(image); !why.isEmpty())
+        return command.usageError(why);
     const QFileInfo imageInfo(image);
     if (!QFileInfo(imageInfo.absolutePath()).isDir())
         return command.failure(QStringLiteral("the folder of %1 does not exist").arg(image));
-    if (imageInfo.isDir())
-        return command.failure(QStringLiteral("%1 is a folder").arg(image));
     settings.imageFile = imageInfo.absoluteFilePath();
 
     Project project;
-    if (const int status = command.loadProject(parser, project); status >= 0)
+    if (const int status = command.loadProject(project); status != kGoOn)
         return status;
-    if (parser.isSet(noMenuOpt))
+    if (cl.isSet(noMenuOpt))
         project.NoDiscMenu = true;
-    return command.run(parser, project, settings, std::make_shared<BurnStages>(), [&] {
+    return command.run(project, settings, std::make_shared<BurnStages>(), [&] {
         out() << settings.imageFile << Qt::endl << TMPG2VCD::CueFileFor(settings.imageFile) << Qt::endl;
     });
 }

@@ -1,13 +1,14 @@
 // vistrola-make info: what a project file holds.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/terminalprogress.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "model/utilfuncs.h"
+#include "production/runchecks.h"
 #include "render/albumtiming.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,52 @@ QJsonObject menuJson(const Project &p)
     return o;
 }
 
+QString kindName(FileProblem::Kind kind)
+{
+    switch (kind) {
+    case FileProblem::Photo: return QStringLiteral("photo");
+    case FileProblem::Music: return QStringLiteral("music");
+    case FileProblem::Background: return QStringLiteral("background");
+    }
+    return {};
+}
+
+QJsonArray problemsJson(const std::vector<FileProblem> &problems)
+{
+    QJsonArray list;
+    for (const FileProblem &f : problems) {
+        QJsonObject o;
+        o[QStringLiteral("kind")] = kindName(f.kind);
+        if (f.album >= 0) {
+            o[QStringLiteral("album")] = f.album;
+            o[QStringLiteral("albumName")] = f.albumName;
+        }
+        o[QStringLiteral("path")] = f.path;
+        o[QStringLiteral("problem")] = f.cause;
+        list.append(o);
+    }
+    return list;
+}
+
+void printProblems(const std::vector<FileProblem> &problems)
+{
+    QTextStream &s = out();
+    if (problems.empty()) {
+        s << "Files:      every photo, music file and background picture can be read\n";
+        return;
+    }
+    s << "Missing or unreadable files: " << problems.size() << '\n';
+    for (const FileProblem &f : problems) {
+        s << "  " << kindName(f.kind);
+        if (f.album >= 0)
+            s << " of album " << f.album << " (" << f.albumName << ')';
+        s << ": " << f.path << " " << f.cause;
+        if (f.kind == FileProblem::Background && !QFileInfo::exists(f.path))
+            s << " (the menu pages use the background colour)";
+        s << '\n';
+    }
+}
+
 void printText(const Project &p, const QString &file)
 {
     QTextStream &s = out();
@@ -95,27 +142,23 @@ void printText(const Project &p, const QString &file)
 
 int runInfo(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints what a project file holds."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
-    QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    parser.addOption(json);
-    if (!parser.parse(args))
-        return fail("info", parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() != 1)
-        return fail("info", QStringLiteral("give exactly one project file"));
-    const QString path = pos[0];
+    CommandLine cl("info", QStringLiteral("[options] PROJECT"),
+                   QStringLiteral("Prints what a project file holds: the disc menu, every album with its photos, music and "
+                                  "estimated video length, and the files it names that are missing or cannot be read."));
+    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON instead of text."));
+    cl.addOption(json);
+    cl.addExample(QStringLiteral("vistrola-make info trip.vsa"));
+    cl.addExample(QStringLiteral("vistrola-make info trip.vsa --json"),
+                  QStringLiteral("the same as JSON; \"missingFiles\" lists each missing or unreadable file"));
+    if (const int status = cl.parse(args, 1, 1); status != kGoOn)
+        return status;
+    const QString path = cl.positional().constFirst();
     const QFileInfo fi(path);
     if (!fi.exists())
-        return fail("info", QStringLiteral("no such file: %1").arg(path));
+        return cl.failure(QStringLiteral("no such file: %1").arg(path));
     if (!fi.isFile() || !fi.isReadable())
-        return fail("info", QStringLiteral("cannot read %1").arg(path));
+        return cl.failure(QStringLiteral("cannot read %1").arg(path));
 
     installInterruptHandler();
     Project project;
@@ -123,11 +166,12 @@ int runInfo(const QStringList &args)
     TerminalProgress progress(/*quiet=*/!isatty(STDERR_FILENO));
     const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
     if (r.isCancelled())
-        return fail("info", QStringLiteral("cancelled"));
+        return cl.cancelled();
     if (r.isFailed())
-        return fail("info", QStringLiteral("%1: %2").arg(path, r.message));
+        return cl.failure(QStringLiteral("%1: %2").arg(path, r.message));
+    const std::vector<FileProblem> problems = CheckProjectFiles(project);
 
-    if (parser.isSet(json)) {
+    if (cl.isSet(json)) {
         QJsonObject root;
         root[QStringLiteral("file")] = fi.absoluteFilePath();
         root[QStringLiteral("discMenu")] = menuJson(project);
@@ -135,12 +179,15 @@ int runInfo(const QStringList &args)
         for (size_t i = 0; i < project.Albums.size(); ++i)
             albums.append(albumJson(*project.Albums[i], int(i)));
         root[QStringLiteral("albums")] = albums;
+        root[QStringLiteral("missingFiles")] = problemsJson(problems);
         out() << QJsonDocument(root).toJson(QJsonDocument::Indented);
         out().flush();
     } else {
         printText(project, fi.absoluteFilePath());
+        printProblems(problems);
+        out().flush();
     }
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // vistrola-make menu: one page of a project's disc menu as a picture, as the disc will show it.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "cli/terminalprogress.h"
 #include "imaging/imageio.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "production/menu.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -17,63 +17,61 @@ namespace {
 
 int runMenu(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes one page of the project's disc menu: background, album thumbnails with their numbered\n"
-        "names, and the page arrows. Pages count from 1; the picture is 768 x 576 unless --size says."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
-    QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page, from 1 (default 1)."), QStringLiteral("n"),
-                            QStringLiteral("1"));
-    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Picture size, e.g. 704x576 (default 768x576)."),
-                            QStringLiteral("WxH"), QStringLiteral("768x576"));
-    QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The picture to write (png, jpg, bmp, tif or gif)."),
-                              QStringLiteral("file"));
-    parser.addOptions({page, size, output});
-    if (!parser.parse(args))
-        return fail("menu", parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    const QStringList pos = parser.positionalArguments();
-    if (pos.size() != 1)
-        return fail("menu", QStringLiteral("give exactly one project file"));
-    if (!parser.isSet(output))
-        return fail("menu", QStringLiteral("--out is required"));
+    CommandLine cl("menu", QStringLiteral("[options] PROJECT --out FILE"),
+                   QStringLiteral("Writes one page of the project's disc menu: background, album thumbnails with their "
+                                  "numbered names, and the page arrows. Pages count from 1."));
+    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page, from 1."), QStringLiteral("N"),
+                                  QStringLiteral("1"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Picture size WIDTHxHEIGHT."),
+                                  QStringLiteral("WxH"), QStringLiteral("768x576"));
+    const QCommandLineOption output(QStringLiteral("out"),
+                                    QStringLiteral("The picture to write, by its extension: png, jpg, bmp, tif or gif (required)."),
+                                    QStringLiteral("FILE"));
+    cl.addOptions({&page, &size, &output});
+    cl.addExample(QStringLiteral("vistrola-make menu trip.vsa --page 2 --out page2.png"));
+    cl.addExample(QStringLiteral("vistrola-make menu trip.vsa --size 704x576 --out menu.jpg"),
+                  QStringLiteral("the first page at the size of a VCD menu still"));
+    if (const int status = cl.parse(args, 1, 1); status != kGoOn)
+        return status;
+    const QStringList pos = cl.positional();
+    if (!cl.isSet(output))
+        return cl.usageError(QStringLiteral("--out FILE is required"));
     bool ok = false;
-    const int pageNumber = parser.value(page).toInt(&ok);
+    const int pageNumber = cl.value(page).toInt(&ok);
     if (!ok || pageNumber < 1)
-        return fail("menu", QStringLiteral("--page must be a number from 1"));
+        return cl.usageError(QStringLiteral("--page must be a number from 1"));
     static const QRegularExpression sizeRe(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$"));
-    const auto m = sizeRe.match(parser.value(size));
+    const auto m = sizeRe.match(cl.value(size));
     const int width = m.captured(1).toInt(), height = m.captured(2).toInt();
     if (!m.hasMatch() || width < 1 || height < 1)
-        return fail("menu", QStringLiteral("--size must be WIDTHxHEIGHT, e.g. 704x576"));
-    const QString outPath = parser.value(output);
+        return cl.usageError(QStringLiteral("--size must be WIDTHxHEIGHT, e.g. 704x576"));
+    const QString outPath = cl.value(output);
     if (WriteFormatForFileName(outPath) == ImageFormat::Unknown)
-        return fail("menu", QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
+        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
 
     const QFileInfo fi(pos[0]);
     if (!fi.isFile())
-        return fail("menu", QStringLiteral("no such file: %1").arg(pos[0]));
+        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
     installInterruptHandler();
     Project project;
     TerminalProgress progress(/*quiet=*/true);
     const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
+    if (r.isCancelled())
+        return cl.cancelled();
     if (!r.ok())
-        return fail("menu", r.isCancelled() ? QStringLiteral("cancelled") : QStringLiteral("%1: %2").arg(pos[0], r.message));
+        return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
 
     QImage picture(width, height, QImage::Format_RGB32);
     QString error;
     if (!RenderMenuPage(project, pageNumber, picture, &error))
-        return fail("menu", kMenuPictureError + QLatin1Char(' ') + error);
+        return cl.failure(kMenuPictureError + QLatin1Char(' ') + error);
     if (!WriteImageFile(outPath, picture, &error))
-        return fail("menu", error);
+        return cl.failure(error);
     out() << outPath << ": page " << pageNumber << " of " << MenuPageCount(project) << ", " << width << " x "
           << height << '\n';
     out().flush();
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

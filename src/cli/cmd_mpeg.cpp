@@ -14,20 +14,23 @@ namespace {
 
 int runMpeg(const QStringList &args)
 {
-    JobCommand command("mpeg");
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    JobCommand command("mpeg", QStringLiteral(
         "Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder."));
+    CommandLine &cl = command.commandLine();
     const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder for the MPEG files (must exist)."),
                                     QStringLiteral("DIR"));
-    parser.addOption(outOpt);
+    cl.addOption(outOpt);
+    cl.addExample(QStringLiteral("vistrola-make mpeg trip.vsa --out ~/videos/"),
+                  QStringLiteral("~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams"));
+    cl.addExample(QStringLiteral("vistrola-make mpeg trip.vsa --out ~/videos/ --format svcd --log trip.log"),
+                  QStringLiteral("SVCD streams, with the production log in trip.log"));
     ProductionSettings settings;
     settings.operation = Operation::TransferMPEG;
-    if (const int status = command.parse(parser, args, settings); status >= 0)
+    if (const int status = command.parse(args, settings); status != kGoOn)
         return status;
 
     // The output folder, checked as the wizard checks it.
-    const QString folder = parser.value(outOpt).trimmed();
+    const QString folder = cl.value(outOpt).trimmed();
     if (folder.isEmpty())
         return command.usageError(QStringLiteral("在继续之前请为 MPEG 文件输入一个有效的输出目录。"));
     if (!QFileInfo(folder).isDir())
@@ -37,9 +40,9 @@ int runMpeg(const QStringList &args)
         settings.mpegFolder += QLatin1Char('/');
 
     Project project;
-    if (const int status = command.loadProject(parser, project); status >= 0)
+    if (const int status = command.loadProject(project); status != kGoOn)
         return status;
-    return command.run(parser, project, settings, nullptr, [&] {
+    return command.run(project, settings, nullptr, [&] {
         for (int n = 0; n < int(project.Albums.size()); ++n)
             out() << settings.mpegFolder + ExportName(n) << Qt::endl;
     });

@@ -2,11 +2,11 @@
 // full paths, so the file is made where it runs, from the sample media installed with the program.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "model/datapaths.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,23 +24,21 @@ struct SampleAlbum {
 
 int runSample(const QStringList &args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes the sample project (three albums with music and captions)."));
-    parser.addHelpOption();
-    QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Project file to write."), QStringLiteral("FILE"));
-    QCommandLineOption mediaOpt(QStringLiteral("media"), QStringLiteral("Folder of the sample media (default: installed)."),
-                                QStringLiteral("DIR"));
-    parser.addOption(outOpt);
-    parser.addOption(mediaOpt);
-    if (!parser.parse(args))
-        return fail("sample", parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    if (!parser.isSet(outOpt))
-        return fail("sample", QStringLiteral("--out FILE is required"));
-    const QString media = parser.isSet(mediaOpt) ? QDir(parser.value(mediaOpt)).absolutePath() + QLatin1Char('/')
+    CommandLine cl("sample", QStringLiteral("--out FILE [options]"),
+                   QStringLiteral("Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two "
+                                  "with music, with Chinese captions. Project files hold full paths, so it is made for this "
+                                  "machine from the sample media installed with the program."));
+    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Project file to write (required)."), QStringLiteral("FILE"));
+    const QCommandLineOption mediaOpt(QStringLiteral("media"),
+                                      QStringLiteral("Folder of the sample media (default: the installed sample/ folder)."),
+                                      QStringLiteral("DIR"));
+    cl.addOptions({&outOpt, &mediaOpt});
+    cl.addExample(QStringLiteral("vistrola-make sample --out ~/sample.vsa"));
+    if (const int status = cl.parse(args, 0, 0); status != kGoOn)
+        return status;
+    if (!cl.isSet(outOpt))
+        return cl.usageError(QStringLiteral("--out FILE is required"));
+    const QString media = cl.isSet(mediaOpt) ? QDir(cl.value(mediaOpt)).absolutePath() + QLatin1Char('/')
                                                  : DataDir() + QStringLiteral("sample/");
 
     static const SampleAlbum albums[] = {
@@ -66,7 +64,7 @@ int runSample(const QStringList &args)
         for (int j = 0; j < 3; ++j) {
             const QString path = media + QString::fromUtf8(s.photos[j]);
             if (!QFileInfo::exists(path))
-                return fail("sample", QStringLiteral("sample photo missing: %1").arg(path));
+                return cl.failure(QStringLiteral("sample photo missing: %1").arg(path));
             d.PhotoText = QString::fromUtf8(s.captions[j]);
             a->AddPhoto(NewPhoto(path, d));
         }
@@ -78,13 +76,13 @@ int runSample(const QStringList &args)
     project.Albums[1]->AutoLoop = true;
     project.SelectedAlbum = project.Albums.front().get();
 
-    const QString target = QFileInfo(parser.value(outOpt)).absoluteFilePath();
+    const QString target = QFileInfo(cl.value(outOpt)).absoluteFilePath();
     QDir().mkpath(QFileInfo(target).absolutePath());
     const OpResult r = SaveProject(project, target);
     if (!r.ok())
-        return fail("sample", r.message);
+        return cl.failure(r.message);
     out() << target << Qt::endl;
-    return 0;
+    return kExitOk;
 }
 
 } // namespace

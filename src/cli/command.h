@@ -1,6 +1,8 @@
 #pragma once
 // Sub-commands of vistrola-make. Each lives in its own cmd_*.cpp and registers itself with
-// VISTROLA_CLI_COMMAND; main() dispatches on the first argument.
+// VISTROLA_CLI_COMMAND; main() dispatches on the first argument, and `vistrola-make help NAME`
+// runs `NAME --help`. A command reads its arguments with a CommandLine (cli/commandline.h), which
+// gives it the usage line, the help with defaults and examples, and the exit statuses below.
 
 #include <QStringList>
 #include <QTextStream>
@@ -8,6 +10,12 @@
 #include <vector>
 
 namespace vistrola::cli {
+
+// Exit statuses of every command.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;     // the work failed (missing files, a tool's error, ...)
+constexpr int kExitUsage = 2;      // the command line is wrong (unknown option, bad value, ...)
+constexpr int kExitCancelled = 130; // stopped by Ctrl-C (SIGINT) or SIGTERM
 
 struct Command {
     const char *name;
@@ -23,7 +31,7 @@ const std::vector<Command> &commands();
 QTextStream &out();
 QTextStream &err();
 
-// Prints "vistrola-make NAME: message" on stderr and returns exit status 1.
+// Prints "vistrola-make NAME: message" on stderr and returns kExitFailed.
 int fail(const char *command, const QString &message);
 
 } // namespace vistrola::cli

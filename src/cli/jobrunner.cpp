@@ -7,7 +7,6 @@
 #include "production/tools/toolprocess.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <csignal>
@@ -51,22 +50,6 @@ bool intOption(const QCommandLineParser &parser, const QCommandLineOption &optio
     return true;
 }
 
-bool writeLog(const QString &path, const QStringList &lines, QString *error)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    for (const QString &line : lines)
-        f.write(line.toUtf8() + '\n');
-    if (!f.commit()) {
-        *error = f.errorString();
-        return false;
-    }
-    return true;
-}
-
 // Asks "retry?" on the terminal; false without a terminal, on "no", end of input or Ctrl-C.
 bool AskRetry()
 {
@@ -92,22 +75,21 @@ bool AskRetry()
 } // namespace
 
 BurnOptions::BurnOptions()
-    : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max (default)."),
+    : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
              QStringLiteral("N|max"), QStringLiteral("max")),
       simulate_(QStringLiteral("simulate"), QStringLiteral("Test write only: the laser stays cold, nothing is written.")),
       eject_(QStringLiteral("eject"), QStringLiteral("Eject the disc after a good burn."))
 {
 }
 
-void BurnOptions::add(QCommandLineParser &parser) const
+void BurnOptions::add(CommandLine &cl) const
 {
-    for (const auto *o : {&speed_, &simulate_, &eject_})
-        parser.addOption(*o);
+    cl.addOptions({&speed_, &simulate_, &eject_});
 }
 
-int BurnOptions::read(const QCommandLineParser &parser, const QString &device, ProductionSettings &settings,
-                      const JobCommand &command) const
+int BurnOptions::read(const CommandLine &command, const QString &device, ProductionSettings &settings) const
 {
+    const QCommandLineParser &parser = command.parser();
     const QString speed = parser.value(speed_).trimmed().toLower();
     if (speed == QLatin1String("max")) {
         settings.writeSpeed = 0;
@@ -141,106 +123,102 @@ int BurnOptions::read(const QCommandLineParser &parser, const QString &device, P
             return command.failure(QStringLiteral("初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)")
                                        .arg(QLatin1String(program), QLatin1String(package)));
     }
-    return -1;
+    return kGoOn;
 }
 
-JobCommand::JobCommand(const char *name)
+JobCommand::JobCommand(const char *name, const QString &description, const QString &arguments)
     : name_(name),
-      format_(QStringLiteral("format"), QStringLiteral("vcd (default), svcd, vcd-stills or svcd-stills."),
-              QStringLiteral("FORMAT"), QStringLiteral("vcd")),
-      tv_(QStringLiteral("tv"), QStringLiteral("pal (default) or ntsc."), QStringLiteral("TV"), QStringLiteral("pal")),
-      quant_(QStringLiteral("quantisation"), QStringLiteral("Image data quantisation factor, 1 (high quality) .. 31."),
+      cl_(name, arguments, description),
+      format_(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
+              QStringLiteral("vcd")),
+      tv_(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal")),
+      quant_(QStringLiteral("quantisation"),
+             QStringLiteral("Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder's own)."),
              QStringLiteral("N")),
       reduction_(QStringLiteral("quantisation-reduction"),
-                 QStringLiteral("Maximum quantisation reduction, 0 .. 5 (default 1)."), QStringLiteral("N")),
-      noise_(QStringLiteral("noise-reduction"), QStringLiteral("Use noise reduction.")),
+                 QStringLiteral("Maximum quantisation reduction, 0 .. 5 (default: 1)."), QStringLiteral("N")),
+      noise_(QStringLiteral("noise-reduction"), QStringLiteral("Use noise reduction (default: off).")),
       interlace_(QStringLiteral("interlace"),
-                 QStringLiteral("MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field."), QStringLiteral("N")),
-      r4_(QStringLiteral("reduction-4x4"), QStringLiteral("4x4 motion search reduction, 1 (quality) .. 4 (speed)."),
+                 QStringLiteral("MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for "
+                                "vcd, 0 otherwise)."),
+                 QStringLiteral("N")),
+      r4_(QStringLiteral("reduction-4x4"),
+          QStringLiteral("4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
           QStringLiteral("N")),
-      r2_(QStringLiteral("reduction-2x2"), QStringLiteral("2x2 motion search reduction, 1 (quality) .. 4 (speed)."),
+      r2_(QStringLiteral("reduction-2x2"),
+          QStringLiteral("2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
           QStringLiteral("N")),
-      log_(QStringLiteral("log"), QStringLiteral("Write the production log to FILE."), QStringLiteral("FILE")),
-      verbose_(QStringLiteral("verbose"), QStringLiteral("Print the log as it grows."))
+      log_(QStringLiteral("log"), QStringLiteral("Write the production log to FILE as the run goes."), QStringLiteral("FILE")),
+      verbose_(QStringLiteral("verbose"), QStringLiteral("Print the log on stderr as it grows.")),
+      keep_(QStringLiteral("keep-work-files"),
+            QStringLiteral("Keep the work files (video, audio and program streams of every album) after a successful "
+                           "run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it)."))
 {
 }
 
-void JobCommand::addOptions(QCommandLineParser &parser)
+JobCommand::~JobCommand() = default;
+
+int JobCommand::parse(const QStringList &args, ProductionSettings &settings)
 {
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.vsa)."));
-    for (const auto *o : {&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_})
-        parser.addOption(*o);
+    cl_.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa). Relative photo and music paths in it "
+                                                              "are taken from its folder."));
+    cl_.addOptions({&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_, &keep_});
+    if (const int status = cl_.parse(args, 1, 1); status != kGoOn)
+        return status;
+    if (const int status = readOptions(settings); status != kGoOn)
+        return status;
+    return openLog();
 }
 
-void JobCommand::addRunOptions(QCommandLineParser &parser)
+int JobCommand::parseRunOptions(const QStringList &args, int minArgs, int maxArgs)
 {
-    parser.addHelpOption();
-    for (const auto *o : {&log_, &verbose_})
-        parser.addOption(*o);
+    cl_.addOptions({&log_, &verbose_});
+    if (const int status = cl_.parse(args, minArgs, maxArgs); status != kGoOn)
+        return status;
+    return openLog();
 }
 
-int JobCommand::parseRunOptions(QCommandLineParser &parser, const QStringList &args)
+int JobCommand::openLog()
 {
-    addRunOptions(parser);
-    if (!parser.parse(args))
-        return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
+    if (cl_.isSet(log_)) {
+        logFile_ = std::make_unique<QFile>(cl_.value(log_));
+        if (!logFile_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return failure(QStringLiteral("cannot write the log %1: %2").arg(cl_.value(log_), logFile_->errorString()));
     }
-    return -1;
+    return kGoOn;
 }
 
-int JobCommand::parse(QCommandLineParser &parser, const QStringList &args, ProductionSettings &settings)
+QString JobCommand::projectPath() const
 {
-    addOptions(parser);
-    if (!parser.parse(args))
-        return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        out() << parser.helpText();
-        return 0;
-    }
-    return readOptions(parser, settings);
+    return cl_.positional().value(0);
 }
 
-int JobCommand::usageError(const QString &message) const
+int JobCommand::readOptions(ProductionSettings &settings)
 {
-    fail(name_, message);
-    return kExitUsage;
-}
-
-int JobCommand::failure(const QString &message) const
-{
-    return fail(name_, message);
-}
-
-int JobCommand::readOptions(const QCommandLineParser &parser, ProductionSettings &settings) const
-{
-    if (parser.positionalArguments().size() != 1)
-        return usageError(QStringLiteral("give exactly one project file"));
-    if (!parseMode(parser.value(format_), &settings.mode))
-        return usageError(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(parser.value(format_)));
-    const QString tv = parser.value(tv_).toLower();
+    if (!parseMode(cl_.value(format_), &settings.mode))
+        return usageError(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(cl_.value(format_)));
+    const QString tv = cl_.value(tv_).toLower();
     if (tv != QLatin1String("pal") && tv != QLatin1String("ntsc"))
-        return usageError(QStringLiteral("unknown --tv '%1' (pal, ntsc)").arg(parser.value(tv_)));
+        return usageError(QStringLiteral("unknown --tv '%1' (pal, ntsc)").arg(cl_.value(tv_)));
     settings.tv = tv == QLatin1String("ntsc") ? TvStandard::Ntsc : TvStandard::Pal;
     // Choosing the format sets the options the wizard's format buttons set; explicit options win.
     ApplyModePreset(settings.mode, settings.advanced);
     AdvancedOptions &a = settings.advanced;
     QString why;
+    const QCommandLineParser &parser = cl_.parser();
     if (!intOption(parser, quant_, 1, 31, &a.Quantisation, &why) || !intOption(parser, reduction_, 0, 5, &a.QuantisationReduction, &why)
         || !intOption(parser, interlace_, 0, 2, &a.InterlaceMode, &why) || !intOption(parser, r4_, 1, 4, &a.Reduction4x4, &why)
         || !intOption(parser, r2_, 1, 4, &a.Reduction2x2, &why))
         return usageError(why);
-    if (parser.isSet(noise_))
+    if (cl_.isSet(noise_))
         a.NoiseReduction = 1;
-    return -1;
+    settings.keepWorkFiles = cl_.isSet(keep_);
+    return kGoOn;
 }
 
-int JobCommand::loadProject(const QCommandLineParser &parser, Project &project) const
+int JobCommand::loadProject(Project &project) const
 {
-    const QString path = parser.positionalArguments().value(0);
+    const QString path = projectPath();
     const QFileInfo fi(path);
     if (!fi.exists())
         return failure(QStringLiteral("no such file: %1").arg(path));
@@ -252,10 +230,8 @@ int JobCommand::loadProject(const QCommandLineParser &parser, Project &project) 
 
     TerminalProgress loading(/*quiet=*/true);
     const OpResult r = LoadProject(project, fi.absoluteFilePath(), &loading);
-    if (r.isCancelled()) {
-        failure(QStringLiteral("cancelled"));
-        return kExitCancelled;
-    }
+    if (r.isCancelled())
+        return cl_.cancelled();
     if (r.isFailed())
         return failure(QStringLiteral("%1: %2").arg(path, r.message));
     if (project.Albums.empty())
@@ -265,18 +241,21 @@ int JobCommand::loadProject(const QCommandLineParser &parser, Project &project) 
             return failure(QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name
                            + QStringLiteral("]。在刻录视频 CD 前每个相册应该至少有一张照片。"));
     }
-    return -1;
+    return kGoOn;
 }
 
-int JobCommand::run(const QCommandLineParser &parser, Project &project, const ProductionSettings &settings,
-                    std::shared_ptr<ProductionStages> stages, const std::function<void()> &onSuccess) const
+int JobCommand::run(Project &project, const ProductionSettings &settings, std::shared_ptr<ProductionStages> stages,
+                    const std::function<void()> &onSuccess)
 {
     ProductionJob job;
     job.setProject(&project);
     job.settings() = settings;
     if (stages)
         job.setStages(std::move(stages));
+    const bool verbose = cl_.isSet(verbose_);
     TerminalProgress progress;
+    // With --verbose the log carries the status lines; the progress does not repeat them.
+    progress.setStatusLines(!verbose);
     // The run's end puts the bars back to 0 and the status to "空闲" for the window; a terminal
     // keeps showing where the run got to.
     QObject::connect(&job, &ProductionJob::statusChanged, &job, [&progress, &job](const QString &s) {
@@ -290,12 +269,25 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
     QObject::connect(&job, &ProductionJob::timesChanged, &job, [&progress](const QString &e, const QString &r) {
         progress.setDetail(QStringLiteral("%1 elapsed, %2 left").arg(e, r));
     });
-    if (parser.isSet(verbose_)) {
-        QObject::connect(&job, &ProductionJob::logLine, &job, [&progress](const QString &line) {
+    bool logFailed = false;
+    QString logError;
+    auto writeLog = [this, &logFailed, &logError](const QString &line) {
+        if (!logFile_ || logFailed)
+            return;
+        if (logFile_->write(line.toUtf8() + '\n') < 0 || !logFile_->flush()) {
+            logFailed = true;
+            logError = logFile_->errorString();
+        }
+    };
+    for (const QString &line : job.logLines())
+        writeLog(line);
+    QObject::connect(&job, &ProductionJob::logLine, &job, [&, verbose](const QString &line) {
+        writeLog(line);
+        if (verbose) {
             progress.end();
             err() << line << Qt::endl;
-        });
-    }
+        }
+    });
     bool anyError = false;
     QObject::connect(&job, &ProductionJob::message, &job, [&](const JobMessage &m) {
         progress.end();
@@ -306,7 +298,7 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
         anyError = true;
         err() << "vistrola-make " << name_ << ": " << m.text;
         if (!m.detail.isEmpty())
-            err() << " (" << m.detail << ')';
+            err() << (m.text.contains(QLatin1Char('\n')) ? QStringLiteral("\n(") : QStringLiteral(" (")) << m.detail << ')';
         err() << Qt::endl;
     });
     // A question (retry a burn that could not start?) is asked on the terminal; without one to
@@ -339,7 +331,7 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
     progress.end();
 
     const OpResult result = job.result();
-    int status = 0;
+    int status = kExitOk;
     if (result.isCancelled()) {
         err() << "vistrola-make " << name_ << ": cancelled" << Qt::endl;
         status = kExitCancelled;
@@ -348,11 +340,13 @@ int JobCommand::run(const QCommandLineParser &parser, Project &project, const Pr
     } else if (onSuccess) {
         onSuccess();
     }
-    QString why;
-    if (parser.isSet(log_) && !writeLog(parser.value(log_), job.logLines(), &why)) {
-        failure(QStringLiteral("cannot write the log %1: %2").arg(parser.value(log_), why));
-        if (status == 0)
-            status = kExitFailed;
+    if (logFile_) {
+        logFile_->close();
+        if (logFailed || logFile_->error() != QFileDevice::NoError) {
+            failure(QStringLiteral("cannot write the log %1: %2").arg(logFile_->fileName(), logError.isEmpty() ? logFile_->errorString() : logError));
+            if (status == kExitOk)
+                status = kExitFailed;
+        }
     }
     return status;
 }

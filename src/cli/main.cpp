@@ -1,6 +1,7 @@
 // vistrola-make: the command-line front end. It runs the same core as the desktop program.
 
 #include "cli/command.h"
+#include "cli/commandline.h"
 #include "model/utilfuncs.h"
 
 #include <QGuiApplication>
@@ -62,11 +63,30 @@ static void messageFilter(QtMsgType type, const QMessageLogContext &context, con
 
 static void usage(QTextStream &s)
 {
-    s << "Usage: vistrola-make COMMAND [OPTIONS]\n\nCommands:\n";
+    s << "Usage: vistrola-make COMMAND [options] [arguments]\n\n"
+         "Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.\n\n"
+         "Commands:\n";
     for (const Command &c : commands())
         s << "  " << QString::fromLatin1(c.name).leftJustified(10) << ' ' << c.summary << '\n';
-    s << "\nRun 'vistrola-make COMMAND --help' for a command's options.\n";
+    s << "\nRun 'vistrola-make help COMMAND' (or 'vistrola-make COMMAND --help') for a command's options,\n"
+         "defaults and examples. 'vistrola-make --version' prints the version.\n\n"
+      << ExitStatusHelp();
     s.flush();
+}
+
+static const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+static int unknownCommand(const QString &name)
+{
+    err() << "vistrola-make: unknown command '" << name << "'\n\n";
+    usage(err());
+    return kExitUsage;
 }
 
 } // namespace vistrola::cli
@@ -83,24 +103,31 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationVersion(vistrola::VersionText());
 
     QStringList args = QGuiApplication::arguments();
-    if (args.size() < 2 || args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h")
-        || args[1] == QLatin1String("help")) {
+    if (args.size() < 2) {
+        usage(err());
+        return kExitUsage;
+    }
+    const QString first = args[1];
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")
+        || (first == QLatin1String("help") && args.size() == 2)) {
         usage(out());
-        return args.size() < 2 ? 2 : 0;
+        return kExitOk;
     }
-    if (args[1] == QLatin1String("--version")) {
+    if (first == QLatin1String("--version")) {
         out() << "vistrola-make " << vistrola::VersionText() << Qt::endl;
-        return 0;
+        return kExitOk;
     }
-    const QString name = args[1];
-    for (const Command &c : commands()) {
-        if (name == QLatin1String(c.name)) {
-            args.removeAt(1);
-            args[0] = QStringLiteral("vistrola-make ") + name;
-            return c.run(args);
-        }
+    // "help COMMAND" is "COMMAND --help".
+    if (first == QLatin1String("help")) {
+        const Command *c = findCommand(args[2]);
+        if (!c)
+            return unknownCommand(args[2]);
+        return c->run({QStringLiteral("vistrola-make ") + args[2], QStringLiteral("--help")});
     }
-    err() << "vistrola-make: unknown command '" << name << "'\n";
-    usage(err());
-    return 2;
+    const Command *c = findCommand(first);
+    if (!c)
+        return unknownCommand(first);
+    args.removeAt(1);
+    args[0] = QStringLiteral("vistrola-make ") + first;
+    return c->run(args);
 }

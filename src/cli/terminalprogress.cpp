@@ -49,7 +49,7 @@ void TerminalProgress::setStatus(const QString &text)
     if (text == status_)
         return;
     status_ = text;
-    if (!tty_ && !quiet_ && !text.isEmpty()) {
+    if (!tty_ && !quiet_ && statusLines_ && !text.isEmpty()) {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         std::fflush(stderr);
     }

@@ -28,12 +28,16 @@ public:
 
     // Extra text after the bar (e.g. elapsed and remaining time).
     void setDetail(const QString &text);
+    // Whether a new status is printed as a line of its own when stderr is not a terminal
+    // (default true); off when the log, which holds the status lines too, is printed.
+    void setStatusLines(bool on) { statusLines_ = on; }
 
 private:
     void draw(bool force);
 
     bool quiet_;
     bool tty_;
+    bool statusLines_ = true;
     QString status_;
     QString detail_;
     std::int64_t maximum_ = 0;

@@ -327,6 +327,40 @@ void TkfxAnimation::Animate(const DrawFn &draw)
         OnFinish(*this);
 }
 
+bool TkfxAnimation::BeginFrames()
+{
+    m_stepRun.reset();
+    auto run = std::make_unique<Run>();
+    if (!BeginRun(*run))
+        return false;
+    if (!run->found) {
+        if (OnFinish)
+            OnFinish(*this);
+        return false;
+    }
+    m_stepRun = std::move(run);
+    return true;
+}
+
+const TkfxBitmap &TkfxAnimation::FrameAt(int percent)
+{
+    Compose(*m_stepRun, std::clamp(percent, 0, 100));
+    return m_stepRun->work;
+}
+
+void TkfxAnimation::EndFrames()
+{
+    if (!m_stepRun)
+        return;
+    // The run is over even if a picture went away meanwhile: only the closing pass needs them.
+    const std::unique_ptr<Run> run = std::move(m_stepRun);
+    if (m_start && m_end)
+        Compose(*run, 100);
+    EndRun(*run);
+    if (OnFinish)
+        OnFinish(*this);
+}
+
 void TkfxAnimation::Animate(QPainter &surface, int x, int y)
 {
     Animate([&](const TkfxBitmap &picture) { picture.Draw(surface, x, y); });

@@ -151,6 +151,22 @@ public:
     void Animate(QPainter &surface, int x, int y);
     void Animate(QImage &surface, int x, int y);
 
+    // Stepped run, for players that show one frame per timer tick and pace it themselves:
+    //   if (ani.BeginFrames()) { ... show(ani.FrameAt(p)) on each tick ...; ani.EndFrames(); }
+    // BeginFrames starts a run like Animate (same checks, same choice of effect, OnStart) and
+    // returns true when frames will follow. It returns false when there is nothing to compose: a
+    // picture missing, empty or of another size (no events), or no effect of that name (OnStart
+    // and OnFinish have fired); the caller then shows "to" as the run's result. Errors of the work
+    // picture (EkfxError) propagate with nothing held.
+    bool BeginFrames();
+    // The frame at `percent` (clamped to 0..100) of the run BeginFrames started; valid until the
+    // next call.
+    const TkfxBitmap &FrameAt(int percent);
+    // Ends the run: the closing pass at 100 % (the alpha of "to" back to 255), buffers freed,
+    // OnFinish. Nothing when no stepped run is going on.
+    void EndFrames();
+    bool IsStepping() const { return m_stepRun != nullptr; }
+
     // Name of the effect the last run used (the one picked for "随机选择"); empty when it found
     // none.
     QString LastEffectName() const { return m_lastEffect; }
@@ -180,6 +196,7 @@ private:
     std::unique_ptr<TkfxBitmap> m_ownedEnd;
     QString m_lastEffect;
     std::vector<int> m_animatePercents;
+    std::unique_ptr<Run> m_stepRun; // the stepped run going on
 };
 
 } // namespace vistrola

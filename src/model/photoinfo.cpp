@@ -1,5 +1,7 @@
 #include "model/photoinfo.h"
 
+#include "model/xmltext.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -77,9 +79,11 @@ PhotoMetadata ReadPhotoMetadata(const QString &path)
     std::unique_ptr<ExifData, ExifDataDeleter> data(exif_data_new_from_file(local.constData()));
     if (data) {
         ExifEntry *date = exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_DATE_TIME);
-        meta.date = entryText(date).trimmed().left(20);
+        // Trimmed again after the cut, so the date never ends in a blank.
+        meta.date = XmlCleanText(entryText(date)).trimmed().left(20).trimmed();
         ExifEntry *comment = exif_content_get_entry(data->ifd[EXIF_IFD_EXIF], EXIF_TAG_USER_COMMENT);
-        meta.comments = userComment(comment).trimmed();
+        // The texts end up in the project file, which cannot hold control characters.
+        meta.comments = XmlCleanText(userComment(comment)).trimmed();
     }
     if (meta.date.isEmpty())
         meta.date = fileDate(path);

@@ -1,6 +1,7 @@
 #include "model/projectfile.h"
 
 #include "model/project.h"
+#include "model/xmltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <new>
 
 namespace vistrola {
 
@@ -25,9 +27,34 @@ QString flag(bool v)
     return v ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// Texts lose the characters XML cannot hold (a caption typed with a control character must not
+// make the project unsaveable); paths are checked before writing instead (see unsafePath).
+void writeText(QXmlStreamWriter &w, const QString &name, const QString &value)
+{
+    w.writeAttribute(name, XmlCleanText(value));
+}
+
+// The first path of the project that XML cannot hold, or an empty string. Such a path cannot
+// lose a character without naming another file.
+QString unsafePath(const Project &project)
+{
+    for (const QString &path : {project.DiscMenuBGImage, project.DiscMenuBGMusic})
+        if (!IsXmlSafeText(path))
+            return path;
+    for (const auto &a : project.Albums) {
+        for (const auto &p : a->Photos)
+            if (!IsXmlSafeText(p->FileName))
+                return p->FileName;
+        for (const QString &m : a->Musics)
+            if (!IsXmlSafeText(m))
+                return m;
+    }
+    return {};
+}
+
 void writeFont(QXmlStreamWriter &w, const TFont &f)
 {
-    w.writeAttribute(QStringLiteral("PhotoText_FontName"), f.Name);
+    writeText(w, QStringLiteral("PhotoText_FontName"), f.Name);
     w.writeAttribute(QStringLiteral("PhotoText_FontSize"), num(f.Size));
     w.writeAttribute(QStringLiteral("PhotoText_FontColor"), num(f.Color));
     w.writeAttribute(QStringLiteral("PhotoText_FontStyle"), num(FontStyleToCode(f)));
@@ -37,13 +64,13 @@ void writePhoto(QXmlStreamWriter &w, const TPhoto &p, size_t j)
 {
     w.writeStartElement(QStringLiteral("Photo_") + num(std::int64_t(j)));
     w.writeAttribute(QStringLiteral("FileName"), p.FileName);
-    w.writeAttribute(QStringLiteral("PhotoDate"), p.PhotoDate);
-    w.writeAttribute(QStringLiteral("Comments"), p.Comments);
-    w.writeAttribute(QStringLiteral("TransitionStyle"), p.TransitionStyle);
+    writeText(w, QStringLiteral("PhotoDate"), p.PhotoDate);
+    writeText(w, QStringLiteral("Comments"), p.Comments);
+    writeText(w, QStringLiteral("TransitionStyle"), p.TransitionStyle);
     w.writeAttribute(QStringLiteral("TransitionSpeed"), num(p.TransitionSpeed));
     w.writeAttribute(QStringLiteral("TileCount"), num(p.TileCount));
     w.writeAttribute(QStringLiteral("PhotoDelay"), num(p.PhotoDelay));
-    w.writeAttribute(QStringLiteral("PhotoText"), p.PhotoText);
+    writeText(w, QStringLiteral("PhotoText"), p.PhotoText);
     writeFont(w, p.PhotoText_Font);
     w.writeAttribute(QStringLiteral("PhotoText_Position"), num(p.PhotoText_Position));
     w.writeEndElement();
@@ -53,15 +80,15 @@ void writePhoto(QXmlStreamWriter &w, const TPhoto &p, size_t j)
 bool writeAlbum(QXmlStreamWriter &w, const TAlbum &a, size_t i, ProgressSink *progress)
 {
     w.writeStartElement(QStringLiteral("Album_") + num(std::int64_t(i)));
-    w.writeAttribute(QStringLiteral("Name"), a.Name);
+    writeText(w, QStringLiteral("Name"), a.Name);
     w.writeAttribute(QStringLiteral("TotalSize"), num(a.TotalSize));
-    w.writeAttribute(QStringLiteral("TransitionStyle"), a.TransitionStyle);
+    writeText(w, QStringLiteral("TransitionStyle"), a.TransitionStyle);
     w.writeAttribute(QStringLiteral("TransitionSpeed"), num(a.TransitionSpeed));
     w.writeAttribute(QStringLiteral("TotalAudioLength"), num(a.TotalAudioLength));
     w.writeAttribute(QStringLiteral("PhotoDelay"), num(a.PhotoDelay));
     w.writeAttribute(QStringLiteral("TileCount"), num(a.TileCount));
     w.writeAttribute(QStringLiteral("PhotoTextType"), num(a.PhotoTextType));
-    w.writeAttribute(QStringLiteral("PhotoText"), a.PhotoText);
+    writeText(w, QStringLiteral("PhotoText"), a.PhotoText);
     writeFont(w, a.PhotoText_Font);
     w.writeAttribute(QStringLiteral("PhotoText_Position"), num(a.PhotoText_Position));
     w.writeAttribute(QStringLiteral("AutoLoop"), flag(a.AutoLoop));
@@ -263,7 +290,8 @@ private:
 
         if (photoCount > 0 || musicCount > 0) {
             const Elem photos = child(e, 0, QStringLiteral("photo list"));
-            a->Photos.reserve(size_t(photoCount));
+            // No reserve by the count: a count far beyond what the file holds must end as the
+            // "count larger than the list" error, not as a huge allocation.
             readList(photos, photoCount, QStringLiteral("PhotoCount"), QStringLiteral("photos"), [a](const Elem &pe) {
                 auto p = std::make_unique<TPhoto>();
                 p->FileName = pe.text(QStringLiteral("FileName"));
@@ -325,6 +353,9 @@ OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink 
             total += std::int64_t(a->Photos.size()) + a->Musics.size();
         progress->begin(total);
     }
+    if (const QString path = unsafePath(project); !path.isEmpty())
+        return OpResult::failed(QStringLiteral("The path \"%1\" holds a character a project file cannot store.")
+                                    .arg(XmlVisibleText(QDir::toNativeSeparators(path))));
     QXmlStreamWriter w(&device);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
@@ -344,8 +375,14 @@ OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink 
             return OpResult::cancelled();
     }
     w.writeEndDocument();
-    if (w.hasError())
+    if (w.hasError()) {
+        // The device's own reason (disk full, ...); a file without an error of its own was refused
+        // by the writer itself.
+        const auto *file = qobject_cast<const QFileDevice *>(&device);
+        if (file && file->error() == QFileDevice::NoError)
+            return OpResult::failed(QStringLiteral("The XML writer refused the project's text."));
         return OpResult::failed(device.errorString());
+    }
     return OpResult::done();
 }
 
@@ -363,11 +400,36 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
         file.cancelWriting();
         return written;
     }
-    if (!written.ok() || !file.commit())
+    if (!written.ok()) {
+        file.cancelWriting();
+        return OpResult::failed(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), written.message));
+    }
+    if (!file.commit())
         return OpResult::failed(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     project.ProjectFileName = path;
     busy.finished();
     return OpResult::done();
+}
+
+void ResolveRelativePaths(Project &project, const QString &folder)
+{
+    const QDir dir(folder);
+    auto resolve = [&dir](QString &path) {
+        // A path of another system (C:\Photos\a.jpg, \\server\share) is left as it is:
+        // it names nothing here in either form, and unchanged it is still recognisable.
+        const bool foreign = path.startsWith(QLatin1String("\\\\"))
+                             || (path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter());
+        if (!path.isEmpty() && QDir::isRelativePath(path) && !foreign)
+            path = QDir::cleanPath(dir.absoluteFilePath(path));
+    };
+    resolve(project.DiscMenuBGImage);
+    resolve(project.DiscMenuBGMusic);
+    for (const auto &a : project.Albums) {
+        for (const auto &p : a->Photos)
+            resolve(p->FileName);
+        for (QString &m : a->Musics)
+            resolve(m);
+    }
 }
 
 OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *progress)
@@ -378,6 +440,8 @@ OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *prog
         return OpResult::failed(e.message);
     } catch (const OpResult &cancelled) {
         return cancelled;
+    } catch (const std::bad_alloc &) {
+        return OpResult::failed(QStringLiteral("There is not enough memory to read the project file."));
     }
     return OpResult::done();
 }
@@ -392,6 +456,7 @@ OpResult LoadProject(Project &project, const QString &path, ProgressSink *progre
     if (!file.open(QIODevice::ReadOnly))
         return OpResult::failed(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const OpResult r = LoadProjectFrom(project, file, progress);
+    ResolveRelativePaths(project, QFileInfo(path).absolutePath());
     if (!r.ok())
         return r;
     project.ProjectFileName = path;

@@ -28,10 +28,16 @@ OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink 
 
 // Reads `path` into the project, whose album list the caller has emptied. A path with no file
 // changes nothing and returns done. On a read error the albums read so far stay and the message
-// says what was wrong; ProjectFileName becomes `path` only after a complete read.
+// says what was wrong; ProjectFileName becomes `path` only after a complete read. Relative photo,
+// music and background paths (hand-written or moved projects) are taken from the project file's
+// folder.
 OpResult LoadProject(Project &project, const QString &path, ProgressSink *progress = nullptr);
 
-// The reading part of LoadProject, from any device; leaves ProjectFileName alone.
+// Makes the relative paths of the project absolute against `folder`.
+void ResolveRelativePaths(Project &project, const QString &folder);
+
+// The reading part of LoadProject, from any device; leaves ProjectFileName alone and paths as
+// they are written. Running out of memory is a read error, not a crash.
 OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *progress = nullptr);
 
 } // namespace vistrola

@@ -4,6 +4,7 @@
 #include "production/productionrun.h"
 
 #include "model/project.h"
+#include "production/runchecks.h"
 #include "production/workfiles.h"
 
 #include <QFile>
@@ -12,7 +13,6 @@
 namespace vistrola {
 
 namespace {
-const QString kMusicFailed = QStringLiteral("预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。");
 const QString kAudioFailed = QStringLiteral("预处理 VCD 音乐文件发生错误。");
 } // namespace
 
@@ -33,10 +33,12 @@ bool ProductionRun::PreprocessAudio(int n)
 
         QString error;
         bool decode = false;
-        if (ext != QLatin1String("wav") && ext != QLatin1String("mp3")) {
+        // A file that is gone gives the music message whatever its kind; one of another kind
+        // than MP3 or WAV makes no WAV.
+        if (const QString problem = FileReadProblem(music); !problem.isEmpty()) {
+            error = music + QLatin1Char(' ') + problem;
+        } else if (ext != QLatin1String("wav") && ext != QLatin1String("mp3")) {
             display_.log(QStringLiteral("All2MPEG Debug:") + music + QStringLiteral(" is neither MP3 nor WAV and is left out"));
-        } else if (!QFileInfo(music).isFile()) {
-            error = QStringLiteral("%1 does not exist").arg(music);
         } else if (ext == QLatin1String("wav") && ReadWavFormat(music).isCdAudio()) {
             // Already CD audio: a plain copy.
             if (!copyFile(music, target, &error) && Cancelled())
@@ -62,7 +64,7 @@ bool ProductionRun::PreprocessAudio(int n)
             }
         }
         if (!error.isEmpty()) {
-            showMessage(JobMessage::Error, kMusicFailed, error);
+            showMessage(JobMessage::Error, kMusicFileFailed, error);
             result = false;
         }
         setCurrent(100, 100);

@@ -39,6 +39,9 @@ struct ProductionSettings {
     WriteMethod writeMethod = WriteMethod::wmTAO;
     bool testOnly = false;
     bool ejectAfterBurn = true;
+    // The work files stay after a successful run (they are always kept after a failure, to look
+    // at, and replaced by the next run).
+    bool keepWorkFiles = false;
 };
 
 // The steps of the wizard's last page, in display order.

@@ -5,6 +5,7 @@
 #include "model/utilfuncs.h"
 #include "production/progressmath.h"
 #include "production/productionrun.h"
+#include "production/workfiles.h"
 #include "production/workfolderclaim.h"
 
 #include <QCoreApplication>
@@ -334,6 +335,14 @@ void ProductionJob::workerFinished()
     flush();
     clock_.stop();
     result_ = run_->outcome();
+    // A successful run's work files are of no more use (they take tens of megabytes per album);
+    // the folder is still ours here. A private folder goes with its claim anyway.
+    if (result_.ok() && !settings_.keepWorkFiles && settings_.operation != Operation::BurnExistingFile && claim_
+        && !claim_->isPrivate() && !claim_->folder().isEmpty()) {
+        const int removed = RemoveWorkFiles(claim_->folder());
+        if (removed > 0)
+            appendLog(QStringLiteral("removed %1 work file(s) from %2").arg(removed).arg(claim_->folder()));
+    }
     const std::optional<bool> testOnly = run_->testOnlyAfterRun();
     // "finished" is sent while the thread is still winding down (its thread-local data among
     // others): wait for its real end, so nothing of the run is left running after runFinished,

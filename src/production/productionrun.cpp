@@ -3,6 +3,7 @@
 #include "model/appinfo.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"
+#include "production/runchecks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -201,15 +202,9 @@ void ProductionRun::Run()
         StopRun();
         return;
     }
-    if (settings_.operation == Operation::TransferMPEG) {
-        if (!settings_.mpegFolder.isEmpty() && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
-            settings_.mpegFolder += QLatin1Char('/');
-        if (settings_.mpegFolder.isEmpty() || !QFileInfo(settings_.mpegFolder).isDir()) {
-            showMessage(JobMessage::Error, QStringLiteral("指定给 MPEG 文件的目录不存在。"), settings_.mpegFolder);
-            StopRun();
-            return;
-        }
-    }
+    if (settings_.operation == Operation::TransferMPEG && !settings_.mpegFolder.isEmpty()
+        && !settings_.mpegFolder.endsWith(QLatin1Char('/')))
+        settings_.mpegFolder += QLatin1Char('/');
     if (settings_.operation != Operation::BurnExistingFile) {
         // The main window refuses production for an album without photos; so does the job.
         QString refusal;
@@ -226,6 +221,18 @@ void ProductionRun::Run()
             return;
         }
     }
+    // Everything that can be checked before the first step is, so a run does not stop half-way
+    // for a missing photo or a full disk; every problem found is shown.
+    const std::vector<JobMessage> problems = CheckBeforeRun(project_, settings_, workFolder_);
+    for (const JobMessage &m : problems)
+        showMessage(m.icon, m.text, m.detail, m.caption);
+    if (!problems.empty()) {
+        StopRun();
+        return;
+    }
+    if (const QString bg = project_.DiscMenuBGImage; stages_ && settings_.operation != Operation::TransferMPEG
+        && settings_.operation != Operation::BurnExistingFile && !bg.isEmpty() && !QFileInfo::exists(bg))
+        display_.log(QStringLiteral("the background picture %1 does not exist; the menu pages use the background colour").arg(bg));
 
     switch (settings_.operation) {
     case Operation::BurnCurrentProject:

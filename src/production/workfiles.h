@@ -17,4 +17,17 @@ QString ExportName(int n);               // "album_" + (n + 1) + ".mpg"
 // The silent audio file installed with the program.
 QString SilentAudioPath();
 
+// Removes the files runs write into `workFolder` (the names above, "videocd.bin"/".cue" and the
+// ".part" files of steps that were interrupted); other files and folders stay. Returns how many
+// files were removed.
+int RemoveWorkFiles(const QString &workFolder);
+
+// The template of the folder a disc image is staged in beside its destination (for
+// QTemporaryDir): it carries the process id, so a later run can tell a killed run's folder from
+// one in use.
+QString ImageStagingTemplate(const QString &folder);
+// Removes the staging folders in `folder` whose process has ended (a killed run's leftovers).
+// Returns how many were removed.
+int RemoveStaleImageStaging(const QString &folder);
+
 } // namespace vistrola

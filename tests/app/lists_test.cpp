@@ -48,11 +48,11 @@ private:
 };
 
 // Waits until `done` holds or about 10 s passed.
-bool waitFor(const std::function<bool()> &done)
+bool waitFor(const std::function<bool()> &done, int ms = 10000)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 10000) {
+    while (!done() && t.elapsed() < ms) {
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
@@ -255,8 +255,8 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     viewer.show();
 
     TkfxControlAnimation animation;
-    animation.SetEffect(QStringLiteral("淡入"));
-    animation.SetTime(100);
+    animation.animation().SetEffect(QStringLiteral("淡入"));
+    animation.animation().SetTime(100);
     animation.AttachToViewer(&viewer, QRect(QPoint(0, 0), viewer.contentsRect().size()));
     ASSERT_TRUE(animation.IsAttached());
     TPaintSurface *overlay = animation.Overlay();
@@ -266,17 +266,31 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     EXPECT_EQ(overlay->picture().pixelColor(middle), QColor(Qt::red));
 
     viewer.setImage(blue); // hidden under the overlay
+    int finished = 0;
+    QObject::connect(&animation, &TkfxControlAnimation::finished, [&] { ++finished; });
     animation.PlayOnControl();
-    EXPECT_EQ(animation.LastEffectName(), QStringLiteral("淡入"));
-    EXPECT_EQ(overlay->picture().pixelColor(middle), QColor(Qt::blue)) << "ends on the new look";
-    EXPECT_GT(animation.LastAnimatePercents().size(), 1u);
-
-    animation.ReleaseControl();
-    EXPECT_FALSE(animation.IsAttached());
+    EXPECT_TRUE(animation.IsPlaying()) << "playing goes on from the event loop";
+    ASSERT_TRUE(waitFor([&] { return finished == 1; }));
+    EXPECT_EQ(animation.animation().LastEffectName(), QStringLiteral("淡入"));
+    EXPECT_FALSE(animation.IsAttached()) << "the overlay goes at the end";
     EXPECT_EQ(viewer.findChild<TPaintSurface *>(), nullptr);
-    EXPECT_EQ(animation.StartFrame(), nullptr);
-    EXPECT_EQ(animation.EndFrame(), nullptr);
+    EXPECT_EQ(animation.animation().StartFrame(), nullptr);
+    EXPECT_EQ(animation.animation().EndFrame(), nullptr);
+
+    // Released while playing: at once, and without finished().
+    viewer.setImage(red);
+    animation.AttachToViewer(&viewer, QRect(QPoint(0, 0), viewer.contentsRect().size()));
+    animation.animation().SetTime(5000);
+    viewer.setImage(blue);
+    animation.PlayOnControl();
+    waitFor([] { return false; }, 50);
+    animation.ReleaseControl();
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_EQ(viewer.findChild<TPaintSurface *>(), nullptr);
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(finished, 1);
     // Playing or releasing again without an attachment does nothing.
     animation.PlayOnControl();
     animation.ReleaseControl();
+    EXPECT_FALSE(animation.IsPlaying());
 }

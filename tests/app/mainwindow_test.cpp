@@ -490,6 +490,29 @@ TEST(MainWindow, PreviewAndBurnNameTheFirstAlbumWithoutPhotos)
     EXPECT_EQ(fake->messages[0].caption, QStringLiteral("Vistrola 专业版"));
 }
 
+TEST(MainWindow, PreviewOpensThePreviewWindowOnTheMenuOfTheProject)
+{
+    QTemporaryDir dir;
+    const QString a = writePhoto(dir.path(), QStringLiteral("a.jpg"));
+    const QString file = writeProject(dir.path(), {{QStringLiteral("一"), {a}}, {QStringLiteral("二"), {a}}});
+    FakeServices *fake = nullptr;
+    auto w = makeWindow(fake, file);
+    QString title;
+    QStringList enabledKeys;
+    fake->onExec = [&](QDialog &d) {
+        d.show();
+        title = d.windowTitle();
+        for (const char *key : {"btn1", "btn2", "btn3"})
+            if (d.findChild<QWidget *>(QString::fromLatin1(key))->isEnabled())
+                enabledKeys << QString::fromLatin1(key);
+        return int(QDialog::Rejected);
+    };
+    child<QAction>(w.get(), "actPreview")->trigger();
+    EXPECT_TRUE(fake->messages.empty()) << fake->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(title, QStringLiteral("预览"));
+    EXPECT_EQ(enabledKeys, (QStringList{QStringLiteral("btn1"), QStringLiteral("btn2")}));
+}
+
 TEST(MainWindow, HelpHomePageAndAbout)
 {
     FakeServices *fake = nullptr;

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QEventLoop>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vistrola;
@@ -348,6 +350,18 @@ std::unique_ptr<TfrmProMain> sampleWindow(const QTemporaryDir &dir, FakeServices
     return makeWindow(fake, file);
 }
 
+bool waitFor(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
 void clickItem(QListWidget *list, int row)
 {
     list->scrollToItem(list->item(row));
@@ -372,7 +386,7 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&](const QString &effect) { played << effect; });
 
     child<QTabWidget>(w.get(), "pclMain")->setCurrentIndex(2);
-    ASSERT_EQ(played.size(), 1);
+    ASSERT_TRUE(waitFor([&] { return played.size() == 1; }));
     auto *ptbTransition = child<TPaintSurface>(w.get(), "ptbTransition");
     EXPECT_TRUE(ptbTransition->isVisible());
     EXPECT_FALSE(child<QLabel>(w.get(), "imgTransition1")->isVisible());
@@ -391,33 +405,44 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
 
     auto *list = child<QListWidget>(w.get(), "lsbTransitionStyle");
     clickItem(list, 7);
-    ASSERT_EQ(played.size(), 2);
+    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }));
     EXPECT_EQ(played.last(), list->item(7)->text());
 
     child<QSlider>(w.get(), "rsdTransitionSpeed")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(played.size(), 3);
+    EXPECT_TRUE(waitFor([&] { return played.size() == 3; }));
 
     selectAlbum(*w, 1); // sets the slider to 9 and the list to the album's entry: no sample
+    waitFor([] { return false; }, 100);
     EXPECT_EQ(played.size(), 3);
 
     child<QPushButton>(w.get(), "btnPlay")->click();
-    EXPECT_EQ(played.size(), 4);
+    EXPECT_TRUE(waitFor([&] { return played.size() == 4; }));
     // "随机选择" lets the engine pick one of the registered effects.
     EXPECT_TRUE(TransitionNames().mid(2).contains(played.last())) << played.last().toStdString();
 }
 
-TEST(TransitionSample, TheWindowKeepsHandlingEventsWhileItPlays)
+TEST(TransitionSample, PlaysFromTheEventLoopForItsTimeAndIgnoresClicksMeanwhile)
 {
     QTemporaryDir dir;
     FakeServices *fake = nullptr;
     auto w = sampleWindow(dir, fake);
     w->show();
-    bool timerFired = false, firedBeforeTheEnd = false;
-    QTimer::singleShot(100, [&] { timerFired = true; });
-    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] { firedBeforeTheEnd = timerFired; });
+    int played = 0;
     QElapsedTimer clock;
+    qint64 lasted = -1;
+    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] {
+        ++played;
+        lasted = clock.elapsed();
+    });
+    auto *btnPlay = child<QPushButton>(w.get(), "btnPlay");
     clock.start();
-    child<QPushButton>(w.get(), "btnPlay")->click();
-    EXPECT_TRUE(firedBeforeTheEnd);
-    EXPECT_GE(clock.elapsed(), 300) << "speed 10 plays for 400 ms";
+    btnPlay->click();
+    EXPECT_EQ(played, 0) << "the click returns at once";
+    EXPECT_FALSE(btnPlay->isEnabled());
+    clickItem(child<QListWidget>(w.get(), "lsbTransitionStyle"), 3); // a sample plays: nothing more
+    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    EXPECT_GE(lasted, 380) << "speed 10 plays for 400 ms";
+    EXPECT_TRUE(btnPlay->isEnabled());
+    waitFor([] { return false; }, 600);
+    EXPECT_EQ(played, 1);
 }

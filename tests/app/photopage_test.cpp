@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -190,6 +191,23 @@ TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFo
     ASSERT_EQ(w->project().SelectedAlbum->Photos.size(), 4u);
     EXPECT_EQ(w->project().SelectedAlbum->Photos[0]->FileName, files[2]);
     EXPECT_EQ(w->project().SelectedAlbum->Photos[3]->FileName, files[1]);
+}
+
+TEST(PhotoPage, PhotosWhoseNamesAProjectFileCannotHoldAreRefused)
+{
+    // Linux allows control characters in file names; XML does not, so such a photo would make
+    // the project unsaveable.
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 2);
+    const QString odd = dir.filePath(QStringLiteral("odd\x01name.jpg"));
+    ASSERT_TRUE(QFile::copy(files[1], odd));
+    auto [fake, w] = windowWith({files[0], odd});
+    EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a0")});
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(fake->messages[0].text.contains(dir.filePath(QStringLiteral("odd\\u0001name.jpg")))) << fake->messages[0].text.toStdString();
+    w->StoreSelectedAlbum();
+    EXPECT_TRUE(SaveProject(w->project(), dir.filePath(QStringLiteral("p.vsa"))).ok());
 }
 
 TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
@@ -567,30 +585,34 @@ TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
     EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
 }
 
-TEST(PhotoPage, ARowChosenWhileTheViewerPlaysIsShownAfterwardsSoThePanelNeverEditsTheWrongRow)
+TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEditsTheWrongRow)
 {
     QTemporaryDir dir;
     auto [fake, w] = windowWith(makePhotos(dir, 3));
     for (int i = 0; i < 3; ++i) {
         TPhoto p = w->photoModel()->row(i).photo;
         p.TransitionStyle = QStringLiteral("淡入");
-        p.TransitionSpeed = 10;
+        p.TransitionSpeed = 1; // 4 s
         p.PhotoDelay = 10 + i;
         w->photoModel()->setPhoto(i, p);
     }
     int played = 0;
     QObject::connect(w.get(), &TfrmProMain::viewerTransitionPlayed, [&] { ++played; });
-    // The user picks row 2 while row 1's transition plays.
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
-    QTimer::singleShot(150, w.get(), [&] {
-        EXPECT_TRUE(w->isHourglass());
-        lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
-    });
-    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return played == 2; }));
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
-    EXPECT_EQ(rseMyPhotoDelay->value(), 12) << "the panel shows row 2";
+    auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
+    lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11; }));
+    ASSERT_NE(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "row 1's transition plays";
+    EXPECT_FALSE(w->isHourglass());
+
+    // The user picks row 2 meanwhile: the panel follows at once, row 2's transition replaces row 1's.
+    lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 12; }, 1000));
+    EXPECT_EQ(ievViewer->findChildren<QWidget *>(QStringLiteral("pnlTransitionOverlay")).size(), 1);
     rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
+    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr);
 }

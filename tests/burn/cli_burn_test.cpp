@@ -244,7 +244,10 @@ TEST_F(BurnCommand, ImageAndBurnInOneRun)
     const QString out = dir_.filePath(QStringLiteral("disc.bin"));
     MakeOptions o;
     o.workDir = work;
-    const Make m = make({QStringLiteral("image"), project, QStringLiteral("--burn"), QStringLiteral("file:") + out}, o);
+    // The work files are kept to compare the burnt disc with the image.
+    const Make m = make({QStringLiteral("image"), project, QStringLiteral("--burn"), QStringLiteral("file:") + out,
+                         QStringLiteral("--keep-work-files")},
+                        o);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_TRUE(m.out.contains(kBurnDone));
     EXPECT_EQ(readFile(out), readFile(work + QStringLiteral("videocd.bin")));

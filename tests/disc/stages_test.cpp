@@ -86,6 +86,8 @@ protected:
         job.settings().operation = Operation::TransferCurrentProject;
         job.settings().imageFile = bin;
         job.settings().storePhotos = false;
+        // The tests look at the work files afterwards.
+        job.settings().keepWorkFiles = true;
     }
 
     QTemporaryDir dir_;
@@ -294,7 +296,7 @@ TEST(CliImage, RefusesBadOptions)
     const Case cases[] = {
         {{vsa}, 2, "在继续之前请为新视频指定一个有效的输出文件名。"},
         {{vsa, QStringLiteral("--out"), QStringLiteral("  ")}, 2, "在继续之前请为新视频指定一个有效的输出文件名。"},
-        {{vsa, QStringLiteral("--out"), QStringLiteral("a\"b.bin")}, 2, "在继续之前请为新视频指定一个有效的输出文件名。"},
+        {{vsa, QStringLiteral("--out"), QStringLiteral("a\"b.bin")}, 2, "holds a double quote, which a cue sheet cannot hold"},
         {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("no/such/x.bin"))}, 1, "does not exist"},
         {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.bin")), QStringLiteral("--format"), QStringLiteral("dvd")}, 2, "unknown --format"},
         {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.bin")), QStringLiteral("--tv"), QStringLiteral("secam")}, 2, "unknown --tv"},

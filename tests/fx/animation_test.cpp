@@ -24,6 +24,12 @@ TkfxBitmap solid(int w, int h, std::uint32_t colour)
     return b;
 }
 
+bool sameBits(const TkfxBitmap &a, const TkfxBitmap &b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height()
+           && std::equal(a.Bits(), a.Bits() + a.PixelCount(), b.Bits());
+}
+
 std::uint8_t dissolveLevel(int p)
 {
     return std::uint8_t(Round((long double)p / 100 * 255));
@@ -483,4 +489,51 @@ TEST(FxChoice, RandomStyleDrawsTheTileCountOthersTakeThePhotos)
     EXPECT_EQ(ChooseTransition(ani, kRandomTransition, 3, TkfxTileRule::PhotoTileCount), 3);
     EXPECT_EQ(FxRandSeed(), sixSeed);
     EXPECT_EQ(ani.Effect(), kRandomTransition);
+}
+
+TEST(FxAnimation, SteppedRunComposesTheSameFramesAsTheOfflineRun)
+{
+    const TkfxBitmap from0 = solid(70, 50, 0xFF102030u), to0 = solid(70, 50, 0xFFF0E0D0u);
+    for (const char *effect : {"平滑对角淡入淡出", "像素", "位图动画"}) {
+        SCOPED_TRACE(effect);
+        TkfxBitmap from = from0, to = to0;
+        TkfxAnimation ani;
+        ani.SetEffect(QString::fromUtf8(effect));
+        ani.SetTileCount(2);
+        ani.SetStartFrame(&from);
+        ani.SetEndFrame(&to);
+        std::vector<TkfxBitmap> offline;
+        ani.OnAfterNewFrame = [&](TkfxBitmap &frame, bool &) { offline.push_back(frame); };
+        ani.RenderPercents({0, 37, 80});
+        ani.OnAfterNewFrame = nullptr;
+        std::vector<std::string> events;
+        ani.OnStart = [&](TkfxAnimation &) { events.push_back("start"); };
+        ani.OnFinish = [&](TkfxAnimation &) { events.push_back("finish"); };
+
+        ASSERT_TRUE(ani.BeginFrames());
+        EXPECT_TRUE(ani.IsStepping());
+        const int percents[] = {0, 37, 80};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(sameBits(ani.FrameAt(percents[i]), offline[std::size_t(i)])) << percents[i];
+        ani.EndFrames();
+        EXPECT_FALSE(ani.IsStepping());
+        EXPECT_EQ(events, (std::vector<std::string>{"start", "finish"}));
+        EXPECT_EQ(*to.PixelAt(5, 5), 0xFFF0E0D0u) << "the closing pass restores the alpha of \"to\"";
+    }
+
+    // Nothing to compose: false, and the caller shows "to" itself.
+    TkfxBitmap from = from0, to = to0;
+    TkfxAnimation ani;
+    int finished = 0;
+    ani.OnFinish = [&](TkfxAnimation &) { ++finished; };
+    ani.SetStartFrame(&from);
+    ani.SetEndFrame(&to);
+    ani.SetEffect(QStringLiteral("nope"));
+    EXPECT_FALSE(ani.BeginFrames());
+    EXPECT_EQ(finished, 1);
+    ani.SetEndFrame(nullptr);
+    ani.SetEffect(QStringLiteral("过渡"));
+    EXPECT_FALSE(ani.BeginFrames());
+    EXPECT_EQ(finished, 1) << "a missing picture fires no event";
+    ani.EndFrames(); // nothing going on: nothing happens
 }

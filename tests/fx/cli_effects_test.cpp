@@ -49,7 +49,7 @@ TEST(CliEffects, BadArgumentsAreOneLineErrors)
     for (QStringList args : cases) {
         args.prepend(QStringLiteral("effects"));
         const RunResult r = runMake(args);
-        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith("vistrola-make effects: ")) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     }

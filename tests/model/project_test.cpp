@@ -119,6 +119,23 @@ TEST(Project, NewPhotoTakesDefaultsAndExif)
     EXPECT_EQ(photo->PhotoText_Font.Size, 20);
 }
 
+TEST(Project, ExifTextsFitTheProjectFile)
+{
+    // A date cut to 20 characters ends without a blank; control characters, which the project
+    // file cannot hold, are gone from both texts.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.jpg"));
+    ASSERT_TRUE(test::writeFile(path, test::jpegWithExif(QStringLiteral("2024:05:01 10:20:30 +01:00"),
+                                                         QStringLiteral("Lake\x01 at\x1f dawn"))));
+    auto photo = NewPhoto(path, {});
+    EXPECT_EQ(photo->PhotoDate, QStringLiteral("2024:05:01 10:20:30"));
+    EXPECT_EQ(photo->Comments, QStringLiteral("Lake at dawn"));
+    const QString unicode = dir.filePath(QStringLiteral("u2.jpg"));
+    ASSERT_TRUE(test::writeFile(unicode, test::jpegWithExif(QStringLiteral("2020:01:02 03:04:05"),
+                                                            QStringLiteral("长城") + QChar(0x0001) + QChar(0xFFFF), true)));
+    EXPECT_EQ(NewPhoto(unicode, {})->Comments, QStringLiteral("长城"));
+}
+
 TEST(Project, UnicodeCommentIsDecoded)
 {
     QTemporaryDir dir;

@@ -219,6 +219,8 @@ TEST_F(ProjectFile, BadFilesReportAndKeepAlbumsReadSoFar)
          "'1x' is not a valid integer value"},
         {"count too large", QString(text).replace(QStringLiteral("PhotoCount=\"1\""), QStringLiteral("PhotoCount=\"2\"")),
          "PhotoCount"},
+        {"count far too large", QString(text).replace(QStringLiteral("PhotoCount=\"1\""), QStringLiteral("PhotoCount=\"2147483647\"")),
+         "PhotoCount is 2147483647, but the list holds only 1 photos"},
         {"album count too large", QString(text).replace(QStringLiteral("AlbumCount=\"2\""), QStringLiteral("AlbumCount=\"3\"")),
          "AlbumCount"},
         {"not a project", QStringLiteral("<html><body/></html>"), "Attribute"},
@@ -239,6 +241,72 @@ TEST_F(ProjectFile, BadFilesReportAndKeepAlbumsReadSoFar)
             EXPECT_EQ(p.Albums.size(), 2u) << "albums read before the error stay";
         }
     }
+}
+
+TEST_F(ProjectFile, TextsLoseWhatXmlCannotHoldAndPathsThatCannotBeSavedAreNamed)
+{
+    Project p;
+    TAlbum *a = p.AddAlbum(QStringLiteral("相册\x02 1"));
+    a->PhotoText = QStringLiteral("caption\x01");
+    auto photo = std::make_unique<TPhoto>();
+    photo->FileName = QStringLiteral("/photos/a.jpg");
+    photo->PhotoText = QStringLiteral("标题") + QChar(0xFFFE);
+    photo->Comments = QStringLiteral("x\x1by");
+    a->AddPhoto(std::move(photo));
+    const QString path = file(QStringLiteral("p.vsa"));
+    ASSERT_TRUE(SaveProject(p, path).ok());
+    Project q;
+    q.ClearProject();
+    ASSERT_TRUE(LoadProject(q, path).ok());
+    EXPECT_EQ(q.Albums[0]->Name, QStringLiteral("相册 1"));
+    EXPECT_EQ(q.Albums[0]->PhotoText, QStringLiteral("caption"));
+    EXPECT_EQ(q.Albums[0]->Photos[0]->PhotoText, QStringLiteral("标题"));
+    EXPECT_EQ(q.Albums[0]->Photos[0]->Comments, QStringLiteral("xy"));
+
+    // A path cannot lose a character (it would name another file): the save fails, says which
+    // path and why, and the previous file stays.
+    const QByteArray before = test::readFile(path);
+    p.Albums[0]->Musics << QStringLiteral("/music/song\x01.mp3");
+    const OpResult r = SaveProject(p, path);
+    ASSERT_TRUE(r.isFailed());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("/music/song\\u0001.mp3"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("cannot store"))) << r.message.toStdString();
+    EXPECT_EQ(test::readFile(path), before);
+}
+
+TEST_F(ProjectFile, RelativePathsAreTakenFromTheProjectFilesFolder)
+{
+    // A hand-written project, read from another current folder.
+    const QString folder = dir.filePath(QStringLiteral("trip"));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/trip.vsa");
+    ASSERT_TRUE(test::writeFile(
+        path, "<Project><Basic AlbumCount=\"1\" DiscMenuBGImage=\"bg/menu.jpg\" DiscMenuBGMusic=\"\" DiscMenuBGColor=\"0\" "
+              "DiscMenuFrameColor=\"0\" DiscMenuTextColor=\"0\" DiscMenuPageIcons=\"4\" NoDiscMenu=\"0\">"
+              "<Album_0 Name=\"A\" TotalSize=\"0\" TransitionStyle=\"x\" TransitionSpeed=\"3\" TotalAudioLength=\"0\" "
+              "PhotoDelay=\"1\" TileCount=\"1\" PhotoTextType=\"1\" PhotoText=\"\" PhotoText_FontName=\"a\" "
+              "PhotoText_FontSize=\"8\" PhotoText_FontColor=\"0\" PhotoText_FontStyle=\"1\" PhotoText_Position=\"0\" "
+              "AutoLoop=\"0\" StretchScreen=\"0\" AutoSynchronize=\"0\" PhotoCount=\"3\" MusicCount=\"1\"><Photos>"
+              "<P FileName=\"a.jpg\" PhotoDate=\"\" Comments=\"\" TransitionStyle=\"x\" TransitionSpeed=\"3\" TileCount=\"1\" "
+              "PhotoDelay=\"1\" PhotoText=\"\" PhotoText_FontName=\"a\" PhotoText_FontSize=\"8\" PhotoText_FontColor=\"0\" "
+              "PhotoText_FontStyle=\"1\" PhotoText_Position=\"0\"/>"
+              "<P FileName=\"/abs/b.jpg\" PhotoDate=\"\" Comments=\"\" TransitionStyle=\"x\" TransitionSpeed=\"3\" TileCount=\"1\" "
+              "PhotoDelay=\"1\" PhotoText=\"\" PhotoText_FontName=\"a\" PhotoText_FontSize=\"8\" PhotoText_FontColor=\"0\" "
+              "PhotoText_FontStyle=\"1\" PhotoText_Position=\"0\"/>"
+              "<P FileName=\"C:\\Photos\\c.jpg\" PhotoDate=\"\" Comments=\"\" TransitionStyle=\"x\" TransitionSpeed=\"3\" "
+              "TileCount=\"1\" PhotoDelay=\"1\" PhotoText=\"\" PhotoText_FontName=\"a\" PhotoText_FontSize=\"8\" "
+              "PhotoText_FontColor=\"0\" PhotoText_FontStyle=\"1\" PhotoText_Position=\"0\"/>"
+              "</Photos><Musics><M FileName=\"../music/song.mp3\"/></Musics></Album_0></Basic></Project>"));
+    Project p;
+    p.ClearProject();
+    ASSERT_TRUE(LoadProject(p, path).ok());
+    const TAlbum &a = *p.Albums[0];
+    EXPECT_EQ(a.Photos[0]->FileName, folder + QStringLiteral("/a.jpg"));
+    EXPECT_EQ(a.Photos[1]->FileName, QStringLiteral("/abs/b.jpg"));
+    EXPECT_EQ(a.Photos[2]->FileName, QStringLiteral("C:\\Photos\\c.jpg")) << "a path of another system stays as it is";
+    EXPECT_EQ(a.Musics.value(0), dir.filePath(QStringLiteral("music/song.mp3")));
+    EXPECT_EQ(p.DiscMenuBGImage, folder + QStringLiteral("/bg/menu.jpg"));
+    EXPECT_TRUE(p.DiscMenuBGMusic.isEmpty());
 }
 
 TEST_F(ProjectFile, MissingFileChangesNothing)

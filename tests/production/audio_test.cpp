@@ -234,16 +234,19 @@ TEST(AlbumAudio, MissingOrBrokenMusicGivesTheMessageForEachFile)
     AudioRun t;
     ASSERT_TRUE(writeFile(t.music(QStringLiteral("broken.mp3")), QByteArray(3000, 'z')));
     ASSERT_TRUE(writeSilentWav(t.music(QStringLiteral("good.wav")), 1000));
+    // A missing file of another kind than MP3 or WAV gives the message too.
     t.album->Musics << t.music(QStringLiteral("gone.mp3")) << t.music(QStringLiteral("broken.mp3"))
-                    << t.music(QStringLiteral("gone.wav")) << t.music(QStringLiteral("good.wav"));
+                    << t.music(QStringLiteral("gone.wav")) << t.music(QStringLiteral("good.wav"))
+                    << t.music(QStringLiteral("gone.ogg"));
     auto run = t.make();
     EXPECT_FALSE(run->PreprocessAudio(0));
-    ASSERT_EQ(t.display.messages.size(), 3u);
+    ASSERT_EQ(t.display.messages.size(), 4u);
     for (const JobMessage &m : t.display.messages) {
         EXPECT_EQ(m.text, QStringLiteral("预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。"));
         EXPECT_EQ(m.icon, JobMessage::Error);
     }
     EXPECT_TRUE(t.display.messages[0].detail.contains(QStringLiteral("gone.mp3")));
+    EXPECT_TRUE(t.display.messages[3].detail.contains(QStringLiteral("gone.ogg does not exist")));
     // The good file was still processed.
     EXPECT_TRUE(ReadWavFormat(t.work + MovieWavName(0, 3)).isCdAudio());
     EXPECT_TRUE(run->outcome().isFailed());

@@ -237,7 +237,7 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
         QFile::remove(dir.filePath(QStringLiteral("p1.jpg")));
         const Make gone = make(args, work);
         EXPECT_EQ(gone.exitCode, 1);
-        EXPECT_TRUE(gone.err.contains(QStringLiteral("p1.jpg does not exist"))) << gone.err.toStdString();
+        EXPECT_TRUE(gone.err.contains(QStringLiteral("p1.jpg: does not exist"))) << gone.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/album_1.mpg")));
 }

@@ -221,6 +221,7 @@ TEST(ProductionJob, MpegExportOfTwoAlbums)
 
     ProductionJob job;
     f.setUp(job);
+    job.settings().keepWorkFiles = true; // compared with the exports below
     Seen seen;
     seen.watch(job);
     EXPECT_EQ(job.logLines().value(0), QStringLiteral("Vistrola 专业版 ") + VersionText());
@@ -358,11 +359,11 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
         const char *detail;
     } cases[] = {
         {"missing photo", [](Fixture &f) { QFile::remove(f.project.Albums[0]->Photos[0]->FileName); },
-         "系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [cannot open", "cannot open"},
+         "照片文件不存在或无法读取。", "A_0.jpg: does not exist"},
         {"unreadable photo", [](Fixture &f) { writeFile(f.project.Albums[0]->Photos[0]->FileName, "BAD"); },
          "系统尝试打开一个 M1V 文件进行写入时发生错误。", "not a picture"},
         {"missing music", [](Fixture &f) { f.project.Albums[0]->Musics << f.dir.filePath(QStringLiteral("gone.mp3")); },
-         "预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。", "gone.mp3 does not exist"},
+         "预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。", "gone.mp3: does not exist"},
         {"export target is a folder", [](Fixture &f) { QDir().mkpath(f.out + QStringLiteral("album_1.mpg/x")); },
          "无法将相册视频复制到输出文件夹。", "album_1.mpg"},
         {"export folder missing", [](Fixture &f) { f.out = f.dir.filePath(QStringLiteral("gone/")); },

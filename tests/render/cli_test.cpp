@@ -35,7 +35,7 @@ TEST(CliConvert, ConvertsThroughEveryWrittenFormat)
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains("does not exist")) << bad.err.toStdString();
     const RunResult ext = runMake({QStringLiteral("convert"), from, dir.filePath(QStringLiteral("x.wmf"))});
-    EXPECT_EQ(ext.exitCode, 1);
+    EXPECT_EQ(ext.exitCode, 2);
 }
 
 TEST(CliFrame, ComposesTheSampleProjectsFrames)

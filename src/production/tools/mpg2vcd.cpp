@@ -1,5 +1,7 @@
 #include "production/tools/mpg2vcd.h"
 
+#include "production/workfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -478,7 +480,9 @@ OpResult TMPG2VCD::BuildImage(const QString &binPath)
 
     // The image is written in a staging folder beside its destination and moved into place when
     // complete, so neither a failure nor a cancel leaves a half-written image under its name.
-    auto stage = std::make_unique<QTemporaryDir>(folder + QStringLiteral("/.vistrola-image-XXXXXX"));
+    // A killed run's staging folder goes first.
+    RemoveStaleImageStaging(folder);
+    auto stage = std::make_unique<QTemporaryDir>(ImageStagingTemplate(folder));
     if (!stage->isValid())
         return OpResult::failed(QStringLiteral("cannot write into the folder '%1'").arg(folder));
     // Every source file is handed to the builder as a link with a plain ASCII name in the staging

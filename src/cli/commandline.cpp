@@ -1,0 +1,161 @@
+#include "cli/commandline.h"
+
+#include <algorithm>
+
+namespace vistrola::cli {
+
+namespace {
+
+// "  --out FILE" / "  -h, --help" as the option list shows it.
+QString optionSynopsis(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &n : option.names())
+        names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QLatin1Char(' ') + option.valueName();
+    return text;
+}
+
+// Appends `text` wrapped to `width` columns, continuation lines indented by `indent`.
+void appendWrapped(QString &help, const QString &first, const QString &text, int indent, int width = 100)
+{
+    QString line = first.leftJustified(indent);
+    if (!first.isEmpty() && first.size() >= indent) {
+        help += first + QLatin1Char('\n');
+        line = QString(indent, QLatin1Char(' '));
+    }
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        if (p > 0)
+            line = QString(indent, QLatin1Char(' '));
+        bool empty = true;
+        for (const QString &word : paragraphs[p].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!empty && line.size() + 1 + word.size() > width) {
+                help += line + QLatin1Char('\n');
+                line = QString(indent, QLatin1Char(' '));
+                empty = true;
+            }
+            line += (empty ? QString() : QStringLiteral(" ")) + word;
+            empty = false;
+        }
+        help += line.trimmed().isEmpty() ? QStringLiteral("\n") : line + QLatin1Char('\n');
+    }
+}
+
+} // namespace
+
+QString ExitStatusHelp()
+{
+    return QStringLiteral("Exit status: 0 done, 1 failed, 2 usage error, 130 cancelled (Ctrl-C).\n");
+}
+
+CommandLine::CommandLine(const char *command, const QString &arguments, const QString &description)
+    : command_(command),
+      arguments_(arguments),
+      description_(description),
+      help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
+{
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOption(help_);
+}
+
+void CommandLine::addOption(const QCommandLineOption &option)
+{
+    parser_.addOption(option);
+    options_.push_back(option);
+}
+
+void CommandLine::addOptions(std::initializer_list<const QCommandLineOption *> options)
+{
+    for (const QCommandLineOption *o : options)
+        addOption(*o);
+}
+
+void CommandLine::addArgument(const QString &name, const QString &description)
+{
+    positional_.emplace_back(name, description);
+}
+
+void CommandLine::addExample(const QString &commandLine, const QString &what)
+{
+    examples_.emplace_back(commandLine, what);
+}
+
+QString CommandLine::helpText() const
+{
+    QString help = QStringLiteral("Usage: vistrola-make %1 %2\n\n").arg(QLatin1String(command_), arguments_);
+    appendWrapped(help, {}, description_, 0);
+    if (!positional_.empty()) {
+        help += QStringLiteral("\nArguments:\n");
+        for (const auto &[name, text] : positional_)
+            appendWrapped(help, QStringLiteral("  ") + name, text, 28);
+    }
+    help += QStringLiteral("\nOptions:\n");
+    std::vector<QCommandLineOption> all = options_;
+    all.push_back(help_);
+    for (const QCommandLineOption &o : all) {
+        QString text = o.description();
+        if (!o.defaultValues().isEmpty()) {
+            const bool stop = text.endsWith(QLatin1Char('.'));
+            if (stop)
+                text.chop(1);
+            text += QStringLiteral(" (default: %1)").arg(o.defaultValues().join(QStringLiteral(", ")));
+            if (stop)
+                text += QLatin1Char('.');
+        }
+        appendWrapped(help, QStringLiteral("  ") + optionSynopsis(o), text, 28);
+    }
+    if (!examples_.empty()) {
+        help += QStringLiteral("\nExamples:\n");
+        for (const auto &[line, what] : examples_) {
+            help += QStringLiteral("  ") + line + QLatin1Char('\n');
+            if (!what.isEmpty())
+                appendWrapped(help, {}, what, 6);
+        }
+    }
+    help += QLatin1Char('\n') + ExitStatusHelp();
+    return help;
+}
+
+int CommandLine::parse(const QStringList &args, int minArgs, int maxArgs)
+{
+    if (!parser_.parse(args))
+        return usageError(parser_.errorText());
+    if (parser_.isSet(help_)) {
+        out() << helpText();
+        out().flush();
+        return kExitOk;
+    }
+    const qsizetype n = parser_.positionalArguments().size();
+    if (n < minArgs || (maxArgs >= 0 && n > maxArgs)) {
+        if (n > maxArgs && maxArgs >= 0 && n > 0)
+            return usageError(QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().value(maxArgs)));
+        QStringList names;
+        for (const auto &argument : positional_)
+            names << argument.first;
+        return usageError(names.isEmpty() ? QStringLiteral("missing arguments")
+                                          : QStringLiteral("%1 expected").arg(names.join(QLatin1Char(' '))));
+    }
+    return kGoOn;
+}
+
+int CommandLine::usageError(const QString &message) const
+{
+    fail(command_, message + QStringLiteral(" (see 'vistrola-make help %1')").arg(QLatin1String(command_)));
+    return kExitUsage;
+}
+
+int CommandLine::failure(const QString &message) const
+{
+    return fail(command_, message);
+}
+
+int CommandLine::cancelled() const
+{
+    fail(command_, QStringLiteral("cancelled"));
+    return kExitCancelled;
+}
+
+} // namespace vistrola::cli
