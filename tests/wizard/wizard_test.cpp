@@ -135,7 +135,6 @@ TEST(Wizard, PageOneChecksTheNameOfEachOperation)
         {"rdbTransferCurProject", "txtOutputFile", QStringLiteral("\"\""), noName},
         {"rdbTransferCurProject", "txtOutputFile", QStringLiteral("disc\".bin"), noName},
         {"rdbTransferCurProject", "txtOutputFile", dir.path(), noName},
-        {"rdbTransferCurProject", "txtOutputFile", dir.filePath(QStringLiteral("none/x.bin")), QStringLiteral("指定给映像文件的目录不存在。")},
         {"rdbTransferCurProject", "txtOutputFile", QLatin1Char('"') + dir.filePath(QStringLiteral("my disc")) + QStringLiteral("\" x"), {}},
         {"rdbTransferMPEG", "txtMPEGDirectory", QString(), QStringLiteral("在继续之前请为 MPEG 文件输入一个有效的输出目录。")},
         {"rdbTransferMPEG", "txtMPEGDirectory", dir.filePath(QStringLiteral("none")), QStringLiteral("指定给 MPEG 文件的目录不存在。")},

@@ -406,12 +406,10 @@ bool TfrmProMake::checkOperationPage()
         QString file = absoluteName(name);
         if (!QFileInfo(file).isDir() && QFileInfo(file).suffix().isEmpty())
             file += QStringLiteral(".bin");
-        const QFileInfo info(file);
-        if (info.isDir())
+        // A folder is no file name. Whether the image's folder takes files the run checks before
+        // its first step.
+        if (QFileInfo(file).isDir())
             return refuse(kNoName);
-        // Checked now rather than after the whole encode, when the image would be written.
-        if (!QFileInfo(info.absolutePath()).isDir())
-            return refuse(QStringLiteral("指定给映像文件的目录不存在。"));
         imageFile_ = file;
         return true;
     }
