@@ -135,6 +135,32 @@ void PhotoListModel::setPhoto(int i, const TPhoto &photo)
     emit dataChanged(index(i, 0), index(i, ColumnCount - 1));
 }
 
+std::int64_t PhotoListModel::refreshFile(const QString &path)
+{
+    std::int64_t delta = 0;
+    const std::int64_t size = QFileInfo(path).size();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        PhotoRow &r = rows_[i];
+        if (r.photo.FileName != path)
+            continue;
+        delta += size - r.fileSize;
+        r.fileSize = size;
+        r.thumbnail = QImage();
+        if (loader_) {
+            // A thumbnail of the old picture may still be queued: it must not come back.
+            loader_->discard({r.id});
+            if (r.thumbState != PhotoRow::Thumb::Pending)
+                ++pendingThumbs_;
+            r.thumbState = PhotoRow::Thumb::Pending;
+            loader_->request(r.id, path);
+        } else {
+            r.thumbState = PhotoRow::Thumb::Failed;
+        }
+        emit dataChanged(index(int(i), 0), index(int(i), ColumnCount - 1));
+    }
+    return delta;
+}
+
 std::vector<PhotoRow> PhotoListModel::takeRows(std::vector<int> rows)
 {
     std::sort(rows.begin(), rows.end());

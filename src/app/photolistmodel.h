@@ -53,6 +53,9 @@ public:
     const std::vector<PhotoRow> &rows() const { return rows_; }
     // Replaces the settings of row i and refreshes its columns.
     void setPhoto(int i, const TPhoto &photo);
+    // The file was written again (the photo editor saved it): the rows showing it read its size
+    // and thumbnail anew. Returns by how much their sizes together changed.
+    std::int64_t refreshFile(const QString &path);
     // Removes these rows (any order); returns them in ascending row order.
     std::vector<PhotoRow> takeRows(std::vector<int> rows);
     // Rows whose thumbnail is still being made.

@@ -3,10 +3,13 @@
 // album has a photo.
 
 #include "app/about.h"
+#include "app/imageviewer.h"
+#include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
 #include "app/qtmusicplayer.h"
 #include "app/transitionpage.h"
+#include "editor/prophotoeditor.h"
 #include "model/datapaths.h"
 #include "preview/propreview.h"
 #include "production/ui/discmenudialog.h"
@@ -76,9 +79,23 @@ void TfrmProMain::BurnCDClick()
     services_->exec(wizard);
 }
 
-void TfrmProMain::EditPhoto([[maybe_unused]] const QString &file)
+void TfrmProMain::EditPhoto(const QString &file)
 {
-    notAvailableYet(QStringLiteral("编辑照片"));
+    TfrmProPhotoEditor editor(*services_, this);
+    if (!editor.LoadFile(file))
+        return;
+    services_->exec(editor);
+    // What the editor wrote shows in the list at once: thumbnail, size and the viewer's picture.
+    QStringList saved = editor.savedFiles();
+    saved.removeDuplicates();
+    for (const QString &path : saved) {
+        const std::int64_t delta = photoModel_->refreshFile(path);
+        if (project_->SelectedAlbum)
+            project_->SelectedAlbum->TotalSize += delta;
+    }
+    if (saved.contains(file) && !photoPage_->viewer()->image().isNull())
+        photoPage_->viewer()->LoadFromFile(file);
+    UpdateStatusCounts();
 }
 
 void TfrmProMain::HelpClick()

@@ -88,6 +88,20 @@ QString UiServices::inputBox(QWidget *parent, const QString &caption, const QStr
     return dlg.textValue();
 }
 
+std::optional<QString> UiServices::inputQuery(QWidget *parent, const QString &caption, const QString &prompt,
+                                              const QString &proposed)
+{
+    QInputDialog dlg(parent);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(proposed);
+    dlg.setOkButtonText(QStringLiteral("确定"));
+    dlg.setCancelButtonText(QStringLiteral("取消"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
+
 QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &pipeFilter, bool multiple)
 {
@@ -118,6 +132,20 @@ QString UiServices::saveFileName(QWidget *parent, const QString &caption, const 
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(defaultSuffix); // before the overwrite question, so it asks about the real name
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+QString UiServices::saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &dir,
+                                            const QString &pipeFilter)
+{
+    bool hideDetails = false;
+    QFileDialog dlg(parent, caption, dir, QtFileFilter(pipeFilter, &hideDetails));
+    dlg.setOption(QFileDialog::HideNameFilterDetails, hideDetails);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();

@@ -45,6 +45,10 @@ public:
     virtual QString inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                              const QString &proposed);
 
+    // An input box whose Cancel is told apart from OK: nothing on Cancel.
+    virtual std::optional<QString> inputQuery(QWidget *parent, const QString &caption, const QString &prompt,
+                                              const QString &proposed);
+
     // File dialogs; an empty result means the user cancelled. `dir` is the folder to start in.
     virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &pipeFilter, bool multiple);
@@ -54,6 +58,9 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &pipeFilter, const QString &defaultSuffix);
 
+    // A save dialog that leaves the question about replacing an existing file to the caller.
+    virtual QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &dir,
+                                            const QString &pipeFilter);
     // A folder dialog that may create the folder; empty when the user cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &dir);
 

@@ -28,7 +28,11 @@ bool EncodePng(const QImage &image, QByteArray &out, QString &error);
 
 bool DecodeTiff(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
 bool TiffSize(Bytes in, QSize &size, QString &error);
+// The pages (directories) of a TIFF file, and one page's picture (page 0 is the first).
+int TiffPageCount(Bytes in);
+bool DecodeTiffPage(Bytes in, int page, const ImageReadOptions &options, ImageReadResult &result);
 bool EncodeTiff(const QImage &image, QByteArray &out, QString &error);
+bool EncodeTiffWith(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString &error);
 
 bool DecodeGifImage(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
 bool GifImageSize(Bytes in, QSize &size, QString &error);

@@ -331,6 +331,20 @@ bool EncodeImage(const QImage &image, ImageFormat format, QByteArray &out, QStri
     return ok;
 }
 
+bool EncodeTiff(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString *error)
+{
+    QString why;
+    out.clear();
+    bool ok = false;
+    if (image.isNull())
+        why = tr("There is no picture to write.");
+    else
+        ok = detail::EncodeTiffWith(image, options, out, why);
+    if (!ok && error)
+        *error = why;
+    return ok;
+}
+
 bool WriteImageFile(const QString &path, const QImage &image, QString *error, ImageFormat format, int jpegQuality)
 {
     if (format == ImageFormat::Unknown)

@@ -87,6 +87,21 @@ QImage ReadThumbnail(const QString &path, QSize box, QString *error = nullptr);
 // transparency), otherwise a dithered palette. The alpha channel is kept by PNG and TIFF.
 bool EncodeImage(const QImage &image, ImageFormat format, QByteArray &out, QString *error = nullptr,
                  int jpegQuality = 90);
+// TIFF writing with a chosen compression. 32-bit pictures are written as RGB (RGBA with
+// transparency): LZW (our coder), PackBits, or JPEG (YCbCr, opaque pictures only). Format_Indexed8
+// pictures are written with `bits` per pixel (1, 4 or 8; every index must fit): 1 bit as black and
+// white by each colour's luminance (CCITT Group 4 or PackBits), 4 and 8 bits as grey levels when
+// `grey` (the table's luminance), else as a palette (PackBits or LZW). Other combinations are
+// refused with a message.
+enum class TiffCompression { Lzw, PackBits, Jpeg, CcittGroup4 };
+struct TiffWriteOptions {
+    TiffCompression compression = TiffCompression::Lzw;
+    int bits = 8;
+    bool grey = false;
+    int jpegQuality = 90;
+};
+bool EncodeTiff(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString *error = nullptr);
+
 // Writes a picture by the file name's extension (or `format` when given), replacing the file only
 // when the whole picture was written.
 bool WriteImageFile(const QString &path, const QImage &image, QString *error = nullptr,

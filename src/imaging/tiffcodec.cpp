@@ -17,6 +17,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <tiffio.h>
@@ -364,13 +365,37 @@ bool TiffSize(Bytes in, QSize &size, QString &error)
     return true;
 }
 
+int TiffPageCount(Bytes in)
+{
+    MemoryFile file;
+    file.data = in.data;
+    file.size = in.size;
+    TiffCloser tif{openMemory(file, "r", std::int64_t(256) << 20)};
+    if (!tif.tif)
+        return 0;
+    // Counting walks the chain of directories; a damaged chain ends the count.
+    int pages = 1;
+    while (pages < 65536 && TIFFReadDirectory(tif.tif))
+        ++pages;
+    return pages;
+}
+
 bool DecodeTiff(Bytes in, const ImageReadOptions &options, ImageReadResult &result)
+{
+    return DecodeTiffPage(in, 0, options, result);
+}
+
+bool DecodeTiffPage(Bytes in, int page, const ImageReadOptions &options, ImageReadResult &result)
 {
     MemoryFile file;
     file.data = in.data;
     file.size = in.size;
     TiffCloser tif{openMemory(file, "r", allocationLimit(options))};
     if (!tif.tif) {
+        result.error = DamagedMessage(QStringLiteral("TIFF"), file.error);
+        return false;
+    }
+    if (page > 0 && !TIFFSetDirectory(tif.tif, tdir_t(page))) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), file.error);
         return false;
     }
@@ -456,6 +481,186 @@ bool EncodeTiff(const QImage &image, QByteArray &out, QString &error)
     }
     out = QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     return true;
+}
+
+namespace {
+
+// One row of TIFF samples, packed as the file stores them.
+using RowPacker = std::function<void(int y, std::uint8_t *row)>;
+
+// Writes an image of `h` rows of `lineSize` bytes each, made by `pack`, into `out`: LZW through our
+// own coder (raw strips), everything else through libtiff's coders one scan line at a time.
+// `setFields` sets the directory's fields other than compression and rows per strip.
+bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &options,
+               const std::function<void(TIFF *)> &setFields, const RowPacker &pack, QByteArray &out, QString &error)
+{
+    std::vector<std::uint8_t> bytes;
+    MemoryFile file;
+    file.out = &bytes;
+    {
+        TiffCloser tif{openMemory(file, "w", std::int64_t(1) << 32)};
+        if (!tif.tif) {
+            error = tr("Cannot write the TIFF file: %1").arg(file.error);
+            return false;
+        }
+        setFields(tif.tif);
+        std::uint32_t rps = std::max<std::uint32_t>(1, std::uint32_t((64 * 1024) / std::max<std::size_t>(lineSize, 1)));
+        std::vector<std::uint8_t> row(lineSize);
+        switch (options.compression) {
+        case TiffCompression::Lzw: {
+            TIFFSetField(tif.tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+            TIFFSetField(tif.tif, TIFFTAG_ROWSPERSTRIP, rps);
+            std::uint32_t strip = 0;
+            for (std::uint32_t y = 0; y < h; y += rps, ++strip) {
+                const std::uint32_t rows = std::min(rps, h - y);
+                std::vector<std::uint8_t> coded;
+                TiffLzwEncoderHandle state;
+                for (std::uint32_t r = 0; r < rows; ++r) {
+                    pack(int(y + r), row.data());
+                    TiffLzwEncode(row.data(), lineSize, coded, state);
+                }
+                TiffLzwEncode(nullptr, 0, coded, state);
+                if (TIFFWriteRawStrip(tif.tif, strip, coded.data(), tmsize_t(coded.size())) != tmsize_t(coded.size())) {
+                    error = tr("Cannot write the TIFF file: %1").arg(file.error);
+                    return false;
+                }
+            }
+            break;
+        }
+        case TiffCompression::PackBits:
+        case TiffCompression::Jpeg:
+        case TiffCompression::CcittGroup4: {
+            if (options.compression == TiffCompression::Jpeg) {
+                TIFFSetField(tif.tif, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+                TIFFSetField(tif.tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+                TIFFSetField(tif.tif, TIFFTAG_JPEGQUALITY, std::clamp(options.jpegQuality, 1, 100));
+                TIFFSetField(tif.tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+                rps = std::max<std::uint32_t>(16, (rps + 15) / 16 * 16); // whole blocks of subsampled rows
+            } else if (options.compression == TiffCompression::CcittGroup4) {
+                TIFFSetField(tif.tif, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+            } else {
+                TIFFSetField(tif.tif, TIFFTAG_COMPRESSION, COMPRESSION_PACKBITS);
+            }
+            TIFFSetField(tif.tif, TIFFTAG_ROWSPERSTRIP, rps);
+            for (std::uint32_t y = 0; y < h; ++y) {
+                pack(int(y), row.data());
+                if (TIFFWriteScanline(tif.tif, row.data(), y, 0) < 0) {
+                    error = tr("Cannot write the TIFF file: %1").arg(file.error);
+                    return false;
+                }
+            }
+            break;
+        }
+        }
+        if (!TIFFWriteDirectory(tif.tif)) {
+            error = tr("Cannot write the TIFF file: %1").arg(file.error);
+            return false;
+        }
+    }
+    out = QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    return true;
+}
+
+} // namespace
+
+bool EncodeTiffWith(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString &error)
+{
+    const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
+    if (image.format() != QImage::Format_Indexed8) {
+        if (options.compression == TiffCompression::Lzw)
+            return EncodeTiff(image, out, error);
+        if (options.compression == TiffCompression::CcittGroup4) {
+            error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
+            return false;
+        }
+        const bool alpha = image.hasAlphaChannel();
+        if (alpha && options.compression == TiffCompression::Jpeg) {
+            error = tr("JPEG compression cannot keep the picture's transparency.");
+            return false;
+        }
+        const QImage src = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        const int spp = alpha ? 4 : 3;
+        const std::size_t lineSize = std::size_t(w) * std::size_t(spp);
+        const auto fields = [&](TIFF *tif) {
+            TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+            TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+            TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+            TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, spp);
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+            TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+            TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+            if (alpha) {
+                const std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+                TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+            }
+        };
+        return writeRows(h, lineSize, options, fields,
+                         [&](int y, std::uint8_t *row) { std::memcpy(row, src.constScanLine(y), lineSize); }, out, error);
+    }
+
+    const int bits = options.bits;
+    const QList<QRgb> table = image.colorTable();
+    if ((bits != 1 && bits != 4 && bits != 8) || table.isEmpty() || table.size() > (1 << bits)) {
+        error = tr("A picture of %1 colours cannot be written with %2 bits per pixel.").arg(table.size()).arg(bits);
+        return false;
+    }
+    if (options.compression == TiffCompression::Jpeg) {
+        error = tr("JPEG compression is for true-colour pictures only.");
+        return false;
+    }
+    if (options.compression == TiffCompression::CcittGroup4 && bits != 1) {
+        error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
+        return false;
+    }
+    // The sample each index is written as.
+    std::uint8_t sample[256] = {};
+    for (int i = 0; i < table.size(); ++i) {
+        const QRgb c = table[i];
+        const int luma = (qRed(c) * 77 + qGreen(c) * 150 + qBlue(c) * 29 + 128) >> 8;
+        if (bits == 1)
+            sample[i] = luma < 128 ? 1 : 0; // min-is-white: 1 is black
+        else if (options.grey)
+            sample[i] = std::uint8_t((luma * ((1 << bits) - 1) + 127) / 255);
+        else
+            sample[i] = std::uint8_t(i);
+    }
+    const std::size_t lineSize = (std::size_t(w) * std::size_t(bits) + 7) / 8;
+    const auto fields = [&](TIFF *tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        if (bits == 1) {
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+        } else if (options.grey) {
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        } else {
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+            std::vector<std::uint16_t> r(std::size_t(1) << bits, 0), g(r.size(), 0), b(r.size(), 0);
+            for (int i = 0; i < table.size(); ++i) {
+                r[std::size_t(i)] = std::uint16_t(qRed(table[i]) * 257);
+                g[std::size_t(i)] = std::uint16_t(qGreen(table[i]) * 257);
+                b[std::size_t(i)] = std::uint16_t(qBlue(table[i]) * 257);
+            }
+            TIFFSetField(tif, TIFFTAG_COLORMAP, r.data(), g.data(), b.data());
+        }
+    };
+    const auto pack = [&](int y, std::uint8_t *row) {
+        const std::uint8_t *s = image.constScanLine(y);
+        if (bits == 8) {
+            for (std::uint32_t x = 0; x < w; ++x)
+                row[x] = sample[s[x]];
+            return;
+        }
+        std::memset(row, 0, lineSize);
+        for (std::uint32_t x = 0; x < w; ++x) {
+            const std::uint32_t bit = x * std::uint32_t(bits);
+            row[bit / 8] |= std::uint8_t(sample[s[x]] << (8 - bits - int(bit % 8)));
+        }
+    };
+    return writeRows(h, lineSize, options, fields, pack, out, error);
 }
 
 } // namespace vistrola::detail

@@ -28,27 +28,12 @@ bool ProductionRun::MuxAlbum(int n)
     mplex.OnDebug = [this](const QString &text) { display_.log(QStringLiteral("Mplex Debug:") + text); };
     mplex.OnProgress = [this](qint64 position, qint64 total) { setCurrent(position, total); };
     mplex.cancelRequested = [this] { return Cancelled(); };
-    bool failed = false;
-    bool encodeAgain = false;
-    int completion = -1;
-    mplex.OnError = [this, &failed, &encodeAgain, &mplex](const QString &errString, int) {
-        failed = true;
-        if (mplex.FrameDataLate() && !tightFit_ && !IsStills(settings_.mode)) {
-            encodeAgain = true;
-            return;
-        }
-        display_.log(QStringLiteral("ERROR:") + errString);
-        showMessage(JobMessage::Error, QStringLiteral("多线程处理当前相册的视频和音频时发生错误。"), errString);
-    };
-    mplex.OnConvertCompleted = [&completion](int retvalue) { completion = retvalue; };
-
     mplex.ClearInputs();
     mplex.AddInput(video);
     mplex.AddInput(audio);
     mplex.Format = FormatOf(settings_.mode);
-    QString why;
-    const bool muxed = mplex.StartMux(stream, &why);
-    if (encodeAgain) {
+    const ToolResult muxed = mplex.StartMux(stream);
+    if (muxed.isFailed() && mplex.FrameDataLate() && !tightFit_ && !IsStills(settings_.mode)) {
         // Frames of busy transitions would reach the decoder too late: the album's video is
         // encoded again, fitted into the decoder's buffer, and multiplexed again (once).
         display_.log(QStringLiteral("M2V Debug:album %1: frames would reach the decoder too late; "
@@ -64,18 +49,14 @@ bool ProductionRun::MuxAlbum(int n)
         }
         return MuxAlbum(n);
     }
-    if (!muxed) {
-        if (!why.isEmpty())
-            showMessage(JobMessage::Error, QStringLiteral("多元音频和视频失败。"), why, QStringLiteral("错误"));
-        StopRun();
-        return false;
+    if (muxed.isFailed()) {
+        // The message's reason also goes to the log, as "ERROR:" and the reason.
+        if (muxed.started)
+            showMessage(JobMessage::Error, QStringLiteral("多线程处理当前相册的视频和音频时发生错误。"), muxed.reason);
+        else
+            showMessage(JobMessage::Error, QStringLiteral("多元音频和视频失败。"), muxed.reason, QStringLiteral("错误"));
     }
-    if (failed || completion < 0) {
-        StopRun();
-        return false;
-    }
-    if (completion != 0) {
-        showMessage(JobMessage::Error, QStringLiteral("Error occurs while mutiplexing the audio and video."));
+    if (!muxed.ok()) {
         StopRun();
         return false;
     }

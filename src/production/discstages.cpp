@@ -10,10 +10,8 @@
 #include "production/workfiles.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace vistrola {
 
@@ -110,33 +108,17 @@ bool DiscStages::MakeMenuPage(ProductionRun &run, int p)
     mplex.OnDebug = [&run](const QString &text) { run.display().log(QStringLiteral("Mplex Debug:") + text); };
     mplex.OnProgress = [&run](qint64 position, qint64 total) { run.display().setCurrent(position, total); };
     mplex.cancelRequested = [&run] { return run.Cancelled(); };
-    bool failed = false;
-    int completion = -1;
-    // A multiplexer failure while making a page is a failure of the menu, not of an album.
-    mplex.OnError = [&run, &failed](const QString &errString, int) {
-        run.display().log(QStringLiteral("ERROR:") + errString);
-        run.showMessage(JobMessage::Error, kMenuFailed, errString);
-        failed = true;
-    };
-    mplex.OnConvertCompleted = [&completion](int retvalue) { completion = retvalue; };
     mplex.ClearInputs();
     mplex.AddInput(video);
     mplex.AddInput(audio);
     mplex.Format = MenuFormatOf(s.mode);
     const QString music = run.project().DiscMenuBGMusic;
     mplex.MenuSwitch = !music.isEmpty() && QFileInfo::exists(music) ? 1 : 0;
-    if (!mplex.StartMux(stream, &why)) {
-        if (!why.isEmpty())
-            run.showMessage(JobMessage::Error, kMenuFailed, why);
-        return false;
-    }
-    if (failed || completion < 0)
-        return false;
-    if (completion != 0) {
-        run.showMessage(JobMessage::Error, kMuxResultError);
-        return false;
-    }
-    return true;
+    const ToolResult muxed = mplex.StartMux(stream);
+    // A multiplexer failure while making a page is a failure of the menu, not of an album.
+    if (muxed.isFailed())
+        run.showMessage(JobMessage::Error, kMenuFailed, muxed.reason);
+    return muxed.ok();
 }
 
 bool DiscStages::BuildDiscImage(ProductionRun &run)
@@ -154,61 +136,33 @@ bool DiscStages::BuildDiscImage(ProductionRun &run)
 
     const ProductionSettings &s = run.settings();
     const QString output = DiscImagePath(s, run.workFolder());
-    // The builder reports through events; they are taken here, on the run's thread, until it ends.
+    // The builder runs here, on the run's thread, and reports through its events as it goes.
     TMPG2VCD builder;
-    QEventLoop loop;
-    bool failed = false, written = false, finished = false;
-    QObject::connect(&builder, &TMPG2VCD::OnDebug, [&run](const QString &msg, int) {
-        run.display().log(QStringLiteral("MPG2VCD Debug:") + msg);
-    });
-    QObject::connect(&builder, &TMPG2VCD::OnLogMsg, [&](const QString &msg, int logType) {
-        run.display().log(QStringLiteral("MPG2VCD Log:") + msg);
-        if (IsBuilderFailure(msg, logType) && !failed) {
-            failed = true;
-            run.showMessage(JobMessage::Error, kImageBuilderErrorPrefix + msg);
-            builder.Abort();
-        }
-    });
-    QObject::connect(&builder, &TMPG2VCD::OnProgress, [&](int position, const QString &session) {
-        if (session != QLatin1String("write") || failed)
+    builder.OnDebug = [&run](const QString &msg, int) { run.display().log(QStringLiteral("MPG2VCD Debug:") + msg); };
+    builder.OnLogMsg = [&run](const QString &msg, int) { run.display().log(QStringLiteral("MPG2VCD Log:") + msg); };
+    builder.OnProgress = [&](int position, const QString &session) {
+        if (session != QLatin1String("write"))
             return;
         run.display().setCurrent(position, 100);
         run.display().setTotal(run.totalBar().imageWrite(position, 100));
         if (position < 100)
             return;
-        written = true;
         run.setStepIcon(kStepImage, StepIcon::Yes);
         run.setStepBold(kStepImage, false);
         run.display().log(QStringLiteral("image stage: %1 in %2 s").arg(output, seconds(clock)));
         if (s.operation == Operation::TransferCurrentProject)
             run.showMessage(JobMessage::Information, ImageDoneText(output));
-    });
-    QObject::connect(&builder, &TMPG2VCD::Finished, &loop, [&](const OpResult &result) {
-        // The builder reports every failure as an error message first; this is a last guard.
-        if (result.isFailed() && !failed) {
-            failed = true;
-            run.showMessage(JobMessage::Error, kImageBuilderErrorPrefix + result.message);
-        }
-        finished = true;
-        loop.quit();
-    });
+    };
+    builder.cancelRequested = [&run] { return run.Cancelled(); };
 
-    OpResult started = builder.DescribeDisc(DescribeDisc(run.project(), DiscOptionsOf(s, run.workFolder())));
-    if (started.ok())
-        started = builder.BuildImage(output);
-    if (!started.ok()) {
-        run.showMessage(JobMessage::Error, kImageFailedPrefix + started.message);
-        return false;
+    const OpResult described = builder.DescribeDisc(DescribeDisc(run.project(), DiscOptionsOf(s, run.workFolder())));
+    const ToolResult built = described.ok() ? builder.BuildImage(output) : ToolResult::refused(described.message);
+    if (built.isFailed()) {
+        // A failure of the running builder is the builder's error message (already in the log);
+        // one before it ran says that the image could not be made.
+        run.showMessage(JobMessage::Error, (built.started ? kImageBuilderErrorPrefix : kImageFailedPrefix) + built.reason);
     }
-    QTimer cancelPoll;
-    QObject::connect(&cancelPoll, &QTimer::timeout, [&] {
-        if (run.Cancelled())
-            builder.Abort();
-    });
-    cancelPoll.start(100);
-    if (!finished)
-        loop.exec();
-    return written && !failed && !run.Cancelled();
+    return built.ok() && !run.Cancelled();
 }
 
 bool DiscStages::Burn(ProductionRun &run)

@@ -17,7 +17,6 @@ inline const QString kMenuFailed = QStringLiteral("创建磁盘菜单失败。")
 inline const QString kImageStageStatus = QStringLiteral("正在创建 VCD 映像文件 ....");
 inline const QString kImageFailedPrefix = QStringLiteral("创建 VCD 映像文件失败: ");
 inline const QString kImageBuilderErrorPrefix = QStringLiteral("抱歉，创建 CD 映射文件时发生错误: ");
-inline const QString kMuxResultError = QStringLiteral("Error occurs while mutiplexing the audio and video.");
 // "Your digital photos have been converted to a video image file '" + file + "'."
 QString ImageDoneText(const QString &binPath);
 

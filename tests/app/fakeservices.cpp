@@ -33,6 +33,23 @@ QString FakeServices::inputBox(QWidget *, const QString &, const QString &, cons
     return a ? *a : proposed;
 }
 
+std::optional<QString> FakeServices::inputQuery(QWidget *, const QString &, const QString &, const QString &proposed)
+{
+    proposals << proposed;
+    if (inputs.empty())
+        return proposed;
+    const std::optional<QString> a = inputs.front();
+    inputs.pop_front();
+    return a;
+}
+
+QString FakeServices::saveFileNameUnconfirmed(QWidget *, const QString &, const QString &dir, const QString &filter)
+{
+    lastDialogDir = dir;
+    lastFilter = filter;
+    return saveResult;
+}
+
 QStringList FakeServices::openFileNames(QWidget *, const QString &, const QString &dir, const QString &filter, bool)
 {
     lastDialogDir = dir;

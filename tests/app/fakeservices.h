@@ -53,6 +53,9 @@ public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
                                         QMessageBox::StandardButtons buttons, const QString &detail) override;
     QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
+    std::optional<QString> inputQuery(QWidget *, const QString &caption, const QString &prompt,
+                                      const QString &proposed) override;
+    QString saveFileNameUnconfirmed(QWidget *, const QString &, const QString &dir, const QString &filter) override;
     QStringList openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool) override;
     QStringList openPhotoFiles(QWidget *, const QString &, const QString &dir) override;
     QString saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &) override;

@@ -9,6 +9,7 @@
 #include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
+#include "editor/prophotoeditor.h"
 #include "common/testutil.h"
 #include "model/projectfile.h"
 #include "model/settings.h"
@@ -568,21 +569,40 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_TRUE(ievViewer->image().isNull());
 }
 
-TEST(PhotoPage, EditNeedsASelectionAndTellsTheEditorIsNotThereYet)
+TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)
 {
     QTemporaryDir dir;
-    auto [fake, w] = windowWith(makePhotos(dir, 2));
+    const QStringList files = makePhotos(dir, 2);
+    auto [fake, w] = windowWith(files);
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     lsvMain->selectionModel()->clearSelection();
     child<QToolButton>(w.get(), "btnEditPhoto")->click();
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(fake->messages[0].text, QStringLiteral("请先选择你想要编辑的照片。"));
+
+    // The editor opens on the photo; it is turned and saved over its file.
     selectRows(lsvMain, {1});
+    ASSERT_EQ(w->photoModel()->row(1).thumbnail.size(), QSize(72, 54));
+    QString opened;
+    fake->onExec = [&](QDialog &d) {
+        auto *editor = dynamic_cast<TfrmProPhotoEditor *>(&d);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return int(QDialog::Rejected);
+        opened = editor->document().fileName();
+        editor->Rotate90MenuClick();
+        editor->SaveMenuClick();
+        return int(QDialog::Rejected);
+    };
     emit lsvMain->doubleClicked(w->photoModel()->index(1, 0));
-    ASSERT_EQ(fake->messages.size(), 2u);
-    EXPECT_EQ(fake->messages[1].icon, MsgIcon::Information);
-    EXPECT_TRUE(fake->messages[1].text.contains(QStringLiteral("编辑照片")));
+    EXPECT_EQ(opened, files[1]);
+    EXPECT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(w->photoModel()->row(1).fileSize, QFileInfo(files[1]).size());
+    EXPECT_EQ(w->project().SelectedAlbum->TotalSize, QFileInfo(files[0]).size() + QFileInfo(files[1]).size());
+    ASSERT_TRUE(waitFor([&] { return w->photoModel()->pendingThumbnails() == 0; }));
+    EXPECT_EQ(w->photoModel()->row(1).thumbnail.size(), QSize(45, 60));
+    EXPECT_EQ(w->photoModel()->row(0).thumbnail.size(), QSize(64, 48));
 }
 
 TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEditsTheWrongRow)

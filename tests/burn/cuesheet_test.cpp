@@ -24,7 +24,7 @@ QString showToc(const QString &toc)
 {
     const BurnToolRun r = RunBurnTool(QStringLiteral("cdrdao"), QStringLiteral("cdrdao"),
                                       {QStringLiteral("show-toc"), QFileInfo(toc).fileName()}, QFileInfo(toc).absolutePath());
-    EXPECT_EQ(r.result.outcome, ToolProcess::Done) << r.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.result.outcome, ToolResult::Done) << r.lines.join(QLatin1Char('\n')).toStdString();
     QStringList kept;
     for (const QString &line : r.lines)
         if (!line.startsWith(QLatin1String("Cdrdao version")))

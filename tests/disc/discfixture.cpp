@@ -2,15 +2,12 @@
 
 #include "common/testutil.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -150,29 +147,24 @@ BuildRun RunBuilder(const DiscDescription &disc, const QString &binPath, const Q
     TMPG2VCD builder;
     if (!program.isEmpty())
         builder.setProgram(program);
-    QObject::connect(&builder, &TMPG2VCD::OnLogMsg, [&](const QString &msg, int level) {
+    builder.OnLogMsg = [&](const QString &msg, int level) {
         run.logs << msg;
         run.levels << level;
-    });
-    QObject::connect(&builder, &TMPG2VCD::OnProgress, [&](int position, const QString &session) {
+    };
+    builder.OnProgress = [&](int position, const QString &session) {
         if (session == QLatin1String("write"))
             run.writeProgress << position;
-    });
-    QEventLoop loop;
-    QObject::connect(&builder, &TMPG2VCD::Finished, [&](const OpResult &r) {
-        run.result = r;
-        ++run.finishedCount;
-        loop.quit();
-    });
+    };
     run.started = builder.DescribeDisc(disc);
-    if (run.started.ok())
-        run.started = builder.BuildImage(binPath);
     if (!run.started.ok())
         return run;
-    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
-    loop.exec();
-    // Anything that would follow Finished by mistake arrives here.
-    QCoreApplication::processEvents();
+    const ToolResult r = builder.BuildImage(binPath);
+    if (r.isFailed() && !r.started) {
+        run.started = r.toOpResult();
+        return run;
+    }
+    run.result = r.toOpResult();
+    ++run.finishedCount;
     return run;
 }
 

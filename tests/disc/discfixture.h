@@ -36,11 +36,12 @@ bool LayOutWorkFolder(const DiscStreams &streams, const QString &workFolder, int
 // Runs the builder to the end and collects its events.
 struct BuildRun {
     OpResult result = OpResult::failed(QStringLiteral("not run"));
-    OpResult started;
+    OpResult started;          // failed when the builder could not start
+
     QStringList logs;          // every OnLogMsg text
     QList<int> levels;         // their levels
     QList<int> writeProgress;  // positions of "write" progress
-    int finishedCount = 0;
+    int finishedCount = 0;     // outcomes of a builder that ran
 };
 BuildRun RunBuilder(const DiscDescription &disc, const QString &binPath, const QString &program = {});
 

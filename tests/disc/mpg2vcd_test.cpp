@@ -6,10 +6,8 @@
 #include "common/testutil.h"
 #include "production/tools/mpg2vcd.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -335,7 +333,32 @@ TEST(ImageBuilder, FailuresWithoutAnErrorLine)
               (QStringList{QStringLiteral("disc.bin"), QStringLiteral("fake-builder")}));
 }
 
-TEST(ImageBuilder, AbortLeavesNothingBehind)
+// The builder may go on after an error line; the run ends there, with that message.
+TEST(ImageBuilder, AnErrorLineEndsTheRun)
+{
+    QTemporaryDir dir;
+    const QString bin = dir.filePath(QStringLiteral("disc.bin"));
+    ASSERT_TRUE(writeFile(bin, "old image"));
+    QTemporaryDir sources;
+    QElapsedTimer clock;
+    clock.start();
+    const BuildRun run = RunBuilder(smallDiscIn(sources.path()), bin, writeScript(dir.path(), QStringLiteral(
+        "echo partial > disc.bin\n"
+        "echo '<log level=\"error\">bad item</log>'\n"
+        "echo '<log level=\"error\">worse item</log>'\n"
+        "exec sleep 30")));
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_TRUE(run.started.ok());
+    EXPECT_TRUE(run.result.isFailed());
+    EXPECT_EQ(run.result.message, QStringLiteral("bad item"));
+    ASSERT_FALSE(run.logs.isEmpty());
+    EXPECT_EQ(run.logs.first(), QStringLiteral("bad item"));
+    EXPECT_EQ(readFile(bin), QByteArray("old image"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("disc.bin"), QStringLiteral("fake-builder")}));
+}
+
+TEST(ImageBuilder, CancelLeavesNothingBehind)
 {
     QTemporaryDir dir;
     const QString bin = dir.filePath(QStringLiteral("disc.bin"));
@@ -348,25 +371,15 @@ TEST(ImageBuilder, AbortLeavesNothingBehind)
     builder.setProgram(fake);
     QTemporaryDir sources;
     ASSERT_TRUE(builder.DescribeDisc(smallDiscIn(sources.path())).ok());
-    QEventLoop loop;
-    OpResult result;
-    int finished = 0;
-    QObject::connect(&builder, &TMPG2VCD::OnProgress, [&](int, const QString &) { builder.Abort(); });
-    QObject::connect(&builder, &TMPG2VCD::Finished, [&](const OpResult &r) {
-        result = r;
-        ++finished;
-        loop.quit();
-    });
+    bool writing = false;
+    builder.OnProgress = [&](int, const QString &) { writing = true; };
+    builder.cancelRequested = [&] { return writing; };
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(builder.BuildImage(bin).ok());
-    EXPECT_TRUE(builder.IsRunning());
-    loop.exec();
-    QCoreApplication::processEvents();
+    const ToolResult result = builder.BuildImage(bin);
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(writing);
     EXPECT_TRUE(result.isCancelled());
-    EXPECT_FALSE(builder.IsRunning());
     EXPECT_EQ(readFile(bin), QByteArray("old image"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("disc.bin"), QStringLiteral("fake-builder")}));

@@ -90,6 +90,24 @@ protected:
         job.settings().keepWorkFiles = true;
     }
 
+    // A run of one album into x.bin while `script` stands in for `tool`, first on the PATH.
+    OpResult runWithFakeTool(ProductionJob &job, Project &project, Seen &seen, const QString &tool,
+                             const QByteArray &script)
+    {
+        QTemporaryDir fakeBin;
+        const QString fake = fakeBin.filePath(tool);
+        EXPECT_TRUE(writeFile(fake, "#!/bin/sh\n" + script + "\n"));
+        QFile::setPermissions(fake, QFile::permissions(fake) | QFileDevice::ExeOwner);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(fakeBin.path()) + ':' + oldPath);
+        fillProject(project, 1, 2);
+        setUp(job, project, dir_.filePath(QStringLiteral("x.bin")));
+        seen.watch(job);
+        const OpResult r = run(job);
+        qputenv("PATH", oldPath);
+        return r;
+    }
+
     QTemporaryDir dir_;
     QString work_;
 };
@@ -225,22 +243,11 @@ TEST_F(DiscStagesTest, MenuPictureFailureStopsBeforeTheAlbums)
 // A builder that fails: the image message with its reason, no success, no image.
 TEST_F(DiscStagesTest, BuilderFailure)
 {
-    QTemporaryDir fakeBin;
-    const QString fake = fakeBin.filePath(QStringLiteral("vcdxbuild"));
-    ASSERT_TRUE(writeFile(fake, "#!/bin/sh\necho '<log level=\"error\">could not stat() file `sources/1'\"'\"': gone</log>'\nexit 1\n"));
-    QFile::setPermissions(fake, QFile::permissions(fake) | QFileDevice::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(fakeBin.path()) + ':' + oldPath);
-
     Project project;
-    fillProject(project, 1, 2);
-    const QString bin = dir_.filePath(QStringLiteral("x.bin"));
     ProductionJob job;
-    setUp(job, project, bin);
     Seen seen;
-    seen.watch(job);
-    const OpResult r = run(job);
-    qputenv("PATH", oldPath);
+    const OpResult r = runWithFakeTool(job, project, seen, QStringLiteral("vcdxbuild"),
+                                       "echo '<log level=\"error\">could not stat() file `sources/1'\"'\"': gone</log>'\nexit 1");
     EXPECT_TRUE(r.isFailed());
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_EQ(seen.messages[0].icon, JobMessage::Error);
@@ -248,9 +255,27 @@ TEST_F(DiscStagesTest, BuilderFailure)
               QStringLiteral("抱歉，创建 CD 映射文件时发生错误: could not stat() file `") + work_ + MovieStreamName(0)
                   + QStringLiteral("': gone"));
     EXPECT_FALSE(seen.steps[kStepImage].icon == StepIcon::Yes);
-    EXPECT_FALSE(QFileInfo::exists(bin));
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("x.bin"))));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("work")}));
+}
+
+// A multiplexer failure while making a menu page is the menu's message; its reason is logged once.
+TEST_F(DiscStagesTest, MultiplexerFailureDuringTheMenu)
+{
+    Project project;
+    ProductionJob job;
+    Seen seen;
+    const OpResult r = runWithFakeTool(job, project, seen, QStringLiteral("mplex"),
+                                       "echo '**ERROR: [mplex] no room' >&2\nexit 1");
+    EXPECT_TRUE(r.isFailed());
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_EQ(seen.messages[0].text, kMenuFailed);
+    EXPECT_EQ(seen.messages[0].detail, QStringLiteral("mplex ended with exit status 1: no room"));
+    EXPECT_EQ(job.logLines().filter(QStringLiteral("ERROR:mplex ended")).size(), 1)
+        << job.logLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work_ + MenuStreamName(0)));
+    EXPECT_FALSE(QFileInfo::exists(work_ + MovieStreamName(0)));
 }
 
 TEST(CliImage, SampleProjectAsVcd)

@@ -392,24 +392,44 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
     }
 }
 
-TEST(ProductionJob, MultiplexerMissingFromThePath)
+// A multiplexer that cannot run and one that fails while running: each gives its own message,
+// and the log holds the reason once.
+TEST(ProductionJob, MultiplexerFailures)
 {
-    Fixture f;
-    f.album(QStringLiteral("A"), {1});
-    QTemporaryDir bin;
-    ProductionJob job;
-    f.setUp(job);
-    Seen seen;
-    seen.watch(job);
-    {
-        PathOverride path(bin.path(), false);
-        EXPECT_TRUE(runJob(job).isFailed());
+    struct Case {
+        const char *what;
+        const char *script; // nullptr: no mplex on the PATH at all
+        const char *text, *caption, *detail;
+    } cases[] = {
+        {"missing from the PATH", nullptr, "多元音频和视频失败。", "错误", "mplex was not found on the PATH"},
+        {"failing", "echo '**ERROR: [mplex] Unable to open file for writing' >&2; exit 1",
+         "多线程处理当前相册的视频和音频时发生错误。", "Vistrola 专业版",
+         "mplex ended with exit status 1: Unable to open file for writing"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.album(QStringLiteral("A"), {1});
+        QTemporaryDir bin;
+        ProductionJob job;
+        f.setUp(job);
+        Seen seen;
+        seen.watch(job);
+        {
+            PathOverride path(bin.path(), c.script != nullptr);
+            if (c.script)
+                path.addScript(QStringLiteral("mplex"), c.script);
+            EXPECT_TRUE(runJob(job).isFailed());
+        }
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_EQ(seen.messages[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(seen.messages[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_TRUE(seen.messages[0].detail.contains(QString::fromUtf8(c.detail))) << seen.messages[0].detail.toStdString();
+        EXPECT_TRUE(job.result().message.contains(QString::fromUtf8(c.detail)));
+        EXPECT_EQ(job.logLines().filter(QStringLiteral("ERROR:")).filter(QString::fromUtf8(c.detail)).size(), 1)
+            << job.logLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(f.work + MovieStreamName(0)));
     }
-    ASSERT_EQ(seen.messages.size(), 1u);
-    EXPECT_EQ(seen.messages[0].text, QStringLiteral("多元音频和视频失败。"));
-    EXPECT_EQ(seen.messages[0].caption, QStringLiteral("错误"));
-    EXPECT_TRUE(seen.messages[0].detail.contains(QStringLiteral("mplex was not found on the PATH")));
-    EXPECT_TRUE(job.result().message.contains(QStringLiteral("mplex was not found")));
 }
 
 // A full disk, as a file-size limit in a child process running the test below.

@@ -331,19 +331,17 @@ TEST(Multiplexer, VcdAndSvcdProgramStreams)
         MuxFixture f(r.format, r.rate, r.w, r.h);
         Tmplex mux;
         QStringList info;
-        int completed = -1;
         mux.OnInfo = [&info](const QString &t) { info << t; };
-        mux.OnConvertCompleted = [&completed](int v) { completed = v; };
-        mux.OnError = [](const QString &e, int) { ADD_FAILURE() << e.toStdString(); };
         mux.AddInput(f.video);
         mux.AddInput(f.audio);
         mux.Format = r.format;
         // A "%" in the folder is not an output pattern.
         QDir().mkpath(f.dir.filePath(QStringLiteral("out%s")));
         const QString out = f.dir.filePath(QStringLiteral("out%s/album.mpg"));
-        QString why;
-        ASSERT_TRUE(mux.StartMux(out, &why)) << why.toStdString();
-        EXPECT_EQ(completed, 0);
+        const ToolResult muxed = mux.StartMux(out);
+        ASSERT_TRUE(muxed.ok()) << muxed.reason.toStdString();
+        EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out%s"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("album.mpg")});
         EXPECT_FALSE(info.isEmpty());
         const Probe p = probeFile(out);
         ASSERT_TRUE(p.ok && p.video() && p.audio());
@@ -372,21 +370,22 @@ TEST(Multiplexer, InputsThatDoNotFitTheFormatAreRefused)
     EXPECT_TRUE(Tmplex::CheckInputs(kFormatVcd, vcd.audio, vcd.audio).contains(QStringLiteral("not an MPEG video")));
 
     Tmplex mux;
-    bool events = false;
-    mux.OnError = [&events](const QString &, int) { events = true; };
-    mux.OnConvertCompleted = [&events](int) { events = true; };
     mux.AddInput(vcd.video);
     mux.AddInput(wrongRate);
-    QString why;
-    EXPECT_FALSE(mux.StartMux(vcd.dir.filePath(QStringLiteral("x.mpg")), &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("44100")));
-    EXPECT_FALSE(events);
+    const ToolResult refused = mux.StartMux(vcd.dir.filePath(QStringLiteral("x.mpg")));
+    EXPECT_TRUE(refused.isFailed());
+    EXPECT_FALSE(refused.started);
+    EXPECT_TRUE(refused.reason.contains(QStringLiteral("44100")));
 }
 
 TEST(Multiplexer, MissingFailingAndCancelledTool)
 {
     MuxFixture f(kFormatVcd, kFrameRate25, 352, 288, 5);
     const QString out = f.dir.filePath(QStringLiteral("o.mpg"));
+    const auto leftovers = [&f] {
+        return QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const QStringList inputsOnly = leftovers();
     QTemporaryDir bin;
     {
         // Not on the PATH: refused at the start with the reason.
@@ -394,48 +393,58 @@ TEST(Multiplexer, MissingFailingAndCancelledTool)
         Tmplex mux;
         mux.AddInput(f.video);
         mux.AddInput(f.audio);
-        QString why;
-        EXPECT_FALSE(mux.StartMux(out, &why));
-        EXPECT_TRUE(why.contains(QStringLiteral("mplex was not found on the PATH"))) << why.toStdString();
+        const ToolResult r = mux.StartMux(out);
+        EXPECT_TRUE(r.isFailed());
+        EXPECT_FALSE(r.started);
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("mplex was not found on the PATH"))) << r.reason.toStdString();
     }
-    {
+    struct Case {
+        const char *what;
+        const char *script; // run in the output folder; "$6" is the output pattern
+        const char *reason;
+        const char *debug;
+    } cases[] = {
         // Exit status 0 without a stream is still a failure.
+        {"no stream", "echo '**ERROR: [mplex] something broke' >&2; exit 0", "no program stream", "something broke"},
+        // Half a stream written, then a failure: nothing of it stays.
+        {"half a stream", "p=$(printf \"$6\" 1); head -c 5000 /dev/zero > \"$p\"; "
+                          "echo '**ERROR: [mplex] Frame data under-runs detected' >&2; exit 1",
+         "mplex ended with exit status 1: Frame data under-runs detected", "Frame data under-runs detected"},
+        // A piece that is not a program stream, with exit status 0.
+        {"garbage", "p=$(printf \"$6\" 1); head -c 5000 /dev/urandom > \"$p\"", "no program stream", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         PathOverride path(bin.path(), true);
-        path.addScript(QStringLiteral("mplex"), "echo '**ERROR: [mplex] something broke' >&2; exit 0");
+        path.addScript(QStringLiteral("mplex"), c.script);
         Tmplex mux;
         mux.AddInput(f.video);
         mux.AddInput(f.audio);
-        QString error;
         QStringList debug;
         mux.OnDebug = [&debug](const QString &t) { debug << t; };
-        mux.OnError = [&error](const QString &e, int) { error = e; };
-        QString why;
-        EXPECT_FALSE(mux.StartMux(out, &why));
-        EXPECT_TRUE(why.isEmpty());
-        EXPECT_TRUE(error.contains(QStringLiteral("no program stream")));
-        EXPECT_TRUE(debug.contains(QStringLiteral("something broke")));
-        EXPECT_FALSE(QFileInfo::exists(out));
+        const ToolResult r = mux.StartMux(out);
+        EXPECT_TRUE(r.isFailed());
+        EXPECT_TRUE(r.started);
+        EXPECT_TRUE(r.reason.contains(QString::fromUtf8(c.reason))) << r.reason.toStdString();
+        EXPECT_EQ(mux.FrameDataLate(), r.reason.contains(QStringLiteral("under-runs")));
+        if (c.debug) {
+            EXPECT_TRUE(debug.contains(QString::fromUtf8(c.debug)));
+        }
+        EXPECT_EQ(leftovers(), inputsOnly);
     }
     {
-        // A multiplexer that hangs is stopped on cancel; no stream and no event.
+        // A multiplexer that hangs is stopped on cancel; no stream.
         PathOverride path(bin.path(), true);
         path.addScript(QStringLiteral("mplex"), "exec sleep 60");
         Tmplex mux;
         mux.AddInput(f.video);
         mux.AddInput(f.audio);
-        bool events = false;
-        mux.OnError = [&events](const QString &, int) { events = true; };
-        mux.OnConvertCompleted = [&events](int) { events = true; };
         QElapsedTimer t;
         t.start();
         mux.cancelRequested = [&t] { return t.elapsed() > 300; };
-        QString why;
-        EXPECT_FALSE(mux.StartMux(out, &why));
-        EXPECT_TRUE(mux.wasCancelled());
-        EXPECT_FALSE(events);
+        EXPECT_TRUE(mux.StartMux(out).isCancelled());
         EXPECT_LT(t.elapsed(), 10000);
-        EXPECT_FALSE(QFileInfo::exists(out));
-        EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral(".part")));
+        EXPECT_EQ(leftovers(), inputsOnly);
     }
 }
 

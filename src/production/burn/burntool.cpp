@@ -11,19 +11,13 @@ BurnToolRun RunBurnTool(const QString &program, const QString &package, const QS
     tool.setArguments(arguments);
     if (!folder.isEmpty())
         tool.setWorkingDirectory(folder);
-    tool.onLine = [&run, &onLine](const QString &line) {
+    tool.onLine = [&run, &onLine](ToolProcess::Channel, const QString &line) {
         run.lines << line;
         if (onLine)
             onLine(line);
     };
     tool.cancelRequested = cancelled;
-    QString why;
-    if (!tool.start(&why)) {
-        run.result.outcome = ToolProcess::Failed;
-        run.result.reason = why;
-        return run;
-    }
-    run.result = tool.finish();
+    run.result = tool.run();
     return run;
 }
 

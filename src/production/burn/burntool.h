@@ -12,7 +12,7 @@
 namespace vistrola {
 
 struct BurnToolRun {
-    ToolProcess::Result result;
+    ToolResult result;
     QStringList lines;
 };
 

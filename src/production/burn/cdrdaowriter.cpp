@@ -67,7 +67,7 @@ WriterScan CdrdaoWriter::ListWriters()
     const QList<ScannedDrive> drives = ParseScanbus(bus.lines);
     if (drives.isEmpty()) {
         const QString error = FirstToolError(bus.lines);
-        if (bus.result.outcome != ToolProcess::Done)
+        if (bus.result.outcome != ToolResult::Done)
             scan.error = bus.result.reason;
         else if (!error.isEmpty())
             scan.error = QStringLiteral("cdrdao scanbus: ") + error;
@@ -159,14 +159,14 @@ BurnOutcome CdrdaoWriter::Write(const BurnRequest &request, const BurnMonitor &m
                         debug);
     };
     switch (run.result.outcome) {
-    case ToolProcess::Done:
+    case ToolResult::Done:
         if (monitor.progress)
             monitor.progress(request.bytes, request.bytes);
         return BurnOutcome::done();
-    case ToolProcess::Cancelled:
+    case ToolResult::Cancelled:
         unlock();
         return BurnOutcome::cancelled();
-    case ToolProcess::Failed: break;
+    case ToolResult::Failed: break;
     }
     BurnProblem problem = BurnProblem::Other;
     for (const QString &e : errors) {

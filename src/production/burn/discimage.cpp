@@ -138,7 +138,7 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
     // The disc as cdrdao reads it must be the disc of the cue sheet.
     BurnToolRun show = RunBurnTool(QStringLiteral("cdrdao"), QStringLiteral("cdrdao"),
                                    {QStringLiteral("show-toc"), kTocName}, image->folder);
-    if (show.result.outcome != ToolProcess::Done) {
+    if (show.result.outcome != ToolResult::Done) {
         const QString error = FirstToolError(show.lines);
         for (const QString &line : show.lines)
             note(line);
@@ -159,11 +159,11 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
         vcdArgs << QStringLiteral("--sector-2336");
     BurnToolRun info = RunBurnTool(QStringLiteral("vcd-info"), QStringLiteral("vcdimager"), vcdArgs, image->folder);
     // vcd-info ends with status 1 when it cannot read the disc; its report says why.
-    if (info.result.outcome != ToolProcess::Done && info.lines.isEmpty())
+    if (info.result.outcome != ToolResult::Done && info.lines.isEmpty())
         return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
     if (const QString problem = VcdInfoProblem(info.lines, &image->format); !problem.isEmpty())
         return OpResult::failed(problem);
-    if (info.result.outcome != ToolProcess::Done)
+    if (info.result.outcome != ToolResult::Done)
         return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
     note(QStringLiteral("vcd-info: %1, %2 track(s)").arg(image->format).arg(image->sheet.tracks.size()));
     return OpResult::done();

@@ -85,9 +85,9 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
         return BurnOutcome::startFailed(BurnProblem::Other, QStringLiteral("%1: %2").arg(request.tocFile, why));
     const BurnToolRun show = RunBurnTool(QStringLiteral("cdrdao"), QStringLiteral("cdrdao"),
                                          {QStringLiteral("show-toc"), toc.fileName()}, toc.absolutePath(), debug);
-    if (show.result.outcome != ToolProcess::Done) {
+    if (show.result.outcome != ToolResult::Done) {
         const QString error = FirstToolError(show.lines);
-        const bool noTool = show.result.exitCode < 0 && error.isEmpty();
+        const bool noTool = !show.result.started;
         return BurnOutcome::startFailed(noTool ? BurnProblem::NoTool : BurnProblem::Other,
                                         noTool ? show.result.reason : QStringLiteral("cdrdao does not accept the disc: ") + error);
     }

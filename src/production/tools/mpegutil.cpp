@@ -1,6 +1,7 @@
 #include "production/tools/mpegutil.h"
 
 #include "model/numeric.h"
+#include "production/tools/asidefile.h"
 #include "production/tools/avlog.h"
 
 #include <QFile>
@@ -29,35 +30,10 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-quint32 le32(const unsigned char *p)
-{
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
-
-quint16 le16(const unsigned char *p)
-{
-    return quint16(p[0] | p[1] << 8);
-}
-
 void putLe32(unsigned char *p, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-bool renameOver(const QString &from, const QString &to, QString *error)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        *error = QStringLiteral("cannot rename %1: %2").arg(from, errnoText());
-        QFile::remove(from);
-        return false;
-    }
-    return true;
-}
-
-QString partOf(const QString &path)
-{
-    return path + QStringLiteral(".part");
 }
 
 // A CD-audio WAV file written as it comes; the sizes in its header are set when it is finished.
@@ -149,46 +125,6 @@ private:
 };
 
 } // namespace
-
-WavFormat ReadWavFormat(const QString &path)
-{
-    WavFormat w;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return w;
-    unsigned char head[12];
-    if (f.read(reinterpret_cast<char *>(head), 12) != 12 || std::memcmp(head, "RIFF", 4) != 0
-        || std::memcmp(head + 8, "WAVE", 4) != 0)
-        return w;
-    bool haveFormat = false;
-    unsigned char chunk[8];
-    while (f.read(reinterpret_cast<char *>(chunk), 8) == 8) {
-        const quint32 size = le32(chunk + 4);
-        const qint64 next = f.pos() + qint64(size) + (size & 1);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || f.read(reinterpret_cast<char *>(fmt), 16) != 16)
-                return w;
-            w.formatTag = le16(fmt);
-            w.channels = le16(fmt + 2);
-            w.sampleRate = int(le32(fmt + 4));
-            w.byteRate = int(le32(fmt + 8));
-            w.bitsPerSample = le16(fmt + 14);
-            haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat)
-                return w;
-            const qint64 left = f.size() - f.pos();
-            w.dataOffset = f.pos();
-            w.dataSize = (size == 0 || size == 0xFFFFFFFFu || qint64(size) > left) ? left : qint64(size);
-            w.valid = true;
-            return w;
-        }
-        if (!f.seek(next))
-            break;
-    }
-    return w;
-}
 
 // --- TMp3util ---------------------------------------------------------------------------------
 
@@ -297,10 +233,10 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
         return OpResult::failed(QStringLiteral("cannot convert %1 to 44100 Hz stereo").arg(path_));
     }
 
-    const QString part = partOf(target);
+    AsideFile output(target);
     WavWriter wav;
     QString error;
-    if (!wav.open(part, &error)) {
+    if (!wav.open(output.path(), &error)) {
         swr_free(&swr);
         return OpResult::failed(error);
     }
@@ -391,11 +327,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
         wav.discard();
         return OpResult::failed(QStringLiteral("%1 holds no audio").arg(path_));
     }
-    if (!wav.finish(&error)) {
-        QFile::remove(part);
-        return OpResult::failed(error);
-    }
-    if (!renameOver(part, target, &error))
+    if (!wav.finish(&error) || !output.commit(&error))
         return OpResult::failed(error);
     if (OnDebug)
         OnDebug(QStringLiteral("%1: %2 ms decoded to %3").arg(path_).arg(position_.load()).arg(target), 0);
@@ -529,10 +461,10 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
     if (total == 0)
         return OpResult::failed(QStringLiteral("there is no audio to encode"));
 
-    const QString part = partOf(target);
+    AsideFile output(target);
     Mp2Writer mp2;
     QString error;
-    if (!mp2.open(part, &error))
+    if (!mp2.open(output.path(), &error))
         return OpResult::failed(error);
     constexpr int kFramesPerRead = 1152 * 64;
     std::vector<std::int16_t> samples(size_t(kFramesPerRead) * kCdChannels);
@@ -577,11 +509,7 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
             }
         }
     }
-    if (!mp2.finish(&error)) {
-        QFile::remove(part);
-        return OpResult::failed(error);
-    }
-    if (!renameOver(part, target, &error))
+    if (!mp2.finish(&error) || !output.commit(&error))
         return OpResult::failed(error);
     if (OnDebug)
         OnDebug(QStringLiteral("%1 written from %2 WAV file(s)").arg(target).arg(wavs_.size()), 0);
@@ -592,11 +520,11 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
 
 OpResult WriteSilentMp2(const QString &target, int seconds)
 {
-    const QString part = partOf(target);
+    AsideFile output(target);
     Mp2Writer mp2;
     QString error;
     std::vector<std::int16_t> silence(size_t(kCdRate) * kCdChannels, 0);
-    if (!mp2.open(part, &error))
+    if (!mp2.open(output.path(), &error))
         return OpResult::failed(error);
     for (int s = 0; s < seconds; ++s) {
         if (!mp2.write(silence.data(), kCdRate, &error)) {
@@ -604,11 +532,9 @@ OpResult WriteSilentMp2(const QString &target, int seconds)
             return OpResult::failed(error);
         }
     }
-    if (!mp2.finish(&error)) {
-        QFile::remove(part);
+    if (!mp2.finish(&error) || !output.commit(&error))
         return OpResult::failed(error);
-    }
-    return renameOver(part, target, &error) ? OpResult::done() : OpResult::failed(error);
+    return OpResult::done();
 }
 
 } // namespace vistrola

@@ -7,6 +7,7 @@
 // Each file is written under a temporary name and renamed when complete.
 
 #include "model/result.h"
+#include "model/wavformat.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,28 +19,7 @@
 
 namespace vistrola {
 
-constexpr int kCdRate = 44100;
-constexpr int kCdChannels = 2;
 constexpr int kMp2Kbps = 224;
-
-struct WavFormat {
-    bool valid = false;     // a RIFF/WAVE file with "fmt " before "data"
-    int formatTag = 0;      // 1 = PCM
-    int channels = 0;
-    int sampleRate = 0;
-    int byteRate = 0;
-    int bitsPerSample = 0;
-    std::int64_t dataOffset = 0;
-    std::int64_t dataSize = 0; // bytes of sample data the file holds
-
-    bool isCdAudio() const
-    {
-        return valid && formatTag == 1 && channels == kCdChannels && sampleRate == kCdRate && bitsPerSample == 16;
-    }
-};
-
-// Reads the header of a WAV file (a zero or oversized data size means "what the file holds").
-WavFormat ReadWavFormat(const QString &path);
 
 class TMp3util {
 public:

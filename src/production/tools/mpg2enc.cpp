@@ -3,17 +3,7 @@
 #include "production/tools/streamcheck.h"
 #include "production/tools/videobackend.h"
 
-#include <QFile>
-
-#include <cstdio>
-
-
 namespace vistrola {
-
-QString PartPath(const QString &path)
-{
-    return path + QStringLiteral(".part");
-}
 
 TMpg2enc::TMpg2enc() = default;
 
@@ -47,16 +37,14 @@ bool TMpg2enc::OpenOutput(const QString &path, QString *error)
     s.tightFit = TightFit;
     s.debug = OnDebug;
     s.cancelRequested = cancelRequested;
-    path_ = path;
-    partPath_ = PartPath(path);
-    QFile::remove(partPath_);
+    auto output = std::make_unique<AsideFile>(path);
     auto backend = stills ? MakeStillsBackend(s) : MakeLavcBackend(s);
-    if (!backend->open(partPath_, error)) {
+    if (!backend->open(output->path(), error)) {
         backend->abort();
-        QFile::remove(partPath_);
         return false;
     }
     backend_ = std::move(backend);
+    output_ = std::move(output);
     framesAdded_ = 0;
     return true;
 }
@@ -85,11 +73,12 @@ bool TMpg2enc::CloseOutput(QString *error)
         return false;
     }
     std::unique_ptr<VideoBackend> backend = std::move(backend_);
+    const std::unique_ptr<AsideFile> output = std::move(output_);
     bool ok = backend->close(error);
     backend.reset();
     if (ok) {
         // The tools can end "successfully" without a usable stream: read it back.
-        const VideoStreamInfo info = ScanVideoStream(partPath_);
+        const VideoStreamInfo info = ScanVideoStream(output->path());
         const bool mpeg2Wanted = Format == kFormatSvcd || Format == kFormatSvcdStills;
         if (!info.valid) {
             *error = QStringLiteral("the encoder wrote no MPEG video");
@@ -105,13 +94,8 @@ bool TMpg2enc::CloseOutput(QString *error)
             ok = false;
         }
     }
-    if (ok && std::rename(QFile::encodeName(partPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
-        *error = QStringLiteral("cannot rename %1: %2").arg(partPath_, QString::fromLocal8Bit(strerror(errno)));
-        ok = false;
-    }
-    if (!ok)
-        QFile::remove(partPath_);
-    return ok;
+    // Not committed, the stream is removed with `output`.
+    return ok && output->commit(error);
 }
 
 void TMpg2enc::AbortOutput()
@@ -120,7 +104,7 @@ void TMpg2enc::AbortOutput()
         return;
     backend_->abort();
     backend_.reset();
-    QFile::remove(partPath_);
+    output_.reset();
 }
 
 } // namespace vistrola

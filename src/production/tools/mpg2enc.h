@@ -9,6 +9,7 @@
 // a file that looks finished.
 
 #include "production/discformat.h"
+#include "production/tools/asidefile.h"
 #include "production/tools/frameview.h"
 
 #include <QString>
@@ -64,12 +65,8 @@ public:
 private:
     EncoderOptions options_ = EncoderOptions::make(AdvancedOptions{}, TvStandard::Pal);
     std::unique_ptr<VideoBackend> backend_;
-    QString path_;
-    QString partPath_;
+    std::unique_ptr<AsideFile> output_;
     int framesAdded_ = 0;
 };
-
-// The temporary name a result file is written under before it is checked.
-QString PartPath(const QString &path);
 
 } // namespace vistrola

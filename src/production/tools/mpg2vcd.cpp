@@ -1,5 +1,6 @@
 #include "production/tools/mpg2vcd.h"
 
+#include "production/tools/asidefile.h"
 #include "production/workfiles.h"
 
 #include <QDir>
@@ -8,12 +9,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace vistrola {
@@ -419,21 +418,15 @@ bool IsBuilderFailure(const QString &msg, int logType)
     return logType >= blError && msg != QLatin1String("failed to create VCD object");
 }
 
-TMPG2VCD::TMPG2VCD(QObject *parent)
-    : QObject(parent)
-    , program_(QStringLiteral("vcdxbuild"))
-{
-}
-
-TMPG2VCD::~TMPG2VCD()
-{
-    if (process_) {
-        // Going away mid-build: stop the builder without events; the staging folder goes with us.
-        process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(3000);
-    }
-}
+// What one build keeps while vcdxbuild runs.
+struct TMPG2VCD::Run {
+    explicit Run(ToolProcess &t) : tool(t) {}
+    ToolProcess &tool;
+    QString lastProblem; // the latest warning or error, for a failure without its own message
+    bool errorReported = false;
+    int lastPercent = -1;
+    QString lastSession;
+};
 
 OpResult TMPG2VCD::DescribeDisc(const DiscDescription &disc)
 {
@@ -451,40 +444,34 @@ QString TMPG2VCD::CueFileFor(const QString &binPath)
     return binPath + QStringLiteral(".cue");
 }
 
-bool TMPG2VCD::IsRunning() const
+ToolResult TMPG2VCD::BuildImage(const QString &binPath)
 {
-    return process_ != nullptr;
-}
-
-OpResult TMPG2VCD::BuildImage(const QString &binPath)
-{
-    if (process_)
-        return OpResult::failed(QStringLiteral("an image is already being written"));
     if (const QString problem = ValidateDisc(disc_); !problem.isEmpty())
-        return OpResult::failed(problem);
+        return ToolResult::refused(problem);
 
     const QFileInfo bin(binPath);
     const QString binName = bin.fileName();
     // The cue names the image file in double quotes on one line.
     if (binName.isEmpty() || binName.contains(QLatin1Char('"')) || !isCleanText(binName))
-        return OpResult::failed(QStringLiteral("'%1' cannot be the name of an image file").arg(binPath));
+        return ToolResult::refused(QStringLiteral("'%1' cannot be the name of an image file").arg(binPath));
     if (binName.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
-        return OpResult::failed(QStringLiteral("the image file '%1' would be its own cue file").arg(binPath));
+        return ToolResult::refused(QStringLiteral("the image file '%1' would be its own cue file").arg(binPath));
     const QString folder = bin.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return OpResult::failed(QStringLiteral("the folder '%1' does not exist").arg(folder));
+        return ToolResult::refused(QStringLiteral("the folder '%1' does not exist").arg(folder));
 
-    const QString program = program_.contains(QLatin1Char('/')) ? program_ : QStandardPaths::findExecutable(program_);
-    if (program.isEmpty() || !QFileInfo(program).isExecutable())
-        return OpResult::failed(QStringLiteral("the image builder '%1' is not installed").arg(program_));
+    const QString program = ToolProcess::locate(program_);
+    if (program.isEmpty())
+        return ToolResult::refused(QStringLiteral("the image builder '%1' is not installed").arg(program_));
 
     // The image is written in a staging folder beside its destination and moved into place when
     // complete, so neither a failure nor a cancel leaves a half-written image under its name.
-    // A killed run's staging folder goes first.
+    // The builder must see the final names there: the cue names its image file. A killed run's
+    // staging folder goes first.
     RemoveStaleImageStaging(folder);
-    auto stage = std::make_unique<QTemporaryDir>(ImageStagingTemplate(folder));
-    if (!stage->isValid())
-        return OpResult::failed(QStringLiteral("cannot write into the folder '%1'").arg(folder));
+    QTemporaryDir stage(ImageStagingTemplate(folder));
+    if (!stage.isValid())
+        return ToolResult::refused(QStringLiteral("cannot write into the folder '%1'").arg(folder));
     // Every source file is handed to the builder as a link with a plain ASCII name in the staging
     // folder: the builder mangles non-ASCII paths of the stored files, and plain names keep its
     // messages short. The messages name the real files again (realNames).
@@ -504,105 +491,64 @@ OpResult TMPG2VCD::BuildImage(const QString &binPath)
     };
     forEachSource(staged, stageSource);
     if (!missing.isEmpty())
-        return OpResult::failed(QStringLiteral("the file '%1' does not exist or cannot be read").arg(missing));
-    if (!QDir(stage->path()).mkdir(QStringLiteral("sources")))
-        return OpResult::failed(QStringLiteral("cannot write into the folder '%1'").arg(folder));
+        return ToolResult::refused(QStringLiteral("the file '%1' does not exist or cannot be read").arg(missing));
+    if (!QDir(stage.path()).mkdir(QStringLiteral("sources")))
+        return ToolResult::refused(QStringLiteral("cannot write into the folder '%1'").arg(folder));
     for (int i = 0; i < sources_.size(); ++i)
-        if (!QFile::link(sources_[i], stage->filePath(QStringLiteral("sources/%1").arg(i))))
-            return OpResult::failed(QStringLiteral("cannot link '%1' into the folder '%2'").arg(sources_[i], folder));
-    QFile xml(stage->filePath(kStagedXml));
+        if (!QFile::link(sources_[i], stage.filePath(QStringLiteral("sources/%1").arg(i))))
+            return ToolResult::refused(QStringLiteral("cannot link '%1' into the folder '%2'").arg(sources_[i], folder));
+    QFile xml(stage.filePath(kStagedXml));
     if (!xml.open(QIODevice::WriteOnly) || xml.write(DiscDescriptionXml(staged)) < 0 || !xml.flush())
-        return OpResult::failed(QStringLiteral("cannot write the disc description: %1").arg(xml.errorString()));
+        return ToolResult::refused(QStringLiteral("cannot write the disc description: %1").arg(xml.errorString()));
     xml.close();
 
-    binPath_ = bin.absoluteFilePath();
-    cuePath_ = CueFileFor(binPath_);
-    outBuffer_.clear();
-    errBuffer_.clear();
-    lastProblem_.clear();
-    errorReported_ = false;
-    aborting_ = false;
-    lastPercent_ = -1;
-    lastSession_.clear();
+    const QString cueName = QFileInfo(CueFileFor(binName)).fileName();
+    AsideFile binOut(bin.absoluteFilePath(), stage.filePath(binName));
+    AsideFile cueOut(CueFileFor(bin.absoluteFilePath()), stage.filePath(cueName));
 
     const QStringList args = {QStringLiteral("--gui"), QStringLiteral("--progress"),
-                              QStringLiteral("--cue-file=") + QFileInfo(cuePath_).fileName(),
-                              QStringLiteral("--bin-file=") + binName, kStagedXml};
-    process_ = new QProcess(this);
-    process_->setWorkingDirectory(stage->path());
-    process_->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(process_, &QProcess::readyReadStandardOutput, this, &TMPG2VCD::readOutput);
-    connect(process_, &QProcess::readyReadStandardError, this, &TMPG2VCD::readErrors);
-    connect(process_, &QProcess::finished, this, &TMPG2VCD::processFinished);
-    connect(process_, &QProcess::errorOccurred, this, &TMPG2VCD::processError);
-    stage_ = std::move(stage);
-    emit OnDebug(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + QStringLiteral(" (in ") + stage_->path()
-                     + QLatin1Char(')'),
-                 0);
-    process_->start(program, args);
-    process_->closeWriteChannel();
-    return OpResult::done();
-}
+                              QStringLiteral("--cue-file=") + cueName, QStringLiteral("--bin-file=") + binName,
+                              kStagedXml};
+    ToolProcess tool(program, QStringLiteral("vcdimager"));
+    tool.setWorkingDirectory(stage.path());
+    tool.setArguments(args);
+    tool.cancelRequested = cancelRequested;
+    Run run(tool);
+    tool.onLine = [this, &run](ToolProcess::Channel channel, const QString &line) {
+        if (channel == ToolProcess::Channel::Output)
+            handleLine(run, line);
+        else if (OnDebug)
+            OnDebug(realNames(line), 1);
+    };
+    if (OnDebug)
+        OnDebug(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + QStringLiteral(" (in ") + stage.path()
+                    + QLatin1Char(')'),
+                0);
+    const ToolResult r = tool.run();
+    if (r.isCancelled() || (r.isFailed() && (!r.started || run.errorReported)))
+        return r; // an error line of the builder was the reason, and has been sent already
 
-void TMPG2VCD::Abort()
-{
-    if (!process_ || aborting_)
-        return;
-    aborting_ = true;
-    // finished() runs within the waits and clears process_; the QProcess itself is deleted later.
-    QProcess *p = process_;
-    p->terminate();
-    if (!p->waitForFinished(3000)) {
-        p->kill();
-        p->waitForFinished(3000);
+    // A failure the builder did not report as an error still reaches the user as one.
+    const auto failure = [this](const QString &why, int exitCode) {
+        if (OnLogMsg)
+            OnLogMsg(why, blError);
+        return ToolResult::failed(why, exitCode);
+    };
+    if (r.isFailed()) {
+        QString why = r.exitCode >= 0 ? QStringLiteral("the image builder ended with status %1").arg(r.exitCode)
+                                      : QStringLiteral("the image builder stopped unexpectedly");
+        if (!run.lastProblem.isEmpty())
+            why = run.lastProblem + QStringLiteral(" (") + why + QLatin1Char(')');
+        return failure(why, r.exitCode);
     }
-}
-
-// Takes the complete lines (all of it when `all`) out of `buffer`. The caller handles them after
-// the buffer is consistent again, since a handler may re-enter through Abort().
-static QList<QByteArray> takeLines(QByteArray &buffer, bool all)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype nl; (nl = buffer.indexOf('\n', start)) >= 0; start = nl + 1)
-        lines << buffer.mid(start, nl - start);
-    buffer.remove(0, start);
-    if (all && !buffer.isEmpty()) {
-        lines << buffer;
-        buffer.clear();
-    }
-    QList<QByteArray> kept;
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.trimmed().isEmpty())
-            kept << line;
-    }
-    return kept;
-}
-
-void TMPG2VCD::readOutput()
-{
-    if (!process_)
-        return;
-    outBuffer_ += process_->readAllStandardOutput();
-    for (const QByteArray &line : takeLines(outBuffer_, false)) {
-        if (!process_)
-            return; // finished meanwhile (aborted from an event handler)
-        handleLine(QString::fromUtf8(line));
-    }
-}
-
-void TMPG2VCD::readErrors()
-{
-    if (!process_)
-        return;
-    errBuffer_ += process_->readAllStandardError();
-    for (const QByteArray &line : takeLines(errBuffer_, false)) {
-        if (!process_)
-            return;
-        emit OnDebug(realNames(QString::fromUtf8(line)), 1);
-    }
+    if (QFileInfo(binOut.path()).size() <= 0 || QFileInfo(cueOut.path()).size() <= 0)
+        return failure(QStringLiteral("the image builder wrote no image"), r.exitCode);
+    QString why;
+    if (!binOut.commit(&why) || !cueOut.commit(&why))
+        return failure(QStringLiteral("cannot move the image into place: %1").arg(why), r.exitCode);
+    if (OnProgress)
+        OnProgress(100, QStringLiteral("write"));
+    return r;
 }
 
 QString TMPG2VCD::realNames(const QString &text) const
@@ -622,17 +568,21 @@ QString TMPG2VCD::realNames(const QString &text) const
     return out + text.mid(from);
 }
 
-void TMPG2VCD::handleLine(const QString &line)
+void TMPG2VCD::handleLine(Run &run, const QString &line)
 {
     BuilderLine parsed = ParseBuilderLine(line);
     parsed.text = realNames(parsed.text);
     switch (parsed.kind) {
     case BuilderLine::Log:
         if (parsed.level >= blWarning)
-            lastProblem_ = parsed.text;
-        if (IsBuilderFailure(parsed.text, parsed.level))
-            errorReported_ = true;
-        emit OnLogMsg(parsed.text, parsed.level);
+            run.lastProblem = parsed.text;
+        // The builder may go on after an error; the run ends at the first one.
+        if (IsBuilderFailure(parsed.text, parsed.level) && !run.errorReported) {
+            run.errorReported = true;
+            run.tool.fail(parsed.text);
+        }
+        if (OnLogMsg)
+            OnLogMsg(parsed.text, parsed.level);
         break;
     case BuilderLine::Progress: {
         int percent = parsed.size > 0 ? int(std::clamp<qint64>(parsed.position * 100 / parsed.size, 0, 100)) : 0;
@@ -641,94 +591,19 @@ void TMPG2VCD::handleLine(const QString &line)
         if (parsed.session == QLatin1String("write"))
             percent = qMin(percent, 99);
         const QString session = parsed.session + QLatin1Char('/') + parsed.id;
-        if (session == lastSession_ && percent == lastPercent_)
+        if (session == run.lastSession && percent == run.lastPercent)
             break;
-        lastSession_ = session;
-        lastPercent_ = percent;
-        emit OnProgress(percent, parsed.session);
+        run.lastSession = session;
+        run.lastPercent = percent;
+        if (OnProgress)
+            OnProgress(percent, parsed.session);
         break;
     }
     case BuilderLine::Other:
-        emit OnDebug(parsed.text, 0);
+        if (OnDebug)
+            OnDebug(parsed.text, 0);
         break;
     }
-}
-
-void TMPG2VCD::processError(QProcess::ProcessError error)
-{
-    // A builder that started and then failed reports through finished(); only a failed start
-    // ends here.
-    if (error != QProcess::FailedToStart || !process_)
-        return;
-    const QString why = QStringLiteral("cannot start the image builder: %1").arg(process_->errorString());
-    emit OnLogMsg(why, blError);
-    finish(OpResult::failed(why));
-}
-
-void TMPG2VCD::processFinished(int exitCode, QProcess::ExitStatus status)
-{
-    if (!process_)
-        return;
-    outBuffer_ += process_->readAllStandardOutput();
-    errBuffer_ += process_->readAllStandardError();
-    for (const QByteArray &line : takeLines(outBuffer_, true))
-        handleLine(QString::fromUtf8(line));
-    for (const QByteArray &line : takeLines(errBuffer_, true))
-        emit OnDebug(realNames(QString::fromUtf8(line)), 1);
-    if (!process_)
-        return; // aborted and finished from an event handler above
-    if (aborting_) {
-        finish(OpResult::cancelled());
-        return;
-    }
-    QString why;
-    if (status != QProcess::NormalExit)
-        why = QStringLiteral("the image builder stopped unexpectedly");
-    else if (exitCode != 0)
-        why = QStringLiteral("the image builder ended with status %1").arg(exitCode);
-    else if (errorReported_)
-        why = lastProblem_;
-    if (!why.isEmpty()) {
-        if (!lastProblem_.isEmpty() && why != lastProblem_)
-            why = lastProblem_ + QStringLiteral(" (") + why + QLatin1Char(')');
-        // A failure the builder did not report as an error still reaches the user as one.
-        if (!errorReported_)
-            emit OnLogMsg(why, blError);
-        finish(OpResult::failed(why));
-        return;
-    }
-    const OpResult moved = moveIntoPlace();
-    if (!moved.ok()) {
-        emit OnLogMsg(moved.message, blError);
-        finish(moved);
-        return;
-    }
-    emit OnProgress(100, QStringLiteral("write"));
-    finish(OpResult::done());
-}
-
-OpResult TMPG2VCD::moveIntoPlace()
-{
-    const QString stagedBin = stage_->filePath(QFileInfo(binPath_).fileName());
-    const QString stagedCue = stage_->filePath(QFileInfo(cuePath_).fileName());
-    if (QFileInfo(stagedBin).size() <= 0 || QFileInfo(stagedCue).size() <= 0)
-        return OpResult::failed(QStringLiteral("the image builder wrote no image"));
-    // rename(2) replaces an existing file of the name in one step.
-    for (const auto &[from, to] : {std::pair{stagedBin, binPath_}, std::pair{stagedCue, cuePath_}})
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-            return OpResult::failed(QStringLiteral("cannot move the image to '%1'").arg(to));
-    return OpResult::done();
-}
-
-void TMPG2VCD::finish(const OpResult &result)
-{
-    if (process_) {
-        process_->disconnect(this);
-        process_->deleteLater();
-        process_ = nullptr;
-    }
-    stage_.reset();
-    emit Finished(result);
 }
 
 } // namespace vistrola

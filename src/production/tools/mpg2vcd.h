@@ -1,20 +1,18 @@
 #pragma once
 // The disc-image builder TMPG2VCD: a VCD or SVCD described by a DiscDescription becomes a CUE/BIN
-// pair. The work is done by vcdxbuild, which gets the description as its XML control file and
-// reports through its --gui output; this class turns that output into the builder's events.
+// pair. The work is done by vcdxbuild (run through ToolProcess), which gets the description as
+// its XML control file and reports through its --gui output; this class turns that output into
+// the builder's events.
 
 #include "model/result.h"
+#include "production/tools/toolprocess.h"
 
 #include <QByteArray>
-#include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <functional>
 #include <vector>
-
-class QTemporaryDir;
 
 namespace vistrola {
 
@@ -110,62 +108,47 @@ BuilderLine ParseBuilderLine(const QString &line);
 // "failed to create VCD object".
 bool IsBuilderFailure(const QString &msg, int logType);
 
-class TMPG2VCD : public QObject {
-    Q_OBJECT
+class TMPG2VCD {
 public:
-    explicit TMPG2VCD(QObject *parent = nullptr);
-    ~TMPG2VCD() override;
-
     // The disc the next BuildImage writes; failed when the description is not fit for it.
     OpResult DescribeDisc(const DiscDescription &disc);
     const DiscDescription &Disc() const { return disc_; }
 
-    // Starts writing the image to `binPath` and its cue (CueFileFor). Returns failed, with the
-    // reason, when the build cannot start (a source file missing, no builder, a folder that cannot
-    // be written); otherwise the outcome arrives as events and exactly one
-    // Finished. The files appear under their names only when complete; a previous image of the
-    // same names stays until then.
-    OpResult BuildImage(const QString &binPath);
-    // Stops a running build; Finished(cancelled) follows and nothing is left behind.
-    void Abort();
-    bool IsRunning() const;
+    // Writes the image to `binPath` and its cue (CueFileFor), on the calling thread (a worker),
+    // reporting through the events below as it goes, and returns how it ended:
+    // - done: the pair is complete under its names; OnProgress(100, "write") came just before;
+    // - cancelled: cancelRequested turned true and the builder was stopped;
+    // - failed with the reason: either before the builder ran (`started` false: a description
+    //   not fit for it, a source file missing, no builder, a folder that cannot be written), or
+    //   by the running builder (`started` true), which has then stopped at its first error and
+    //   sent the reason as an OnLogMsg of level blError.
+    // The files appear under their names only when complete; a previous image of the same
+    // names stays until then, and nothing else is left behind.
+    ToolResult BuildImage(const QString &binPath);
 
     // The cue file of an image: the .bin name with ".cue" for ".bin", or ".cue" appended.
     static QString CueFileFor(const QString &binPath);
 
-    // The builder program; "vcdxbuild" from PATH unless set.
+    // The builder program; "vcdxbuild" from PATH unless set (a path with "/" as it is).
     void setProgram(const QString &program) { program_ = program; }
 
-signals:
     // Percent done of `session`: "scan" for each item read, "write" for the image; 100 of
     // "write" comes once, when the image is complete under its final names.
-    void OnProgress(int position, const QString &session);
-    void OnLogMsg(const QString &Msg, int Log_type);
-    void OnDebug(const QString &Msg, int MsgCode);
-    void Finished(const vistrola::OpResult &result);
+    std::function<void(int position, const QString &session)> OnProgress;
+    std::function<void(const QString &Msg, int Log_type)> OnLogMsg;
+    // Lines of the builder that are neither log nor progress: code 0 standard output, 1 error.
+    std::function<void(const QString &Msg, int MsgCode)> OnDebug;
+    // Polled while the builder runs; true stops it.
+    std::function<bool()> cancelRequested;
 
 private:
-    void readOutput();
-    void readErrors();
-    void handleLine(const QString &line);
+    struct Run;
+    void handleLine(Run &run, const QString &line);
     QString realNames(const QString &text) const;
-    void processFinished(int exitCode, QProcess::ExitStatus status);
-    void processError(QProcess::ProcessError error);
-    void finish(const OpResult &result);
-    OpResult moveIntoPlace();
 
     DiscDescription disc_;
-    QString program_;
-    QProcess *process_ = nullptr;
-    std::unique_ptr<QTemporaryDir> stage_;
-    QString binPath_, cuePath_;
+    QString program_ = QStringLiteral("vcdxbuild");
     QStringList sources_; // the real file behind each staged link "sources/N"
-    QByteArray outBuffer_, errBuffer_;
-    QString lastProblem_;   // the latest warning or error, for a failure without its own message
-    bool errorReported_ = false;
-    bool aborting_ = false;
-    int lastPercent_ = -1;
-    QString lastSession_;
 };
 
 } // namespace vistrola

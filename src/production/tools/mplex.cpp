@@ -1,6 +1,7 @@
 #include "production/tools/mplex.h"
 
 #include "production/discformat.h"
+#include "production/tools/asidefile.h"
 #include "production/tools/mpegutil.h"
 #include "production/tools/streamcheck.h"
 #include "production/tools/toollog.h"
@@ -8,10 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 
 namespace vistrola {
@@ -34,13 +33,8 @@ bool joinPieces(const std::function<QString(int)> &piece, const QString &target,
         *error = QStringLiteral("mplex wrote no program stream");
         return false;
     }
-    if (count == 1) {
-        if (std::rename(QFile::encodeName(piece(1)).constData(), QFile::encodeName(target).constData()) != 0) {
-            *error = QStringLiteral("cannot rename %1: %2").arg(piece(1), QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        return true;
-    }
+    if (count == 1)
+        return RenameOver(piece(1), target, error);
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
@@ -102,34 +96,20 @@ QString Tmplex::CheckInputs(int format, const QString &video, const QString &aud
     return {};
 }
 
-void Tmplex::error(const QString &text, int code)
+ToolResult Tmplex::StartMux(const QString &output)
 {
-    if (OnError)
-        OnError(text, code);
-}
-
-bool Tmplex::StartMux(const QString &output, QString *startError)
-{
-    cancelled_ = false;
     frameDataLate_ = false;
-    startError->clear();
-    if (inputs_.size() != 2) {
-        *startError = QStringLiteral("the multiplexer needs one video and one audio input");
-        return false;
-    }
+    if (inputs_.size() != 2)
+        return ToolResult::refused(QStringLiteral("the multiplexer needs one video and one audio input"));
     const QString video = QFileInfo(inputs_[0]).absoluteFilePath();
     const QString audio = QFileInfo(inputs_[1]).absoluteFilePath();
     for (const QString &in : {video, audio}) {
-        if (!QFileInfo::exists(in)) {
-            *startError = QStringLiteral("%1 does not exist").arg(in);
-            return false;
-        }
+        if (!QFileInfo::exists(in))
+            return ToolResult::refused(QStringLiteral("%1 does not exist").arg(in));
     }
     const QString problem = CheckInputs(Format, video, audio);
-    if (!problem.isEmpty()) {
-        *startError = problem;
-        return false;
-    }
+    if (!problem.isEmpty())
+        return ToolResult::refused(problem);
     if (OnProgress)
         OnProgress(0, 1);
 
@@ -137,23 +117,25 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
     // still) and reads "%d" in the output name as the piece number; the pieces are joined into
     // the one album stream. It runs in the output folder with a bare output name of ours, so no
     // "%" of the folder's name is taken as a pattern.
-    const QFileInfo out(output);
-    const QString folder = out.absolutePath() + QLatin1Char('/');
-    const QString partName = out.fileName() + QStringLiteral(".part");
-    const QString part = folder + partName;
+    AsideFile stream(output);
+    const QFileInfo aside(stream.path());
+    const QString folder = aside.absolutePath() + QLatin1Char('/');
+    const QString partName = aside.fileName();
     const auto piece = [&folder, &partName](int k) { return folder + partName + QString::number(k); };
     const auto removePieces = [&piece] {
         for (int k = 1; QFile::exists(piece(k)); ++k)
             QFile::remove(piece(k));
     };
-    QFile::remove(part);
     removePieces();
+    const auto piecesGone = qScopeGuard(removePieces);
+
     ToolProcess tool(QStringLiteral("mplex"), QStringLiteral("mjpegtools"));
     tool.setWorkingDirectory(folder);
     tool.setArguments({QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format),
                        QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
     tool.cancelRequested = cancelRequested;
-    tool.onLine = [this](const QString &line) {
+    tool.errorText = MjpegtoolsError;
+    tool.onLine = [this](ToolProcess::Channel, const QString &line) {
         const ToolLine l = ParseToolLine(line);
         if (l.level == ToolLine::Info) {
             if (OnInfo)
@@ -162,51 +144,25 @@ bool Tmplex::StartMux(const QString &output, QString *startError)
             OnDebug(l.text);
         }
     };
-    if (!tool.start(startError))
-        return false;
-    const ToolProcess::Result r = tool.finish();
-    if (r.outcome == ToolProcess::Cancelled) {
-        removePieces();
-        cancelled_ = true;
-        return false;
+    const ToolResult r = tool.run();
+    if (!r.ok()) {
+        frameDataLate_ = r.isFailed() && r.reason.contains(QLatin1String("Frame data under-runs"));
+        return r;
     }
-    if (r.outcome == ToolProcess::Failed) {
-        removePieces();
-        frameDataLate_ = r.reason.contains(QLatin1String("Frame data under-runs"));
-        error(r.reason, r.exitCode > 0 ? r.exitCode : 5);
-        return false;
-    }
-    QString joinError;
-    if (!joinPieces(piece, part, &joinError)) {
-        removePieces();
-        QFile::remove(part);
-        error(joinError, 8);
-        return false;
-    }
-    removePieces();
-    if (!LooksLikeProgramStream(part)) {
-        QFile::remove(part);
-        error(QStringLiteral("mplex wrote no program stream"), 6);
-        return false;
-    }
+    QString why;
+    if (!joinPieces(piece, stream.path(), &why))
+        return ToolResult::failed(why);
+    if (!LooksLikeProgramStream(stream.path()))
+        return ToolResult::failed(QStringLiteral("mplex wrote no program stream"));
     // Every byte of the inputs is in the stream, plus packet headers (VCD stills carry no audio).
     const qint64 least = QFileInfo(video).size() + (Format == kFormatVcdStills ? 0 : QFileInfo(audio).size());
-    if (QFileInfo(part).size() < least) {
-        QFile::remove(part);
-        error(QStringLiteral("mplex wrote an incomplete program stream"), 6);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(output).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(part);
-        error(QStringLiteral("cannot rename %1: %2").arg(part, reason), 7);
-        return false;
-    }
+    if (QFileInfo(stream.path()).size() < least)
+        return ToolResult::failed(QStringLiteral("mplex wrote an incomplete program stream"));
+    if (!stream.commit(&why))
+        return ToolResult::failed(why);
     if (OnProgress)
         OnProgress(1, 1);
-    if (OnConvertCompleted)
-        OnConvertCompleted(0);
-    return true;
+    return ToolResult::done();
 }
 
 } // namespace vistrola

@@ -63,7 +63,8 @@ bool StillsBackend::open(const QString &partPath, QString *error)
     tool_.setWorkingDirectory(fi.absolutePath());
     tool_.setArguments(arguments(fi.fileName()));
     tool_.cancelRequested = s_.cancelRequested;
-    tool_.onLine = [this](const QString &line) {
+    tool_.errorText = MjpegtoolsError;
+    tool_.onLine = [this](ToolProcess::Channel, const QString &line) {
         if (!s_.debug)
             return;
         const ToolLine l = ParseToolLine(line);
@@ -97,16 +98,10 @@ bool StillsBackend::add(const FrameView &frame, QString *error)
 
 bool StillsBackend::close(QString *error)
 {
-    const ToolProcess::Result r = tool_.finish();
-    if (r.outcome == ToolProcess::Cancelled) {
-        *error = QStringLiteral("cancelled");
-        return false;
-    }
-    if (r.outcome == ToolProcess::Failed) {
-        *error = r.reason;
-        return false;
-    }
-    return true;
+    const ToolResult r = tool_.finish();
+    if (!r.ok())
+        *error = r.isCancelled() ? QStringLiteral("cancelled") : r.reason;
+    return r.ok();
 }
 
 } // namespace

@@ -40,6 +40,12 @@ ToolLine ParseToolLine(const QString &line)
     return r;
 }
 
+QString MjpegtoolsError(const QString &line)
+{
+    const ToolLine parsed = ParseToolLine(line);
+    return parsed.level == ToolLine::Error ? parsed.text : QString();
+}
+
 QStringList LineSplitter::feed(const QByteArray &bytes)
 {
     pending_ += bytes;

@@ -18,6 +18,10 @@ struct ToolLine {
 
 ToolLine ParseToolLine(const QString &line);
 
+// The message of an mjpegtools error line ("**ERROR: [mplex] ..."), empty for any other line:
+// the reason a failed mpeg2enc or mplex run gives (ToolProcess::errorText).
+QString MjpegtoolsError(const QString &line);
+
 // Splits a stream of output bytes into lines ("\n", "\r\n" or a lone "\r" end a line); keeps the
 // unfinished tail between calls. Bytes are UTF-8 (invalid sequences are replaced).
 class LineSplitter {

@@ -2,30 +2,38 @@
 
 #include "production/tools/toollog.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace vistrola {
 
 namespace {
+// The longest a wait blocks before output is handed on and the cancel flag is polled again.
 constexpr int kPollMs = 50;
 // Standard input is not filled further while this much is still waiting in the pipe.
 constexpr qint64 kMaxPendingInput = 2 * 1024 * 1024;
+// How long a killed program may take to be reaped.
+constexpr int kAfterKillMs = 5000;
 } // namespace
 
 ToolProcess::ToolProcess(const QString &program, const QString &package)
-    : program_(program), package_(package), err_(std::make_unique<LineSplitter>()),
+    : program_(program), name_(QFileInfo(program).fileName()), package_(package), err_(std::make_unique<LineSplitter>()),
       out_(std::make_unique<LineSplitter>())
 {
 }
 
 ToolProcess::~ToolProcess()
 {
-    stop();
+    halt();
 }
 
 QString ToolProcess::locate(const QString &program)
 {
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo fi(program);
+        return fi.isFile() && fi.isExecutable() ? fi.absoluteFilePath() : QString();
+    }
     return QStandardPaths::findExecutable(program);
 }
 
@@ -36,22 +44,31 @@ bool ToolProcess::isRunning() const
 
 bool ToolProcess::start(QString *error)
 {
-    stop();
+    halt();
+    ended_ = false;
+    result_ = {};
+    inputClosed_ = false;
     lastError_.clear();
+    failReason_.clear();
+    err_ = std::make_unique<LineSplitter>();
+    out_ = std::make_unique<LineSplitter>();
     const QString path = locate(program_);
     if (path.isEmpty()) {
-        *error = QStringLiteral("%1 was not found on the PATH; install %2").arg(program_, package_);
+        end(ToolResult::refused(QStringLiteral("%1 was not found on the PATH; install %2").arg(program_, package_)));
+        *error = result_.reason;
         return false;
     }
     process_ = std::make_unique<QProcess>();
     process_->setProgram(path);
     process_->setArguments(arguments_);
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingDirectory_.isEmpty())
         process_->setWorkingDirectory(workingDirectory_);
     process_->start(QIODevice::ReadWrite);
     if (!process_->waitForStarted(30000)) {
-        *error = QStringLiteral("%1 could not be started: %2").arg(program_, process_->errorString());
+        end(ToolResult::refused(QStringLiteral("%1 could not be started: %2").arg(name_, process_->errorString())));
         process_.reset();
+        *error = result_.reason;
         return false;
     }
     return true;
@@ -61,110 +78,177 @@ void ToolProcess::drain()
 {
     if (!process_)
         return;
-    const auto deliver = [this](const QStringList &lines) {
+    const auto deliver = [this](Channel channel, const QStringList &lines) {
         for (const QString &line : lines) {
             if (line.trimmed().isEmpty())
                 continue;
-            const ToolLine parsed = ParseToolLine(line);
-            if (parsed.level == ToolLine::Error)
-                lastError_ = parsed.text;
+            if (errorText) {
+                const QString text = errorText(line);
+                if (!text.isEmpty())
+                    lastError_ = text;
+            }
             if (onLine)
-                onLine(line);
+                onLine(channel, line);
         }
     };
-    deliver(err_->feed(process_->readAllStandardError()));
-    deliver(out_->feed(process_->readAllStandardOutput()));
+    deliver(Channel::Errors, err_->feed(process_->readAllStandardError()));
+    deliver(Channel::Output, out_->feed(process_->readAllStandardOutput()));
     if (process_->state() == QProcess::NotRunning) {
-        deliver(err_->flush());
-        deliver(out_->flush());
+        deliver(Channel::Errors, err_->flush());
+        deliver(Channel::Output, out_->flush());
     }
+}
+
+void ToolProcess::end(const ToolResult &result)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    result_ = result;
+}
+
+bool ToolProcess::checkEnd()
+{
+    if (ended_)
+        return true;
+    if (!failReason_.isEmpty()) {
+        halt();
+        end(ToolResult::failed(failReason_));
+        return true;
+    }
+    if (cancelRequested && cancelRequested()) {
+        halt();
+        end(ToolResult::cancelled());
+        return true;
+    }
+    return false;
+}
+
+void ToolProcess::fail(const QString &reason)
+{
+    if (failReason_.isEmpty())
+        failReason_ = reason.isEmpty() ? QStringLiteral("%1 failed").arg(name_) : reason;
 }
 
 bool ToolProcess::write(const char *data, qint64 size, QString *error)
 {
+    const auto ended = [this, error] {
+        if (result_.isCancelled())
+            return true;
+        *error = result_.reason;
+        return false;
+    };
+    if (checkEnd())
+        return ended();
     if (!process_ || process_->state() != QProcess::Running) {
         drain();
-        *error = QStringLiteral("%1 ended before it had all its input%2").arg(program_, lastErrorText());
-        return false;
+        halt();
+        end(ToolResult::failed(QStringLiteral("%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
+        return ended();
     }
     if (process_->write(data, size) != size) {
-        *error = QStringLiteral("writing to %1 failed: %2").arg(program_, process_->errorString());
-        return false;
+        end(ToolResult::failed(QStringLiteral("writing to %1 failed: %2").arg(name_, process_->errorString())));
+        halt();
+        return ended();
     }
     while (process_->bytesToWrite() > kMaxPendingInput) {
         process_->waitForBytesWritten(kPollMs);
         drain();
+        if (checkEnd())
+            return ended();
         if (process_->state() != QProcess::Running) {
-            *error = QStringLiteral("%1 ended before it had all its input%2").arg(program_, lastErrorText());
-            return false;
+            halt();
+            end(ToolResult::failed(QStringLiteral("%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
+            return ended();
         }
-        if (cancelRequested && cancelRequested())
-            return true; // the caller sees the cancel and stops
     }
     drain();
+    if (checkEnd())
+        return ended();
     return true;
 }
 
-ToolProcess::Result ToolProcess::finish()
+ToolResult ToolProcess::finish()
 {
-    Result r;
+    if (checkEnd())
+        return result_;
     if (!process_) {
-        r.reason = QStringLiteral("%1 is not running").arg(program_);
-        return r;
+        end(ToolResult::refused(QStringLiteral("%1 was not started").arg(name_)));
+        return result_;
     }
     // Let the rest of the input go out before closing it.
     while (process_->bytesToWrite() > 0 && process_->state() == QProcess::Running) {
-        if (cancelRequested && cancelRequested()) {
-            stop();
-            r.outcome = Cancelled;
-            return r;
-        }
         process_->waitForBytesWritten(kPollMs);
         drain();
+        if (checkEnd())
+            return result_;
     }
     process_->closeWriteChannel();
+    inputClosed_ = true;
     while (!process_->waitForFinished(kPollMs)) {
         drain();
+        if (checkEnd())
+            return result_;
         if (process_->state() == QProcess::NotRunning)
             break;
-        if (cancelRequested && cancelRequested()) {
-            stop();
-            r.outcome = Cancelled;
-            return r;
-        }
     }
     drain();
-    r.exitCode = process_->exitCode();
-    if (process_->exitStatus() != QProcess::NormalExit) {
-        r.reason = QStringLiteral("%1 crashed%2").arg(program_, lastErrorText());
-    } else if (r.exitCode != 0) {
-        r.reason = QStringLiteral("%1 ended with exit status %2%3").arg(program_).arg(r.exitCode).arg(lastErrorText());
-    } else {
-        r.outcome = Done;
-    }
+    // A line among the last ones may have reported a failure.
+    if (checkEnd())
+        return result_;
+    const int exitCode = process_->exitCode();
+    if (process_->exitStatus() != QProcess::NormalExit)
+        end(ToolResult::failed(QStringLiteral("%1 crashed%2").arg(name_, lastErrorSuffix())));
+    else if (exitCode != 0)
+        end(ToolResult::failed(
+            QStringLiteral("%1 ended with exit status %2%3").arg(name_).arg(exitCode).arg(lastErrorSuffix()), exitCode));
+    else
+        end(ToolResult::done());
     process_.reset();
-    return r;
+    return result_;
+}
+
+ToolResult ToolProcess::run()
+{
+    QString error;
+    if (!start(&error))
+        return result_;
+    return finish();
 }
 
 void ToolProcess::stop()
 {
     if (!process_)
         return;
+    halt();
+    end(ToolResult::cancelled());
+}
+
+void ToolProcess::halt()
+{
+    if (!process_)
+        return;
     if (process_->state() != QProcess::NotRunning) {
-        process_->closeWriteChannel();
-        if (!process_->waitForFinished(500)) {
+        if (!inputClosed_) {
+            // A program reading its input may end by itself at its end.
+            process_->closeWriteChannel();
+            inputClosed_ = true;
+            process_->waitForFinished(stopTimes_.afterCloseMs);
+        }
+        if (process_->state() != QProcess::NotRunning) {
             process_->terminate();
-            if (!process_->waitForFinished(2000)) {
+            if (!process_->waitForFinished(stopTimes_.afterTerminateMs)) {
                 process_->kill();
-                process_->waitForFinished(2000);
+                process_->waitForFinished(kAfterKillMs);
             }
         }
     }
+    // Its last lines still reach the handlers.
     drain();
     process_.reset();
 }
 
-QString ToolProcess::lastErrorText() const
+QString ToolProcess::lastErrorSuffix() const
 {
     return lastError_.isEmpty() ? QString() : QStringLiteral(": ") + lastError_;
 }

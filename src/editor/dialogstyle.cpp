@@ -1,0 +1,42 @@
+#include "editor/dialogstyle.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QPushButton>
+
+namespace vistrola {
+
+void BeginEditorDialog(QDialog &dialog, const QString &caption)
+{
+    dialog.setWindowTitle(caption);
+    QFont font = dialog.font();
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    dialog.setFont(font);
+}
+
+QDialogButtonBox *EditorDialogButtons(QDialog &dialog)
+{
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton *ok = box->button(QDialogButtonBox::Ok);
+    QPushButton *cancel = box->button(QDialogButtonBox::Cancel);
+    ok->setText(QStringLiteral("确定"));
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    cancel->setText(QStringLiteral("取消"));
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return box;
+}
+
+void EndEditorDialog(QDialog &dialog, QSize clientSize)
+{
+    if (dialog.layout())
+        dialog.layout()->activate();
+    dialog.setFixedSize(dialog.sizeHint().expandedTo(clientSize));
+}
+
+} // namespace vistrola

@@ -1,0 +1,215 @@
+#include "imaging/multiimage.h"
+#include "codecs/gif.h"
+#include "imaging/formats_p.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace vistrola {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ImageIO", text); }
+
+constexpr int kDefaultDelayMs = 100;
+
+bool readBytes(const QString &path, QByteArray &bytes, QString &error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        error = tr("The file \"%1\" does not exist.").arg(path);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = tr("Cannot open \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = tr("Cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+detail::Bytes view(const QByteArray &bytes)
+{
+    return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
+}
+
+// Plays the frames onto the logical screen as a viewer does: each frame is drawn over what the
+// previous one left, which its disposal then clears to transparent (2) or restores (3).
+void composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequence &seq)
+{
+    int w = gif.screenWidth, h = gif.screenHeight;
+    if (!gif.frames.empty()) {
+        const GifFrame &f = gif.frames.front();
+        w = std::max(w, f.left + f.width);
+        h = std::max(h, f.top + f.height);
+    }
+    if (!detail::CheckImageSize(w, h, options).isEmpty())
+        return;
+    QImage canvas(w, h, QImage::Format_ARGB32);
+    if (canvas.isNull())
+        return;
+    canvas.fill(0u);
+    for (const GifFrame &f : gif.frames) {
+        const QImage before = f.disposal == 3 ? canvas.copy() : QImage();
+        const int x0 = std::max(0, f.left), y0 = std::max(0, f.top);
+        const int x1 = std::min(w, f.left + f.width), y1 = std::min(h, f.top + f.height);
+        for (int y = y0; y < y1; ++y) {
+            auto *d = reinterpret_cast<std::uint32_t *>(canvas.scanLine(y));
+            const std::uint8_t *s = f.pixels.data() + std::size_t(y - f.top) * std::size_t(f.width);
+            for (int x = x0; x < x1; ++x) {
+                const int i = s[x - f.left];
+                if (i == f.transparentIndex)
+                    continue;
+                d[x] = std::size_t(i) < f.palette.size() ? f.palette[std::size_t(i)] : 0xFF000000u;
+            }
+        }
+        QImage shown = canvas.copy();
+        bool opaque = true;
+        for (int y = 0; y < h && opaque; ++y) {
+            const auto *p = reinterpret_cast<const std::uint32_t *>(shown.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if ((p[x] >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        if (opaque)
+            shown.reinterpretAsFormat(QImage::Format_RGB32);
+        seq.images.push_back(std::move(shown));
+        seq.delaysMs.push_back(f.delay > 0 ? f.delay * 10 : kDefaultDelayMs);
+        if (f.disposal == 2) {
+            for (int y = y0; y < y1; ++y)
+                std::fill_n(reinterpret_cast<std::uint32_t *>(canvas.scanLine(y)) + x0, x1 - x0, 0u);
+        } else if (f.disposal == 3) {
+            canvas = before;
+        }
+    }
+}
+
+void readQtImages(const QByteArray &bytes, const char *qtFormat, const ImageReadOptions &options, ImageSequence &seq)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormat);
+    const int count = std::max(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QSize size = reader.size();
+        if (size.isValid() && !detail::CheckImageSize(size.width(), size.height(), options).isEmpty())
+            break;
+        QImage image;
+        if (!reader.read(&image) || !detail::CheckImageSize(image.width(), image.height(), options).isEmpty())
+            break;
+        seq.images.push_back(detail::To32Bit(image));
+        seq.delaysMs.push_back(kDefaultDelayMs);
+    }
+}
+
+int qtImageCount(const QByteArray &bytes, const char *qtFormat)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormat);
+    return std::max(1, reader.imageCount());
+}
+
+} // namespace
+
+int CountImages(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readBytes(path, bytes, error))
+        return 0;
+    return CountImagesInData(bytes, path);
+}
+
+int CountImagesInData(const QByteArray &bytes, const QString &path)
+{
+    switch (DetectImageFormat(bytes.left(64), path)) {
+    case ImageFormat::Gif: {
+        GifFile gif;
+        if (!ReadGif(view(bytes).data, view(bytes).size, gif, nullptr))
+            return 0;
+        return int(gif.frames.size());
+    }
+    case ImageFormat::Tiff: return detail::TiffPageCount(view(bytes));
+    case ImageFormat::Ico: return qtImageCount(bytes, "ico");
+    case ImageFormat::Cur: return qtImageCount(bytes, "cur");
+    case ImageFormat::Unknown:
+    case ImageFormat::Wmf:
+    case ImageFormat::Emf: return 0;
+    default: {
+        QSize size;
+        return ReadImageDataSize(bytes, path, size) ? 1 : 0;
+    }
+    }
+}
+
+ImageSequence ReadAllImages(const QString &path, const ImageReadOptions &options)
+{
+    ImageSequence seq;
+    QByteArray bytes;
+    if (!readBytes(path, bytes, seq.error))
+        return seq;
+    return ReadAllImagesFromData(bytes, path, options);
+}
+
+ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path, const ImageReadOptions &options)
+{
+    ImageSequence seq;
+    const ImageFormat format = DetectImageFormat(bytes.left(64), path);
+    switch (format) {
+    case ImageFormat::Gif: {
+        GifFile gif;
+        GifReadOptions gifOptions;
+        gifOptions.maxPixels = options.maxPixels;
+        if (ReadGif(view(bytes).data, view(bytes).size, gif, &seq.error, gifOptions))
+            composeGif(gif, options, seq);
+        break;
+    }
+    case ImageFormat::Tiff: {
+        const int pages = detail::TiffPageCount(view(bytes));
+        for (int p = 0; p < pages; ++p) {
+            ImageReadResult r;
+            if (!detail::DecodeTiffPage(view(bytes), p, options, r) || r.image.isNull()) {
+                if (p == 0)
+                    seq.error = r.error;
+                break;
+            }
+            seq.images.push_back(detail::To32Bit(r.image));
+            seq.delaysMs.push_back(kDefaultDelayMs);
+        }
+        break;
+    }
+    case ImageFormat::Ico: readQtImages(bytes, "ico", options, seq); break;
+    case ImageFormat::Cur: readQtImages(bytes, "cur", options, seq); break;
+    default: break;
+    }
+    if (seq.images.empty()) {
+        // One picture, or a multi-picture reader that failed: the single-picture reader says why.
+        ImageReadResult r = ReadImageData(bytes, path, options);
+        if (!r.ok()) {
+            seq.error = r.error;
+            return seq;
+        }
+        seq.error.clear();
+        seq.images.push_back(r.image);
+        seq.delaysMs.push_back(kDefaultDelayMs);
+    }
+    return seq;
+}
+
+} // namespace vistrola
