@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QStyle>
 #include <QTranslator>
+
+#include <utility>
 
 static void initAppResources()
 {
@@ -16,6 +19,30 @@ static void initAppResources()
 }
 
 namespace vistrola {
+
+namespace {
+
+// The few texts of Qt's file dialog that Qt's Chinese translation leaves in English: the type
+// names its file list gives folders, drives and links. Installed before Qt's own translations,
+// so theirs win wherever they have a text.
+class MissingQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 && qstrcmp(context, "QFileSystemModel") != 0)
+            return {};
+        static const std::pair<const char *, const char16_t *> texts[] = {
+            {"Folder", u"文件夹"}, {"Drive", u"驱动器"}, {"Shortcut", u"快捷方式"}, {"Unknown", u"未知"}};
+        for (const auto &[source, chinese] : texts)
+            if (qstrcmp(sourceText, source) == 0)
+                return QString::fromUtf16(chinese);
+        return {};
+    }
+};
+
+} // namespace
 
 void InitUiResources()
 {
@@ -54,6 +81,39 @@ QIcon ThemeIcon(const QString &name, int fallback)
     return icon;
 }
 
+QIcon ActionIcon(const QString &name, int fallback)
+{
+    if (QIcon::themeName() != QLatin1String("Adwaita"))
+        return ThemeIcon(name, fallback);
+    // The symbolic pictures are masks meant to be coloured by whoever shows them: in the text
+    // colour, and in the greyed text colour for a disabled button.
+    const QPalette palette = QApplication::palette();
+    const std::pair<QIcon::Mode, QColor> inks[] = {{QIcon::Normal, palette.color(QPalette::Active, QPalette::ButtonText)},
+                                                   {QIcon::Disabled, palette.color(QPalette::Disabled, QPalette::ButtonText)}};
+    QIcon icon;
+    for (const QString &base : QIcon::themeSearchPaths()) {
+        for (int s : {16, 24, 32, 48}) {
+            QImage mask(QStringLiteral("%1/Adwaita/%2x%2/actions/%3-symbolic.symbolic.png").arg(base).arg(s).arg(name));
+            if (mask.isNull())
+                continue;
+            mask = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (const auto &[mode, ink] : inks) {
+                QImage tinted = mask;
+                QPainter painter(&tinted);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(tinted.rect(), ink);
+                painter.end();
+                icon.addPixmap(QPixmap::fromImage(tinted), mode);
+                if (s == 24) // tool buttons ask for 22 pixels
+                    icon.addPixmap(QPixmap::fromImage(tinted.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation)), mode);
+            }
+        }
+        if (!icon.isNull())
+            return icon;
+    }
+    return ThemeIcon(name, fallback);
+}
+
 void SetUpApplication(QApplication &app)
 {
     InitUiResources();
@@ -64,7 +124,8 @@ void SetUpApplication(QApplication &app)
     // Every text of the program is Chinese, so the standard dialogs (files, fonts, colours)
     // speak it too, whatever the desktop's language; so do the desktop's file type names of the
     // music list, which follow the default locale.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QLocale::setDefault(InterfaceLocale());
+    QApplication::installTranslator(new MissingQtTexts(&app));
     const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString &name : {QStringLiteral("qtbase_zh_CN"), QStringLiteral("qtmultimedia_zh_CN")}) {
         auto *t = new QTranslator(&app);

@@ -24,4 +24,9 @@ QIcon AppIcon();
 // none.
 QIcon ThemeIcon(const QString &name, int fallback);
 
+// ThemeIcon for the small action buttons (arrows, play, pause, stop). Adwaita keeps these only as
+// pale grey legacy pictures that look disabled when they are not; with Adwaita the icon is its
+// symbolic shape drawn in the text colour instead (disabled buttons still grey it out).
+QIcon ActionIcon(const QString &name, int fallback);
+
 } // namespace vistrola

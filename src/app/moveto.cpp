@@ -35,7 +35,8 @@ TfrmMoveTo::TfrmMoveTo(const QStringList &albums, QWidget *parent) : QDialog(par
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(lsbAlbums, &QListWidget::currentRowChanged, this, [this](int row) { btnOK->setEnabled(row >= 0); });
+    // Focus alone makes an entry current without choosing it: only a chosen entry enables OK.
+    connect(lsbAlbums, &QListWidget::itemSelectionChanged, this, [this] { btnOK->setEnabled(!SelectedAlbum().isEmpty()); });
     connect(lsbAlbums, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,8 +48,8 @@ TfrmMoveTo::TfrmMoveTo(const QStringList &albums, QWidget *parent) : QDialog(par
 
 QString TfrmMoveTo::SelectedAlbum() const
 {
-    const QListWidgetItem *item = lsbAlbums->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QList<QListWidgetItem *> chosen = lsbAlbums->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.constFirst()->text();
 }
 
 } // namespace vistrola

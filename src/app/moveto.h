@@ -13,7 +13,7 @@ class TfrmMoveTo : public QDialog {
     Q_OBJECT
 public:
     // Lists `albums` (the album names in tree order, the shown album already left out). OK is
-    // enabled once an entry is chosen.
+    // enabled while an entry is chosen (selected, not merely focused).
     explicit TfrmMoveTo(const QStringList &albums, QWidget *parent = nullptr);
 
     // The chosen album's name; empty when none is chosen.

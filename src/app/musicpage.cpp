@@ -8,6 +8,7 @@
 #include "app/qtmusicplayer.h"
 #include "app/uiservices.h"
 #include "model/settings.h"
+#include "model/xmltext.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -85,7 +86,7 @@ void TMusicPage::buildPlayer(QFrame *player)
     auto *row = new QHBoxLayout(player);
     auto playerButton = [player](const char *name, const QString &icon, int fallback, const QString &hint) {
         auto *b = named(new QToolButton(player), name);
-        b->setIcon(ThemeIcon(icon, fallback));
+        b->setIcon(ActionIcon(icon, fallback));
         b->setIconSize(QSize(22, 22));
         b->setToolTip(hint);
         b->setAutoRaise(true);
@@ -163,7 +164,10 @@ void TMusicPage::btnAddMusicClick()
     if (isWaiting() || !project.SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastMusicsPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
-    const QStringList files = host_.services().openFileNames(this, QStringLiteral("添加音乐"), ReadSetting(setting), kMusicFilter, true);
+    QStringList files = host_.services().openFileNames(this, QStringLiteral("添加音乐"), ReadSetting(setting), kMusicFilter, true);
+    // A file name the project file cannot hold would make the project unsaveable.
+    if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
+        host_.services().error(this, UnsafeMusicPathsMessage(refused));
     if (files.isEmpty() || files.constFirst().isEmpty())
         return;
     host_.FillList(files, false, false, {});

@@ -172,6 +172,12 @@ void TOptionsPage::fillDefaults(PhotoDefaults &d) const
 {
     d.PhotoText = txtPhotoText->text();
     d.PhotoText_Font = sampleFont_;
+    // The album's position, not the per-photo box's: that box may still show a photo of another
+    // album or project.
+    if (cmbPhotoTextPosition->currentIndex() >= 0)
+        d.PhotoText_Position = cmbPhotoTextPosition->currentIndex();
+    else if (const TAlbum *album = host_.project().SelectedAlbum)
+        d.PhotoText_Position = album->PhotoText_Position;
 }
 
 int TOptionsPage::PhotoTextType() const
@@ -223,6 +229,7 @@ void TOptionsPage::btnApplyPhotoTextToAllClick()
         p.PhotoText_Font = sampleFont_;
         photos_.setPhoto(i, p);
     }
+    emit appliedToAllPhotos();
     host_.services().info(this, QStringLiteral("成功应用当前字幕到所有照片中。"));
 }
 
@@ -245,6 +252,16 @@ void TOptionsPage::RecalculateLengths()
         txtVideoLength->setText(TimeText(AlbumVideoLength(*album, rdbAutoNTSC->isChecked(), chkTransitionTime->isChecked())));
     }
     btnReCalculate->setEnabled(true);
+}
+
+void TOptionsPage::ShowLengths(std::int64_t audioSeconds)
+{
+    TAlbum listed;
+    listed.Photos.reserve(photos_.rows().size());
+    for (const PhotoRow &row : photos_.rows())
+        listed.Photos.push_back(std::make_unique<TPhoto>(row.photo));
+    txtAudioLength->setText(TimeText(audioSeconds));
+    txtVideoLength->setText(TimeText(AlbumVideoLength(listed, rdbAutoNTSC->isChecked(), chkTransitionTime->isChecked())));
 }
 
 } // namespace vistrola

@@ -5,6 +5,7 @@
 #include "model/font.h"
 
 #include <QWidget>
+#include <cstdint>
 
 class QButtonGroup;
 class QCheckBox;
@@ -30,7 +31,8 @@ public:
     // as they were; a position the box cannot show selects none and stays the album's.
     void LoadAlbum(const TAlbum &album);
     void StoreAlbum(TAlbum &album) const;
-    // This page's part of what new photos take: the caption text and font.
+    // This page's part of what new photos take: the caption text, font and position (a position
+    // the box cannot show is the album's own).
     void fillDefaults(PhotoDefaults &defaults) const;
     // The checked caption kind (1..5; -1 when none is).
     int PhotoTextType() const;
@@ -41,6 +43,9 @@ public:
     // the other pages to lock or free their speed and delay controls.
     void AutoSynchronizeChanged();
     void RecalculateLengths(); // btnReCalculate
+    // Shows `audioSeconds` of music and the video length the photo list gives, as
+    // RecalculateLengths would for the album shown (without storing it first).
+    void ShowLengths(std::int64_t audioSeconds);
     void PhotoTextTypeClick();
     void btnSetFontClick();
     void btnApplyPhotoTextToAllClick();
@@ -53,6 +58,8 @@ signals:
     void stretchScreenChanged(bool stretch);
     // The user picked another caption kind.
     void photoTextTypeClicked();
+    // Apply-to-all changed the photos of the list.
+    void appliedToAllPhotos();
 
 private:
     QWidget *buildSynchronize();

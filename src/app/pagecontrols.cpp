@@ -46,7 +46,7 @@ QToolButton *pageButton(QWidget *parent, const char *name, const QString &text, 
 QToolButton *arrowButton(QWidget *parent, const char *name, const QString &hint, bool up)
 {
     auto *b = named(new QToolButton(parent), name);
-    b->setIcon(ThemeIcon(up ? QStringLiteral("go-up") : QStringLiteral("go-down"), up ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    b->setIcon(ActionIcon(up ? QStringLiteral("go-up") : QStringLiteral("go-down"), up ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setIconSize(QSize(22, 22));

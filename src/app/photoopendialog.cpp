@@ -2,12 +2,20 @@
 
 #include "imaging/imageio.h"
 #include "imaging/photofilter.h"
+#include "model/appinfo.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace vistrola {
 
@@ -70,7 +78,33 @@ TPhotoOpenDialog::TPhotoOpenDialog(QWidget *parent, const QString &caption, cons
         if (!pendingPath_.isEmpty() && pendingPath_ != now)
             showPreviewOf(pendingPath_);
     });
-    resize(860, 480);
+    // Room for the list's four columns beside the preview, on screens down to 1024 x 768.
+    FitFileDialog(*this, QSize(1000, 600));
+}
+
+void FitFileDialog(QFileDialog &dialog, QSize size)
+{
+    dialog.resize(size);
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    // Wide enough for the longest texts the columns show (sizes and dates as the file list
+    // writes them, the type names of photos, folders and projects); the name takes the rest.
+    const QFontMetrics fm(details->font());
+    const QLocale system = QLocale::system();
+    const int pad = 2 * details->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
+    auto widest = [&fm](std::initializer_list<QString> texts) {
+        int w = 0;
+        for (const QString &t : texts)
+            w = std::max(w, fm.horizontalAdvance(t));
+        return w;
+    };
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->resizeSection(1, widest({system.formattedDataSize(999'990'000), header->model()->headerData(1, Qt::Horizontal).toString()}) + pad);
+    header->resizeSection(2, widest({kProjectTypeName, QStringLiteral("JPEG 图像"), QStringLiteral("文件夹")}) + pad);
+    header->resizeSection(3, widest({system.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat)}) + pad);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 TPhotoOpenDialog::~TPhotoOpenDialog()

@@ -1,6 +1,7 @@
 #pragma once
 // The photo open dialog: the file dialog with the photo formats' filter entries and a preview of
-// the file under the cursor (made on a worker thread, so large files never hold the dialog up).
+// the file under the cursor (made on a worker thread, so large files never hold the dialog up);
+// and the sizing all the program's file dialogs share.
 
 #include <QFileDialog>
 #include <QFutureWatcher>
@@ -9,6 +10,10 @@
 class QLabel;
 
 namespace vistrola {
+
+// Gives Qt's own file dialog `size` and makes the size, type and date columns of its detail list
+// as wide as their texts (the name takes the rest), which its defaults cut off.
+void FitFileDialog(QFileDialog &dialog, QSize size);
 
 class TPhotoOpenDialog : public QFileDialog {
     Q_OBJECT

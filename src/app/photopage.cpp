@@ -327,6 +327,12 @@ void TPhotoPage::PhotoTextTypeChanged()
         grpPhotoOptions->ShowCaption(model_.row(panelRow_.row()).photo, host_.PhotoTextType(), host_.CurrentPhotoDefaults().PhotoText);
 }
 
+void TPhotoPage::ReloadPhotoPanel()
+{
+    if (panelRow_.isValid())
+        LoadPhotoPanel(model_.row(panelRow_.row()).photo);
+}
+
 void TPhotoPage::StorePhotoPanel()
 {
     if (host_.isHourglass())
@@ -339,11 +345,6 @@ void TPhotoPage::StorePhotoPanel()
     grpPhotoOptions->Store(p, host_.PhotoTextType());
     if (!(p == model_.row(row).photo))
         model_.setPhoto(row, p);
-}
-
-int TPhotoPage::newPhotoCaptionPosition() const
-{
-    return std::max(grpPhotoOptions->captionPosition(), 0);
 }
 
 void TPhotoPage::setSynchronized(bool sync)

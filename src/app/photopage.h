@@ -61,8 +61,9 @@ public:
     void StorePhotoPanel();
     // The album's caption kind changed: the panel's caption box follows at once.
     void PhotoTextTypeChanged();
-    // The position new photos take (the panel's position box).
-    int newPhotoCaptionPosition() const;
+    // The photo the panel shows was changed elsewhere (apply-to-all): the panel shows it anew, so
+    // its next edit does not write the old values back.
+    void ReloadPhotoPanel();
     void setSynchronized(bool sync);
 
     // ---- what the window asks -------------------------------------------------------------------

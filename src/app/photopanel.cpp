@@ -19,7 +19,10 @@ TPhotoPanel::TPhotoPanel(QWidget *parent) : QGroupBox(QStringLiteral("仅选定�
     auto *grid = new QGridLayout(this);
     cmbTransitionStyle = named(new QComboBox(this), "cmbTransitionStyle");
     cmbTransitionStyle->setMinimumContentsLength(14);
+    // 56 entries: a scrolling list of 20 rows, not a menu over the whole screen (styles that
+    // open drop-downs as menus ignore the row count).
     cmbTransitionStyle->setMaxVisibleItems(20);
+    cmbTransitionStyle->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     rseMyTransitionSpeed = spinEdit(this, "rseMyTransitionSpeed", 1, 10, 3, true);
     rseMyPhotoDelay = spinEdit(this, "rseMyPhotoDelay", 1, 60, 1, true);
     rseMyTileCount = spinEdit(this, "rseMyTileCount", 1, 10, 1, true);
@@ -112,11 +115,6 @@ void TPhotoPanel::Store(TPhoto &photo, int captionKind) const
     if (cmbMyTextPosition->currentIndex() >= 0)
         photo.PhotoText_Position = cmbMyTextPosition->currentIndex();
     photo.PhotoText_Font = sampleFont_;
-}
-
-int TPhotoPanel::captionPosition() const
-{
-    return cmbMyTextPosition->currentIndex();
 }
 
 void TPhotoPanel::setSynchronized(bool sync)

@@ -32,8 +32,6 @@ public:
     // or position the boxes do not show (a file from elsewhere) stays as it was.
     void Store(TPhoto &photo, int captionKind) const;
 
-    // The position box's index (-1 when it shows none).
-    int captionPosition() const;
     const TFont &sampleFont() const { return sampleFont_; }
     void setSampleFont(const TFont &font);
     // While the album's music sets the timing, speed and delay are not the user's to change.

@@ -15,6 +15,7 @@
 #include "model/projectfile.h"
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
+#include "model/xmltext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,8 @@ void TfrmProMain::connectSignals()
     connect(optionsPage_, &TOptionsPage::synchronizeChanged, photoPage_, &TPhotoPage::setSynchronized);
     connect(optionsPage_, &TOptionsPage::stretchScreenChanged, transitionPage_, &TTransitionPage::setStretchScreen);
     connect(optionsPage_, &TOptionsPage::photoTextTypeClicked, photoPage_, &TPhotoPage::PhotoTextTypeChanged);
+    connect(optionsPage_, &TOptionsPage::appliedToAllPhotos, photoPage_, &TPhotoPage::ReloadPhotoPanel);
+    connect(transitionPage_, &TTransitionPage::appliedToAllPhotos, photoPage_, &TPhotoPage::ReloadPhotoPanel);
     connect(photoPage_, &TPhotoPage::editPhotoRequested, this, &TfrmProMain::EditPhoto);
     connect(photoPage_, &TPhotoPage::viewerTransitionPlayed, this, &TfrmProMain::viewerTransitionPlayed);
     connect(transitionPage_, &TTransitionPage::transitionSamplePlayed, this, &TfrmProMain::transitionSamplePlayed);
@@ -372,6 +375,8 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     FillList(photoPaths, true, false, photos);
     FillList(musics, false, false);
 
+    // The length boxes belong to the album shown, not to the one shown before.
+    optionsPage_->ShowLengths(listedAudioSeconds());
     optionsPage_->AutoSynchronizeChanged();
     return true;
 }
@@ -390,15 +395,20 @@ void TfrmProMain::StoreSelectedAlbum()
     for (const PhotoRow &row : photoModel_->rows())
         album->Photos.push_back(std::make_unique<TPhoto>(row.photo));
 
+    album->Musics.clear();
+    for (const MusicRow &row : musicModel_->rows())
+        album->Musics << row.path();
+    album->TotalAudioLength = listedAudioSeconds();
+}
+
+std::int64_t TfrmProMain::listedAudioSeconds() const
+{
     // The lengths were measured when the rows were made; adding them up again gives the same
     // total as measuring every file anew.
-    album->Musics.clear();
     std::int64_t ms = 0;
-    for (const MusicRow &row : musicModel_->rows()) {
-        album->Musics << row.path();
+    for (const MusicRow &row : musicModel_->rows())
         ms += row.lengthMs;
-    }
-    album->TotalAudioLength = Round(static_cast<long double>(ms) / 1000.0L);
+    return Round(static_cast<long double>(ms) / 1000.0L);
 }
 
 void TfrmProMain::LoadAlbumPages(const TAlbum &album)
@@ -418,7 +428,6 @@ PhotoDefaults TfrmProMain::CurrentPhotoDefaults() const
     PhotoDefaults d;
     transitionPage_->fillDefaults(d);
     optionsPage_->fillDefaults(d);
-    d.PhotoText_Position = photoPage_->newPhotoCaptionPosition();
     return d;
 }
 
@@ -628,7 +637,10 @@ void TfrmProMain::AddAlbumClick()
     if (isBusy())
         return;
     const QString proposed = QStringLiteral("相册 ") + QString::number(treeNodeCount());
-    const QString name = services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), proposed).trimmed();
+    // A character the project file cannot hold is dropped as typed, so that two names never
+    // become one in the file.
+    const QString name =
+        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), proposed)).trimmed();
     if (name.isEmpty())
         return;
     if (project_->FindAlbum(name) >= 0) {
@@ -649,7 +661,8 @@ void TfrmProMain::RenameAlbumClick()
     QTreeWidgetItem *node = tvwMain->currentItem();
     if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
         return;
-    const QString name = services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), node->text(0)).trimmed();
+    const QString name =
+        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), node->text(0))).trimmed();
     if (name.isEmpty())
         return;
     // Only another album's name is refused, but that comparison ignores letter case, so a change

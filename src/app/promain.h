@@ -165,6 +165,8 @@ private:
     void ShowStatus(const QString &text) override;
     void placeProgress();
     void setListCommandsEnabled(bool enabled);
+    // The playing length of the music list, in whole seconds.
+    std::int64_t listedAudioSeconds() const;
     void deleteKeyPressed();
     void pclMainChange(int index);
 

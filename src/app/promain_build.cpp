@@ -9,19 +9,64 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrola {
+
+namespace {
+
+// A status-bar panel whose text, when longer than the panel, ends in "…" instead of being cut
+// off mid-word; its tool tip then shows the whole text.
+class TElidingPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = textArea();
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shownText(area.width()), foregroundRole());
+    }
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            if (shownText(textArea().width()) != text())
+                QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    QRect textArea() const
+    {
+        const int inset = std::max(indent(), 0) + margin();
+        return contentsRect().adjusted(inset, margin(), -inset, -margin());
+    }
+    QString shownText(int width) const { return fontMetrics().elidedText(text(), Qt::ElideRight, width); }
+};
+
+} // namespace
 
 void TfrmProMain::buildActions()
 {
@@ -54,7 +99,8 @@ void TfrmProMain::buildActions()
     actNewProject->setShortcut(QKeySequence::New);
     actOpenProject->setShortcut(QKeySequence::Open);
     actSaveProject->setShortcut(QKeySequence::Save);
-    actSaveAs->setShortcut(QKeySequence::SaveAs);
+    // Not every desktop's key theme defines Save As; the key is set the same everywhere.
+    actSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     actExit->setShortcut(QKeySequence::Quit);
     actHelp->setShortcut(QKeySequence(Qt::Key_F1));
     actHelp->setShortcutContext(Qt::ApplicationShortcut);
@@ -165,7 +211,7 @@ void TfrmProMain::buildStatusBar()
     stbMain = named(new QStatusBar(this), "stbMain");
     setStatusBar(stbMain);
     auto panel = [this](const char *name, int width, Qt::Alignment align) {
-        auto *l = named(new QLabel(stbMain), name);
+        auto *l = named(new TElidingPanel(stbMain), name);
         l->setFixedWidth(width);
         l->setAlignment(align | Qt::AlignVCenter);
         l->setFrameShape(QFrame::Panel);

@@ -105,12 +105,14 @@ void TfrmProMain::HelpClick()
         services_->error(this, QStringLiteral("找不到帮助文件 %1。").arg(help));
         return;
     }
-    services_->openUrl(QUrl::fromLocalFile(help));
+    services_->openUrlOrTell(this, QUrl::fromLocalFile(help),
+                             QStringLiteral("无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。").arg(help));
 }
 
 void TfrmProMain::HomePageClick()
 {
-    services_->openUrl(QUrl(HomePageUrl()));
+    services_->openUrlOrTell(this, QUrl(HomePageUrl()),
+                             QStringLiteral("无法打开主页 %1：没有找到可以打开它的网页浏览器。").arg(HomePageUrl()));
 }
 
 void TfrmProMain::AboutClick()

@@ -36,9 +36,9 @@ TfrmRearrage::TfrmRearrage(Project &project, QWidget *parent) : QDialog(parent),
     if (!lsbAlbums->currentItem() && lsbAlbums->count() > 0)
         lsbAlbums->setCurrentRow(0);
 
-    btnUp = new QPushButton(ThemeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp), QStringLiteral("向上移动"), this);
+    btnUp = new QPushButton(ActionIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp), QStringLiteral("向上移动"), this);
     btnUp->setObjectName(QStringLiteral("btnUp"));
-    btnDown = new QPushButton(ThemeIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown), QStringLiteral("向下移动"), this);
+    btnDown = new QPushButton(ActionIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown), QStringLiteral("向下移动"), this);
     btnDown->setObjectName(QStringLiteral("btnDown"));
     btnOK = new QPushButton(QStringLiteral("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));

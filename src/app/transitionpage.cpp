@@ -56,7 +56,7 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget
     rsdTransitionSpeed->setMinimumWidth(180);
     rsePhotoDelay = spinEdit(options, "rsePhotoDelay", 1, 60, 1, true);
     rseTileCount = spinEdit(options, "rseTileCount", 1, 10, 1, false);
-    btnPlay = named(new QPushButton(ThemeIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay), QStringLiteral("播放"), options),
+    btnPlay = named(new QPushButton(ActionIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay), QStringLiteral("播放"), options),
                     "btnPlay");
     btnApplyTransitionToAll = named(new QPushButton(QStringLiteral("应用到所有照片"), options), "btnApplyTransitionToAll");
     grid->addWidget(new QLabel(QStringLiteral("转换速度:"), options), 0, 0);
@@ -188,6 +188,7 @@ void TTransitionPage::btnApplyTransitionToAllClick()
         p.TileCount = d.TileCount;
         photos_.setPhoto(i, p);
     }
+    emit appliedToAllPhotos();
     host_.services().info(this, QStringLiteral("成功应用当前转换风格到所有照片中。"));
 }
 

@@ -50,6 +50,8 @@ public:
 signals:
     // A transition sample has played (the effect it used; empty when none was found).
     void transitionSamplePlayed(const QString &effect);
+    // Apply-to-all changed the photos of the list.
+    void appliedToAllPhotos();
 
 private:
     QWidget *buildSample();

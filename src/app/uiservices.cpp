@@ -1,5 +1,6 @@
 #include "app/uiservices.h"
 
+#include "app/desktopopener.h"
 #include "app/fontdialog.h"
 #include "app/photoopendialog.h"
 
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPointer>
 #include <QUrl>
 
 namespace vistrola {
@@ -39,6 +41,9 @@ QString QtFileFilter(const QString &pipeFilter, bool *hideDetails)
         *hideDetails = hide;
     return out.join(QStringLiteral(";;"));
 }
+
+UiServices::UiServices() = default;
+UiServices::~UiServices() = default;
 
 QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text, QMessageBox::StandardButtons buttons,
@@ -110,6 +115,7 @@ QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, c
     dlg.setOption(QFileDialog::HideNameFilterDetails, hideDetails);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    FitFileDialog(dlg, QSize(860, 520));
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();
@@ -132,6 +138,7 @@ QString UiServices::saveFileName(QWidget *parent, const QString &caption, const 
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(defaultSuffix); // before the overwrite question, so it asks about the real name
+    FitFileDialog(dlg, QSize(860, 520));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();
@@ -178,6 +185,16 @@ int UiServices::exec(QDialog &dialog)
 bool UiServices::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+void UiServices::openUrlOrTell(QWidget *parent, const QUrl &url, const QString &failedText)
+{
+    if (!opener_)
+        opener_ = std::make_unique<DesktopOpener>();
+    opener_->open(url, [this, owner = QPointer<QWidget>(parent), failedText](bool ok) {
+        if (!ok)
+            error(owner, failedText);
+    });
 }
 
 void UiServices::info(QWidget *parent, const QString &text, const QString &caption)

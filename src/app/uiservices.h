@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -17,6 +18,8 @@ class QUrl;
 class QWidget;
 
 namespace vistrola {
+
+class DesktopOpener;
 
 enum class MsgIcon { Information, Question, Warning, Error, NoIcon };
 
@@ -30,7 +33,8 @@ QString QtFileFilter(const QString &pipeFilter, bool *hideDetails = nullptr);
 
 class UiServices {
 public:
-    virtual ~UiServices() = default;
+    UiServices();
+    virtual ~UiServices();
 
     // A modal message box. `buttons` is a combination of Ok, Yes, No, Retry, Cancel; the answer is
     // the button pressed (Cancel or No when the box was closed otherwise). A `detail` (the
@@ -72,11 +76,18 @@ public:
 
     // Opens a document or web page with the desktop's default program.
     virtual bool openUrl(const QUrl &url);
+    // Opens a document or web page like openUrl, and shows `failedText` in an error box when no
+    // program opens it (none is set up for it, or the desktop's opener is missing). That answer
+    // may come after this returns.
+    virtual void openUrlOrTell(QWidget *parent, const QUrl &url, const QString &failedText);
 
     // Convenience wrappers over message().
     void info(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
     void error(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
     bool askYesNo(QWidget *parent, const QString &text, const QString &caption = kAppTitle);
+
+private:
+    std::unique_ptr<DesktopOpener> opener_;
 };
 
 } // namespace vistrola

@@ -1,6 +1,7 @@
 #pragma once
 // The names the program goes by, each written only here.
 
+#include <QLocale>
 #include <QString>
 
 namespace vistrola {
@@ -12,5 +13,10 @@ inline const QString kProgramName = QStringLiteral("vistrola");
 // Project files: their extension (without the dot) and the type name the desktop shows.
 inline const QString kProjectSuffix = QStringLiteral("vsa");
 inline const QString kProjectTypeName = QStringLiteral("Vistrola Project");
+// The language of every text the program shows (dates and numbers too), whatever the desktop's.
+inline QLocale InterfaceLocale()
+{
+    return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+}
 
 } // namespace vistrola

@@ -1,5 +1,6 @@
 #include "model/photoinfo.h"
 
+#include "model/appinfo.h"
 #include "model/xmltext.h"
 
 #include <QDateTime>
@@ -67,7 +68,9 @@ QString fileDate(const QString &path)
     const QFileInfo fi(path);
     if (!fi.exists())
         return {};
-    return QLocale::system().toString(fi.lastModified().date(), QLocale::ShortFormat);
+    // The date is shown to the user and may become a caption: in the program's language, not
+    // the system's.
+    return InterfaceLocale().toString(fi.lastModified().date(), QLocale::ShortFormat);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ PhotoDefaults PhotoDefaults::fromAlbum(const TAlbum &album)
     d.TileCount = album.TileCount;
     d.PhotoDelay = album.PhotoDelay;
     d.PhotoText = album.PhotoText;
-    d.PhotoText_Position = 0;
+    d.PhotoText_Position = album.PhotoText_Position;
     d.PhotoText_Font = album.PhotoText_Font;
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The per-user settings store: string values under "Quenmark/<program file name>".
-// On Linux this is an INI file, ~/.config/Quenmark/<name>.conf.
+// On Linux this is an INI file, ~/.config/Quenmark/<name>.ini (IniFormat names its files so).
 
 #include <QString>
 

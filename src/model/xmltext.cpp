@@ -83,12 +83,25 @@ QStringList TakeXmlUnsafePaths(QStringList &paths)
     return unsafe;
 }
 
-QString UnsafePhotoPathsMessage(const QStringList &paths)
+namespace {
+
+QString listedPaths(QString text, const QStringList &paths)
 {
-    QString text = QStringLiteral("下列照片的文件名含有方案文件无法保存的字符，没有添加到相册：");
     for (const QString &path : paths)
         text += QLatin1Char('\n') + XmlVisibleText(path);
     return text;
+}
+
+} // namespace
+
+QString UnsafePhotoPathsMessage(const QStringList &paths)
+{
+    return listedPaths(QStringLiteral("下列照片的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
+}
+
+QString UnsafeMusicPathsMessage(const QStringList &paths)
+{
+    return listedPaths(QStringLiteral("下列音乐的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
 }
 
 } // namespace vistrola

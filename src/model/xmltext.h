@@ -23,8 +23,9 @@ bool IsXmlSafeText(const QString &text);
 // (returned, in order).
 QStringList TakeXmlUnsafePaths(QStringList &paths);
 
-// The message for photo files whose names a project file cannot store.
+// The messages for photo and music files whose names a project file cannot store.
 QString UnsafePhotoPathsMessage(const QStringList &paths);
+QString UnsafeMusicPathsMessage(const QStringList &paths);
 
 // `text` with every character XML cannot hold shown as "\uXXXX", for messages naming such a text.
 QString XmlVisibleText(const QString &text);

@@ -2,6 +2,7 @@
 // and the splash window.
 
 #include "app/busyrunner.h"
+#include "app/desktopopener.h"
 #include "app/prosplash.h"
 #include "app/uiservices.h"
 #include "common/testutil.h"
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,25 @@ TEST(BusyRunner, KeepsTheEventLoopRunningAndStopsOnCancel)
     EXPECT_GE(ticks, 1);
     EXPECT_EQ(display.begins, 1);
     EXPECT_EQ(display.ends, 1);
+}
+
+TEST(DesktopOpener, TellsWhetherTheDesktopsOpenerManaged)
+{
+    // An opener that gives up (no program set up for the address) ends with an error status.
+    for (const auto &[program, expected] : {std::pair{"true", true}, std::pair{"false", false}}) {
+        DesktopOpener opener(QString::fromLatin1(program));
+        std::optional<bool> answer;
+        QEventLoop loop;
+        opener.open(QUrl(QStringLiteral("https://example.org/")), [&](bool ok) {
+            answer = ok;
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!answer)
+            loop.exec();
+        ASSERT_TRUE(answer.has_value()) << program;
+        EXPECT_EQ(*answer, expected) << program;
+    }
 }
 
 TEST(Splash, ClosesOnAClickOnThePicture)

@@ -87,6 +87,13 @@ bool FakeServices::openUrl(const QUrl &url)
     return true;
 }
 
+void FakeServices::openUrlOrTell(QWidget *parent, const QUrl &url, const QString &failedText)
+{
+    opened.push_back(url);
+    if (openFails)
+        error(parent, failedText);
+}
+
 std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile)
 {
     auto services = std::make_unique<FakeServices>();

@@ -49,6 +49,7 @@ public:
     // Runs in place of a modal dialog; rejects when unset.
     std::function<int(QDialog &)> onExec;
     std::vector<QUrl> opened;
+    bool openFails = false; // no program opens what openUrlOrTell is given
 
     QMessageBox::StandardButton message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
                                         QMessageBox::StandardButtons buttons, const QString &detail) override;
@@ -63,6 +64,7 @@ public:
     std::optional<TFont> chooseFont(QWidget *, const TFont &) override { return fontResult; }
     int exec(QDialog &dialog) override;
     bool openUrl(const QUrl &url) override;
+    void openUrlOrTell(QWidget *parent, const QUrl &url, const QString &failedText) override;
 
     // The texts shown, in order.
     QStringList texts() const;

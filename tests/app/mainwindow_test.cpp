@@ -163,11 +163,13 @@ TEST(MainWindow, AddAlbumProposesTheNextNumberAndRefusesTakenNames)
     EXPECT_EQ(albumNodes(*w).last(), QStringLiteral("Trip"));
     EXPECT_EQ(w->project().Albums.back()->Name, QStringLiteral("Trip"));
 
-    // Letter case does not make a name new; a blank answer ends the command.
-    fake->inputs = {QStringLiteral("TRIP"), QStringLiteral("   ")};
+    // Letter case does not make a name new, nor a character a project file cannot hold (it is
+    // dropped as typed); a blank answer ends the command.
+    fake->inputs = {QStringLiteral("TRIP"), QStringLiteral("T\x01rip"), QStringLiteral("   ")};
     add->click();
     add->click();
-    EXPECT_EQ(fake->texts(), QStringList{kExists});
+    add->click();
+    EXPECT_EQ(fake->texts(), (QStringList{kExists, kExists}));
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(fake->messages[0].caption, QStringLiteral("Vistrola 专业版"));
     EXPECT_EQ(w->project().Albums.size(), 3u);
@@ -527,6 +529,16 @@ TEST(MainWindow, HelpHomePageAndAbout)
     ASSERT_EQ(fake->opened.size(), 2u) << fake->texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fake->opened[1].isLocalFile());
     EXPECT_TRUE(QFileInfo(fake->opened[1].toLocalFile()).isFile());
+
+    // Without a browser the user hears why nothing opened.
+    fake->openFails = true;
+    child<QAction>(w.get(), "actHomePage")->trigger();
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(fake->messages[0].text.contains(TfrmProMain::HomePageUrl()));
+    fake->openFails = false;
+    // Save As has its key whatever the desktop's key theme says.
+    EXPECT_EQ(child<QAction>(w.get(), "actSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     QString title, version;
     fake->onExec = [&](QDialog &d) {

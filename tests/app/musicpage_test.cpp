@@ -9,6 +9,7 @@
 #include "app/promain.h"
 #include "common/testutil.h"
 #include "model/musicplayer.h"
+#include "model/projectfile.h"
 #include "model/settings.h"
 
 #include <QCoreApplication>
@@ -131,15 +132,21 @@ TEST(MusicPage, AddingListsNameTypeDurationBytesAndFolder)
     ASSERT_TRUE(writeSilentWav(longer, 3500, 8000, 1));
     ASSERT_TRUE(writeFile(big, QByteArray(1234567, 'x'))); // no sound in it: duration 0
     ASSERT_TRUE(writeFile(odd, "x"));
+    // Linux allows control characters in file names; a project file cannot hold them.
+    const QString unsaveable = dir.filePath(QStringLiteral("bad\x01name.wav"));
+    ASSERT_TRUE(writeSilentWav(unsaveable, 1000, 8000, 1));
     WriteSetting(QStringLiteral("LastMusicsPath_0"), QStringLiteral("/music/"));
 
     auto [fake, player, w] = musicWindow();
-    fake->openResult = {short_, longer, dir.filePath(QStringLiteral("gone.mp3")), big, odd};
+    fake->openResult = {short_, longer, dir.filePath(QStringLiteral("gone.mp3")), unsaveable, big, odd};
     child<QToolButton>(w.get(), "btnAddMusic")->click();
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(fake->messages[0].text.contains(dir.filePath(QStringLiteral("bad\\u0001name.wav")))) << fake->messages[0].text.toStdString();
     EXPECT_EQ(fake->lastDialogDir, QStringLiteral("/music/"));
     EXPECT_EQ(fake->lastFilter, QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav"));
     EXPECT_EQ(ReadSetting(QStringLiteral("LastMusicsPath_0")), dir.path() + QLatin1Char('/'));
-    ASSERT_EQ(w->musicModel()->rowCount(), 4) << "a missing file is left out";
+    ASSERT_EQ(w->musicModel()->rowCount(), 4) << "a missing file and one the project cannot hold are left out";
 
     EXPECT_EQ(cell(*w, 0, MusicListModel::ColFile), QStringLiteral("short.wav"));
     EXPECT_EQ(cell(*w, 0, MusicListModel::ColDuration), QStringLiteral("00:00:02")) << "2.5 s rounds to even";
@@ -155,6 +162,7 @@ TEST(MusicPage, AddingListsNameTypeDurationBytesAndFolder)
     w->StoreSelectedAlbum();
     EXPECT_EQ(w->project().SelectedAlbum->Musics, (QStringList{short_, longer, big, odd}));
     EXPECT_EQ(w->project().SelectedAlbum->TotalAudioLength, 6);
+    EXPECT_TRUE(SaveProject(w->project(), dir.filePath(QStringLiteral("m.vsa"))).ok());
 }
 
 TEST(MusicPage, RemoveWithoutAskingClearAfterAskingMoveDragAndSort)

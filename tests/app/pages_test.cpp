@@ -264,6 +264,46 @@ TEST(Pages, AutoSynchroniseLocksSpeedAndDelayAndRecalculateShowsTheMusicLength)
     EXPECT_EQ(child<QSpinBox>(w.get(), "rsePhotoDelay")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
+TEST(Pages, ShowingAnAlbumShowsItsOwnLengths)
+{
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("14s.wav"));
+    ASSERT_TRUE(writeSilentWav(wav, 14000, 8000, 1));
+    Project p;
+    // Two photos of 3 s at speed 10 (10 frames each): 6 + Round(20 / 30) = 7 s at NTSC.
+    TAlbum *music = p.AddAlbum(QStringLiteral("有音乐"));
+    music->Musics << wav;
+    // One photo of 5 s at speed 1 (100 frames): 5 + Round(100 / 30) = 8 s; synchronised, the
+    // video takes the music's length instead.
+    TAlbum *silent = p.AddAlbum(QStringLiteral("无音乐"));
+    for (int i = 0; i < 3; ++i) {
+        auto ph = std::make_unique<TPhoto>();
+        ph->FileName = writePhoto(dir.path(), QStringLiteral("%1.jpg").arg(i));
+        ph->PhotoDelay = i < 2 ? 3 : 5;
+        ph->TransitionSpeed = i < 2 ? 10 : 1;
+        (i < 2 ? music : silent)->AddPhoto(std::move(ph));
+    }
+    TAlbum *synced = p.AddAlbum(QStringLiteral("同步"));
+    synced->Musics << wav;
+    synced->AutoSynchronize = true;
+    const QString file = dir.filePath(QStringLiteral("l.vsa"));
+    ASSERT_TRUE(SaveProject(p, file).ok());
+    FakeServices *fake = nullptr;
+    auto w = makeWindow(fake, file);
+    auto *audio = child<QLineEdit>(w.get(), "txtAudioLength");
+    auto *video = child<QLineEdit>(w.get(), "txtVideoLength");
+
+    const struct {
+        int album;
+        const char *audio, *video;
+    } shown[] = {{0, "00:00:14", "00:00:07"}, {1, "00:00:00", "00:00:08"}, {2, "00:00:14", "00:00:14"}, {0, "00:00:14", "00:00:07"}};
+    for (const auto &s : shown) {
+        selectAlbum(*w, s.album);
+        EXPECT_EQ(audio->text(), QLatin1String(s.audio)) << "album " << s.album;
+        EXPECT_EQ(video->text(), QLatin1String(s.video)) << "album " << s.album;
+    }
+}
+
 TEST(Pages, SpinEditsAndSliderKeepTheirRanges)
 {
     FakeServices *fake = nullptr;

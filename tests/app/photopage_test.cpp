@@ -406,6 +406,9 @@ TEST(PhotoPage, MoveToAnotherAlbumByTheDialogAndByDroppingOnTheTree)
         for (int i = 0; i < dialog.lsbAlbums->count(); ++i)
             listed << dialog.lsbAlbums->item(i)->text();
         EXPECT_FALSE(dialog.btnOK->isEnabled());
+        // Focus makes the first entry current without choosing it.
+        dialog.lsbAlbums->selectionModel()->setCurrentIndex(dialog.lsbAlbums->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        EXPECT_FALSE(dialog.btnOK->isEnabled());
         dialog.lsbAlbums->setCurrentRow(0);
         EXPECT_TRUE(dialog.btnOK->isEnabled());
         dialog.btnOK->click();
@@ -635,4 +638,58 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEdits
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
     ASSERT_TRUE(waitFor([&] { return played == 1; }));
     EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr);
+}
+
+TEST(PhotoPage, APanelEditAfterApplyToAllKeepsWhatWasApplied)
+{
+    QTemporaryDir dir;
+    auto [fake, w] = windowWith(makePhotos(dir, 2));
+    child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
+    child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
+    spin(10);
+    auto *rseMyTileCount = child<QSpinBox>(w.get(), "rseMyTileCount");
+    auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
+
+    child<QListWidget>(w.get(), "lsbTransitionStyle")->setCurrentRow(1);
+    child<QSpinBox>(w.get(), "rsePhotoDelay")->setValue(9);
+    child<QPushButton>(w.get(), "btnApplyTransitionToAll")->click();
+    EXPECT_EQ(rseMyPhotoDelay->value(), 9) << "the panel shows what was applied";
+    rseMyTileCount->stepUp();
+    const TPhoto *p = &w->photoModel()->row(1).photo;
+    EXPECT_EQ(p->TransitionStyle, QStringLiteral("位图动画"));
+    EXPECT_EQ(p->PhotoDelay, 9);
+    EXPECT_EQ(p->TileCount, 2);
+
+    child<QLineEdit>(w.get(), "txtPhotoText")->setText(QStringLiteral("秋天"));
+    child<QComboBox>(w.get(), "cmbPhotoTextPosition")->setCurrentIndex(4);
+    fake->fontResult = TFont{QStringLiteral("DejaVu Serif"), 16, MakeColor(0, 0, 255), fsItalic};
+    child<QPushButton>(w.get(), "btnSetFont")->click();
+    child<QPushButton>(w.get(), "btnApplyPhotoTextToAll")->click();
+    rseMyPhotoDelay->stepUp();
+    p = &w->photoModel()->row(1).photo;
+    EXPECT_EQ(p->PhotoText, QStringLiteral("秋天"));
+    EXPECT_EQ(p->PhotoText_Position, 4);
+    EXPECT_EQ(p->PhotoText_Font, *fake->fontResult);
+    EXPECT_EQ(p->PhotoDelay, 10);
+}
+
+TEST(PhotoPage, NewPhotosTakeTheAlbumsCaptionPositionNotThePanels)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 2);
+    auto [fake, w] = windowWith({files[0]}, true);
+    child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
+    child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(0, 0));
+    spin(10);
+    child<QComboBox>(w.get(), "cmbMyTextPosition")->setCurrentIndex(5);
+    ASSERT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 5);
+
+    // The second album places its captions at "左下"; the panel still shows the first album's photo.
+    auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
+    tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
+    child<QComboBox>(w.get(), "cmbPhotoTextPosition")->setCurrentIndex(3);
+    fake->openResult = {files[1]};
+    child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_EQ(w->photoModel()->rowCount(), 1);
+    EXPECT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 3);
 }

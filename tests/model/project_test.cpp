@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,15 +150,19 @@ TEST(Project, PhotoWithoutExifGetsFileDate)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.jpg"));
     ASSERT_TRUE(test::writeFile(path, test::jpegWithExif({}, {})));
-    const QString expected = QLocale::system().toString(QFileInfo(path).lastModified().date(), QLocale::ShortFormat);
-    auto photo = NewPhoto(path, {});
-    EXPECT_EQ(photo->PhotoDate, expected);
-    EXPECT_TRUE(photo->Comments.isEmpty());
-
-    // Not a picture at all: the same.
     const QString text = dir.filePath(QStringLiteral("notes.txt"));
     ASSERT_TRUE(test::writeFile(text, "hello"));
-    EXPECT_EQ(NewPhoto(text, {})->PhotoDate, expected);
+    const QDateTime noon(QDate(2026, 12, 13), QTime(12, 0));
+    for (const QString &file : {path, text}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(noon, QFileDevice::FileModificationTime));
+    }
+    // In the interface's language, whatever the system's locale.
+    auto photo = NewPhoto(path, {});
+    EXPECT_EQ(photo->PhotoDate, QStringLiteral("2026/12/13"));
+    EXPECT_TRUE(photo->Comments.isEmpty());
+    // Not a picture at all: the same.
+    EXPECT_EQ(NewPhoto(text, {})->PhotoDate, QStringLiteral("2026/12/13"));
 }
 
 TEST(Project, CaptionTextByKind)

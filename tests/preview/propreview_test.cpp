@@ -112,7 +112,10 @@ TEST(PreviewWindow, PlaysAnAlbumChosenOnTheKeypadPausesReturnsToTheMenuAndCloses
     EXPECT_FALSE(btnPlay->isEnabled());
     EXPECT_TRUE(child<QPushButton>(&w, "btnPrevious")->isEnabled()) << "album mode: album 1 comes before";
     EXPECT_EQ(player->played, QStringList{QStringLiteral("/music/2.mp3")});
-    ASSERT_TRUE(waitFor([&] { return pixel(176, 120) == QColor(Qt::cyan); })) << "the second photo came in";
+    // The last frames of a fade can already be the photo's colour: the hold is what counts here.
+    ASSERT_TRUE(waitFor([&] {
+        return pixel(176, 120) == QColor(Qt::cyan) && w.player().state() == TPreviewPlayer::State::Holding;
+    })) << "the second photo came in and is held";
     EXPECT_EQ(child<QSlider>(&w, "rsdPreview")->maximum(), 2);
 
     btnPause->click();
