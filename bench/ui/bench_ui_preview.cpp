@@ -41,7 +41,7 @@ namespace {
 class QuietServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &,
-                                        QMessageBox::StandardButtons) override
+                                        QMessageBox::StandardButtons, const QString &) override
     {
         return QMessageBox::Ok;
     }

@@ -1,45 +1,15 @@
 #include "app/fontdialog.h"
 
-#include <QColorDialog>
-#include <QComboBox>
+#include "app/colorbox.h"
+
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vistrola {
-
-namespace {
-
-struct NamedColor {
-    const char16_t *name;
-    TColor color;
-};
-
-// The sixteen basic colours every font dialog offers, as 0x00BBGGRR values.
-const NamedColor kBasicColors[] = {
-    {u"黑色", MakeColor(0, 0, 0)},       {u"褐红色", MakeColor(128, 0, 0)},   {u"绿色", MakeColor(0, 128, 0)},
-    {u"橄榄色", MakeColor(128, 128, 0)}, {u"深蓝色", MakeColor(0, 0, 128)},   {u"紫色", MakeColor(128, 0, 128)},
-    {u"深青色", MakeColor(0, 128, 128)}, {u"灰色", MakeColor(128, 128, 128)}, {u"银色", MakeColor(192, 192, 192)},
-    {u"红色", MakeColor(255, 0, 0)},     {u"酸橙色", MakeColor(0, 255, 0)},   {u"黄色", MakeColor(255, 255, 0)},
-    {u"蓝色", MakeColor(0, 0, 255)},     {u"紫红色", MakeColor(255, 0, 255)}, {u"浅绿色", MakeColor(0, 255, 255)},
-    {u"白色", MakeColor(255, 255, 255)},
-};
-
-QIcon swatch(TColor c)
-{
-    QPixmap pm(16, 16);
-    pm.fill(ToQColor(c));
-    QPainter p(&pm);
-    p.setPen(Qt::darkGray);
-    p.drawRect(0, 0, 15, 15);
-    return QIcon(pm);
-}
-
-} // namespace
 
 TFontColorDialog::TFontColorDialog(const TFont &initial, QWidget *parent) : QDialog(parent)
 {
@@ -52,11 +22,9 @@ TFontColorDialog::TFontColorDialog(const TFont &initial, QWidget *parent) : QDia
     fontDialog_->setWindowFlags(Qt::Widget);
     fontDialog_->setCurrentFont(ToQFont(initial));
 
-    cmbColor_ = new QComboBox(this);
+    cmbColor_ = new TColorBox(this);
     cmbColor_->setObjectName(QStringLiteral("cmbColor"));
-    for (const NamedColor &c : kBasicColors)
-        cmbColor_->addItem(swatch(c.color), QString::fromUtf16(c.name), c.color);
-    cmbColor_->addItem(QStringLiteral("自定义..."));
+    cmbColor_->setColor(initial.Color);
     auto *lblColor = new QLabel(QStringLiteral("颜色(&C):"), this);
     lblColor->setBuddy(cmbColor_);
 
@@ -74,41 +42,16 @@ TFontColorDialog::TFontColorDialog(const TFont &initial, QWidget *parent) : QDia
     layout->addWidget(fontDialog_);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
-
-    setColor(initial.Color);
-    connect(cmbColor_, &QComboBox::activated, this, &TFontColorDialog::colorChosen);
 }
 
-void TFontColorDialog::setColor(TColor color)
+TColor TFontColorDialog::selectedColor() const
 {
-    color_ = color;
-    int index = -1;
-    for (int i = 0; i < int(std::size(kBasicColors)); ++i)
-        if (kBasicColors[i].color == color)
-            index = i;
-    const int custom = cmbColor_->count() - 1;
-    if (index < 0) {
-        cmbColor_->setItemIcon(custom, swatch(color));
-        index = custom;
-    }
-    cmbColor_->setCurrentIndex(index);
-}
-
-void TFontColorDialog::colorChosen(int index)
-{
-    if (index < int(std::size(kBasicColors))) {
-        color_ = kBasicColors[index].color;
-        return;
-    }
-    const QColor chosen = QColorDialog::getColor(ToQColor(color_), this, QStringLiteral("颜色"));
-    if (chosen.isValid())
-        color_ = FromQColor(chosen);
-    setColor(color_);
+    return cmbColor_->color();
 }
 
 TFont TFontColorDialog::selectedFont() const
 {
-    return FromQFont(fontDialog_->currentFont(), color_);
+    return FromQFont(fontDialog_->currentFont(), cmbColor_->color());
 }
 
 } // namespace vistrola

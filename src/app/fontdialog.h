@@ -5,10 +5,11 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QFontDialog;
 
 namespace vistrola {
+
+class TColorBox;
 
 class TFontColorDialog : public QDialog {
     Q_OBJECT
@@ -16,15 +17,11 @@ public:
     explicit TFontColorDialog(const TFont &initial, QWidget *parent = nullptr);
 
     TFont selectedFont() const;
-    TColor selectedColor() const { return color_; }
+    TColor selectedColor() const;
 
 private:
-    void setColor(TColor color);
-    void colorChosen(int index);
-
     QFontDialog *fontDialog_ = nullptr;
-    QComboBox *cmbColor_ = nullptr;
-    TColor color_ = 0;
+    TColorBox *cmbColor_ = nullptr;
 };
 
 } // namespace vistrola

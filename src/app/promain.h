@@ -10,6 +10,7 @@
 #include "app/uiservices.h"
 #include "model/musicplayer.h"
 #include "model/project.h"
+#include "production/ui/promakevcd.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -42,6 +43,8 @@ struct MainWindowOptions {
     bool registerFileType = true; // write the desktop's file-type registration
     // Makes the music page's player (on first use); unset: the real one.
     std::function<std::unique_ptr<TMusicPlayer>()> createPlayer;
+    // The CD writers and work folder of the production wizard.
+    ProMakeOptions proMake;
 };
 
 class TfrmProMain : public QMainWindow, private BusyDisplay, private PageHost {

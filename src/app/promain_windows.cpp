@@ -12,6 +12,8 @@
 #include "editor/prophotoeditor.h"
 #include "model/datapaths.h"
 #include "preview/propreview.h"
+#include "production/ui/discmenudialog.h"
+#include "production/ui/promakevcd.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -63,14 +65,18 @@ void TfrmProMain::DiscMenuClick()
     if (isBusy())
         return;
     StoreSelectedAlbum();
-    notAvailableYet(QStringLiteral("菜单设计"));
+    TfrmDiscMenu dialog(*project_, *services_, this);
+    services_->exec(dialog);
+    // Closed either way, the disc has a menu or not as the check box says.
+    project_->NoDiscMenu = dialog.noMenuChecked();
 }
 
 void TfrmProMain::BurnCDClick()
 {
     if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
         return;
-    notAvailableYet(QStringLiteral("刻录 CD"));
+    TfrmProMake wizard(*project_, *services_, options_.proMake, this);
+    services_->exec(wizard);
 }
 
 void TfrmProMain::EditPhoto(const QString &file)

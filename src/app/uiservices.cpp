@@ -46,27 +46,34 @@ UiServices::UiServices() = default;
 UiServices::~UiServices() = default;
 
 QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, const QString &caption,
-                                                const QString &text, QMessageBox::StandardButtons buttons)
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                const QString &detail)
 {
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     switch (icon) {
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::NoIcon: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setStandardButtons(buttons);
     // The program speaks Chinese whatever the desktop's language is.
     const std::pair<QMessageBox::StandardButton, const char16_t *> names[] = {
-        {QMessageBox::Ok, u"确定"}, {QMessageBox::Yes, u"是(&Y)"}, {QMessageBox::No, u"否(&N)"}, {QMessageBox::Cancel, u"取消"}};
+        {QMessageBox::Ok, u"确定"}, {QMessageBox::Yes, u"是(&Y)"}, {QMessageBox::No, u"否(&N)"},
+        {QMessageBox::Retry, u"重试(&R)"}, {QMessageBox::Cancel, u"取消"}};
     for (const auto &[button, name] : names) {
         if (QAbstractButton *b = box.button(button))
             b->setText(QString::fromUtf16(name));
     }
     if (buttons & QMessageBox::Yes)
         box.setDefaultButton(QMessageBox::Yes);
+    else if (buttons & QMessageBox::Retry)
+        box.setDefaultButton(QMessageBox::Retry);
     const int r = box.exec();
     if (box.clickedButton() == nullptr)
         return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
@@ -146,6 +153,17 @@ QString UiServices::saveFileNameUnconfirmed(QWidget *parent, const QString &capt
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+QString UiServices::chooseFolder(QWidget *parent, const QString &caption, const QString &dir)
+{
+    QFileDialog dlg(parent, caption, dir);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();

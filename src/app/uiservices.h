@@ -21,7 +21,7 @@ namespace vistrola {
 
 class DesktopOpener;
 
-enum class MsgIcon { Information, Question, Warning, Error };
+enum class MsgIcon { Information, Question, Warning, Error, NoIcon };
 
 // "desc|patterns|desc|patterns" as the project and music dialogs give it, turned into Qt's
 // "desc (patterns);;..." form. Each pattern is also given in upper case, since file names are
@@ -36,11 +36,13 @@ public:
     UiServices();
     virtual ~UiServices();
 
-    // A modal message box. `buttons` is a combination of Ok, Yes, No, Cancel; the answer is the
-    // button pressed (Cancel or No when the box was closed otherwise).
+    // A modal message box. `buttons` is a combination of Ok, Yes, No, Retry, Cancel; the answer is
+    // the button pressed (Cancel or No when the box was closed otherwise). A `detail` (the
+    // technical reason behind the text) is shown on request below the text.
     virtual QMessageBox::StandardButton message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                const QString &detail = QString());
 
     // An input box with OK and Cancel. Cancel gives the proposed text back, as the classic input
     // box of the program always did.
@@ -63,6 +65,8 @@ public:
     // A save dialog that leaves the question about replacing an existing file to the caller.
     virtual QString saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &dir,
                                             const QString &pipeFilter);
+    // A folder dialog that may create the folder; empty when the user cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &dir);
 
     // The font and colour dialog, starting from `initial`; nothing on Cancel.
     virtual std::optional<TFont> chooseFont(QWidget *parent, const TFont &initial);

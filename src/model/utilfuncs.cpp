@@ -32,4 +32,15 @@ std::uint64_t PhotoFileSize(const QString &path)
     return static_cast<std::uint64_t>(fi.size());
 }
 
+QString UnquotedFileName(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!t.contains(QLatin1Char('"')))
+        return t;
+    if (!t.startsWith(QLatin1Char('"')))
+        return {};
+    const qsizetype end = t.indexOf(QLatin1Char('"'), 1);
+    return end < 0 ? QString() : t.mid(1, end - 1);
+}
+
 } // namespace vistrola

@@ -12,6 +12,11 @@ QString VersionText();
 // Seconds as "hh:mm:ss"; hours take as many digits as they need (360000 s -> "100:00:00").
 QString TimeText(std::int64_t seconds);
 
+// A file or folder name as typed into a name box (which puts quotes round a name with blanks):
+// trimmed; a name starting with a double quote becomes the text up to the next one; a name with a
+// double quote anywhere else, or without a closing one, becomes empty.
+QString UnquotedFileName(const QString &text);
+
 // Size of the file in bytes; all bits set (-1 as signed) when there is no such file.
 std::uint64_t PhotoFileSize(const QString &path);
 

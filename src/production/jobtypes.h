@@ -19,6 +19,9 @@ enum class Operation {
     BurnExistingFile,       // burning of a chosen cue sheet
 };
 
+// Where a run is on its road: the run's `Stage`. The worker writes it and the job's clock reads it.
+enum class RunStage { None = 0, Menu = 1, Albums = 2, Image = 3, Burning = 4 };
+
 struct ProductionSettings {
     Operation operation = Operation::TransferMPEG;
     DiscMode mode = DiscMode::Vcd;

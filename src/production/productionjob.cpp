@@ -209,6 +209,11 @@ int ProductionJob::totalPosition() const { return total_; }
 qint64 ProductionJob::currentPosition() const { return current_; }
 qint64 ProductionJob::currentMaximum() const { return currentMax_; }
 
+RunStage ProductionJob::stage() const
+{
+    return run_ ? run_->Stage() : RunStage::None;
+}
+
 StepView ProductionJob::stepView(int step) const
 {
     return step >= 0 && step < kStepCount ? steps_[size_t(step)] : StepView{};
@@ -318,8 +323,11 @@ void ProductionJob::timMakeTimer()
     if (!remaining.isEmpty())
         remainingText_ = remaining;
     emit timesChanged(elapsedText_, remainingText_);
-    if (run_ && stages_ && run_->Stage() == 4)
-        stages_->ClockTick(*run_);
+    if (run_ && stages_) {
+        const ClockSnapshot clock = run_->clockSnapshot();
+        if (clock.stage == RunStage::Burning)
+            stages_->ClockTick(clock, *display_);
+    }
 }
 
 void ProductionJob::workerFinished()

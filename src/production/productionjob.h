@@ -64,6 +64,8 @@ public:
     qint64 currentPosition() const;
     qint64 currentMaximum() const;
     StepView stepView(int step) const;
+    // Where the running run is (None between runs); read while the worker changes it.
+    RunStage stage() const;
     QStringList logLines() const { return log_; }
     QString elapsedText() const { return elapsedText_; }
     QString remainingText() const { return remainingText_; }

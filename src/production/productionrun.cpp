@@ -39,6 +39,14 @@ ProductionRun::ProductionRun(Project &project, const ProductionSettings &setting
 {
     if (!workFolder_.endsWith(QLatin1Char('/')))
         workFolder_ += QLatin1Char('/');
+    // The total bar's shares are known before the worker starts, so the clock can read them.
+    bar_.N = std::max(1, albumCount());
+    switch (settings_.operation) {
+    case Operation::BurnCurrentProject: bar_.s = {50, 800, 50, 100}; break;
+    case Operation::TransferCurrentProject: bar_.s = {50, 900, 50, 0}; break;
+    case Operation::TransferMPEG: bar_.s = {0, 1000, 0, 0}; break;
+    case Operation::BurnExistingFile: bar_.s = {0, 0, 0, 1000}; break;
+    }
     encoder_.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("M2V Debug:") + msg); };
     encoder_.cancelRequested = [this] { return Cancelled(); };
 }
@@ -172,13 +180,6 @@ void ProductionRun::Run()
     albumIndex_ = 0;
     ResetSteps();
     ApplyEncoderOptions();
-    bar_.N = std::max(1, albumCount());
-    switch (settings_.operation) {
-    case Operation::BurnCurrentProject: bar_.s = {50, 800, 50, 100}; break;
-    case Operation::TransferCurrentProject: bar_.s = {50, 900, 50, 0}; break;
-    case Operation::TransferMPEG: bar_.s = {0, 1000, 0, 0}; break;
-    case Operation::BurnExistingFile: bar_.s = {0, 0, 0, 1000}; break;
-    }
     switch (settings_.operation) {
     case Operation::BurnCurrentProject: break;
     case Operation::TransferCurrentProject: setStepEnabled(kStepBurn, false); break;
@@ -236,7 +237,7 @@ void ProductionRun::Run()
     switch (settings_.operation) {
     case Operation::BurnCurrentProject:
     case Operation::TransferCurrentProject:
-        stage_ = 1;
+        stage_ = RunStage::Menu;
         if (!stages_->MakeMenu(*this) || Cancelled()) {
             StopRun();
             return;
@@ -246,12 +247,12 @@ void ProductionRun::Run()
         setStepIcon(kStepAlbum, StepIcon::Sign);
         display_.setStatus(QStringLiteral("开始制作视频 ..."));
         setStepBold(kStepAlbum, true);
-        stage_ = 2;
+        stage_ = RunStage::Albums;
         if (!albumStage())
             return;
         if (settings_.operation == Operation::TransferMPEG)
             return;
-        stage_ = 3;
+        stage_ = RunStage::Image;
         if (!stages_->BuildDiscImage(*this) || Cancelled()) {
             StopRun();
             return;
@@ -262,7 +263,7 @@ void ProductionRun::Run()
         }
         [[fallthrough]];
     case Operation::BurnExistingFile:
-        stage_ = 4;
+        stage_ = RunStage::Burning;
         stages_->Burn(*this);
         StopRun();
         return;

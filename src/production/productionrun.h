@@ -45,6 +45,13 @@ public:
     }
 };
 
+// What the one-second clock may read of a running run: copies, taken on the job's thread, so a
+// stage's clock tick never touches the run the worker is changing.
+struct ClockSnapshot {
+    RunStage stage = RunStage::None;
+    TotalBar bar;
+};
+
 // The stages of the other operations. Each returns false when it stopped the run (after its
 // message) and true when the road goes on.
 class ProductionStages {
@@ -56,8 +63,13 @@ public:
     virtual bool BuildDiscImage(ProductionRun &run) = 0;
     // Burning (of the new image or of an existing one).
     virtual bool Burn(ProductionRun &run) = 0;
-    // The one-second clock while a run is active (from the job's thread).
-    virtual void ClockTick(ProductionRun &run) { (void)run; }
+    // The one-second clock while a run is active, on the job's thread (while the worker runs):
+    // only the snapshot and the display, which is safe to call from any thread.
+    virtual void ClockTick(const ClockSnapshot &clock, RunDisplay &display)
+    {
+        (void)clock;
+        (void)display;
+    }
 };
 
 class ProductionRun {
@@ -81,9 +93,12 @@ public:
     RunDisplay &display() { return display_; }
     const QString &workFolder() const { return workFolder_; }
     bool Cancelled() const { return cancelled_.load(); }
-    int Stage() const { return stage_; }
-    void setStage(int stage) { stage_ = stage; }
+    // Read by the job's clock while the worker sets it.
+    RunStage Stage() const { return stage_.load(); }
+    void setStage(RunStage stage) { stage_.store(stage); }
+    // Fixed when the run is made (operation and album count), so any thread may read it.
     const TotalBar &totalBar() const { return bar_; }
+    ClockSnapshot clockSnapshot() const { return {Stage(), bar_}; }
     std::int64_t VideoSeconds() const { return videoSeconds_; }
     // Also the video's exact length, which the album's music is cut to.
     void setVideoSeconds(std::int64_t seconds)
@@ -142,7 +157,7 @@ private:
 
     TMpg2enc encoder_;
     TotalBar bar_;
-    int stage_ = 0;
+    std::atomic<RunStage> stage_{RunStage::None};
     int albumIndex_ = 0;
     std::int64_t videoSeconds_ = 0;
     long double videoLength_ = 0; // seconds of the encoded video (the frames added, as played)

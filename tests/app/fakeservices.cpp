@@ -12,9 +12,9 @@
 namespace vistrola::test {
 
 QMessageBox::StandardButton FakeServices::message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
-                                                  QMessageBox::StandardButtons buttons)
+                                                  QMessageBox::StandardButtons buttons, const QString &detail)
 {
-    messages.push_back({icon, caption, text});
+    messages.push_back({icon, caption, text, detail, buttons});
     if (!answers.empty()) {
         const auto a = answers.front();
         answers.pop_front();
@@ -68,6 +68,12 @@ QString FakeServices::saveFileName(QWidget *, const QString &, const QString &di
 {
     lastDialogDir = dir;
     return saveResult;
+}
+
+QString FakeServices::chooseFolder(QWidget *, const QString &, const QString &dir)
+{
+    lastDialogDir = dir;
+    return folderResult;
 }
 
 int FakeServices::exec(QDialog &dialog)

@@ -28,6 +28,8 @@ public:
         MsgIcon icon;
         QString caption;
         QString text;
+        QString detail;
+        QMessageBox::StandardButtons buttons;
     };
     std::vector<Shown> messages;
     // Answers of question boxes, in order; Yes (or Ok) when the queue is empty.
@@ -39,6 +41,7 @@ public:
 
     QStringList openResult;
     QString saveResult;
+    QString folderResult; // the folder dialog's answer (empty: cancelled)
     QString lastDialogDir;
     QString lastFilter;       // the filter of the last plain open dialog
     int photoDialogs = 0;     // photo open dialogs shown
@@ -49,7 +52,7 @@ public:
     bool openFails = false; // no program opens what openUrlOrTell is given
 
     QMessageBox::StandardButton message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
-                                        QMessageBox::StandardButtons buttons) override;
+                                        QMessageBox::StandardButtons buttons, const QString &detail) override;
     QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
     std::optional<QString> inputQuery(QWidget *, const QString &caption, const QString &prompt,
                                       const QString &proposed) override;
@@ -57,6 +60,7 @@ public:
     QStringList openFileNames(QWidget *, const QString &, const QString &dir, const QString &, bool) override;
     QStringList openPhotoFiles(QWidget *, const QString &, const QString &dir) override;
     QString saveFileName(QWidget *, const QString &, const QString &dir, const QString &, const QString &) override;
+    QString chooseFolder(QWidget *, const QString &, const QString &dir) override;
     std::optional<TFont> chooseFont(QWidget *, const TFont &) override { return fontResult; }
     int exec(QDialog &dialog) override;
     bool openUrl(const QUrl &url) override;

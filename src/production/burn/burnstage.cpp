@@ -56,7 +56,7 @@ BurnStages::Attempt BurnStages::BurnOnce(ProductionRun &run, const QString &cueF
     const ProductionSettings &s = run.settings();
     QElapsedTimer clock;
     clock.start();
-    run.setStage(4);
+    run.setStage(RunStage::Burning);
     run.setStepIcon(kStepBurn, StepIcon::Sign);
     run.setStepBold(kStepBurn, true);
     run.display().setStatus(kBurnStatus);
@@ -141,14 +141,16 @@ BurnStages::Attempt BurnStages::BurnOnce(ProductionRun &run, const QString &cueF
     return Attempt::Stopped;
 }
 
-void BurnStages::ClockTick(ProductionRun &run)
+void BurnStages::ClockTick(const ClockSnapshot &clock, RunDisplay &display)
 {
+    if (clock.stage != RunStage::Burning)
+        return;
     const std::int64_t total = toWrite_.load() / 1024;
     if (total <= 0)
         return;
     const std::int64_t done = std::min(written_.load() / 1024, total);
-    run.display().setCurrent(done, total);
-    run.display().setTotal(run.totalBar().burn(done, total));
+    display.setCurrent(done, total);
+    display.setTotal(clock.bar.burn(done, total));
 }
 
 } // namespace vistrola

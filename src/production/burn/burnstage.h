@@ -30,7 +30,7 @@ public:
     explicit BurnStages(DiscWriterFactory writers = WriterFor);
 
     bool Burn(ProductionRun &run) override;
-    void ClockTick(ProductionRun &run) override;
+    void ClockTick(const ClockSnapshot &clock, RunDisplay &display) override;
 
 private:
     enum class Attempt { Done, Retry, Stopped };
