@@ -7,11 +7,16 @@
 // slideshow (10 sample photos, each held 50 frames, joined by 34-frame cross-fades: 806 frames),
 // against mpeg2enc on the same frames.
 //
-// The reference album: 10 photos of 4000 x 3000 JPEG made here, delay 2, speed 3, PAL VCD (806
-// frames, 32.24 s of video). BM_ReferenceAlbumMpeg runs the whole `vistrola-make mpeg` on it;
-// BM_ReferenceFramesMpeg2enc encodes the same 806 frames (as the renderer composes them) with
-// mpeg2enc -f 1. With VISTROLA_BENCH_DIR set, the album, its project file (reference.vsa) and
-// the frames (reference.y4m) stay in that folder for timing whole commands by hand.
+// The reference album: 10 photos of 4000 x 3000 JPEG made here, delay 2, speed 3 (806 frames,
+// 32.24 s of video); the detailed album: 60 photos full of fine detail, delay 5, speed 3 (9506
+// frames, 380.24 s). BM_ReferenceAlbumMpeg and BM_DetailedAlbumMpeg run the whole
+// `vistrola-make mpeg` on them as VCD (0) and SVCD (1); BM_ReferenceFramesMpeg2enc encodes the
+// reference album's frames (as `vistrola-make frames` writes them) with mpeg2enc -f 1 / -f 4.
+// With VISTROLA_BENCH_DIR set, each album stays in a folder of its own there (NAME/NAME.vsa,
+// NAME/out/, and reference/vcd.y4m, reference/svcd.y4m) for timing whole commands by hand and for measuring
+// picture quality with hold_psnr:
+//
+//   build/bin/hold_psnr DIR/reference/vcd.y4m DIR/reference/out/album_1.mpg DIR/reference/mpeg2enc_vcd.mpv
 
 #include "model/datapaths.h"
 #include "model/project.h"
@@ -171,123 +176,165 @@ QImage referencePhoto(int index)
     return img;
 }
 
-struct ReferenceAlbum {
-    std::unique_ptr<QTemporaryDir> temp;
-    QString dir, project, frames, out;
-    bool ok = false;
-};
-
-const ReferenceAlbum &referenceAlbum()
+// A 4000 x 3000 picture full of fine detail at every scale a disc frame sees: a mosaic of
+// 7-pixel tiles of random colour over a gradient, with noise (the kind of photo whose I pictures
+// are the largest there are).
+QImage detailedPhoto(int index)
 {
-    static ReferenceAlbum r = [] {
-        ReferenceAlbum a;
-        a.dir = qEnvironmentVariable("VISTROLA_BENCH_DIR");
-        if (a.dir.isEmpty()) {
-            a.temp = std::make_unique<QTemporaryDir>();
-            a.dir = a.temp->path();
-        }
-        QDir().mkpath(a.dir);
-        a.project = a.dir + QStringLiteral("/reference.vsa");
-        a.frames = a.dir + QStringLiteral("/reference.y4m");
-        a.out = a.dir + QStringLiteral("/out");
-        QDir().mkpath(a.out);
-        Project project;
-        TAlbum *album = project.AddAlbum(QStringLiteral("Reference"));
-        album->PhotoDelay = 2;
-        album->TransitionSpeed = 3;
-        for (int i = 0; i < kReferencePhotos; ++i) {
-            const QString path = a.dir + QStringLiteral("/photo_%1.jpg").arg(i);
-            if (!QFileInfo::exists(path))
-                referencePhoto(i).save(path, "JPEG", 92);
-            auto photo = std::make_unique<TPhoto>();
-            photo->FileName = path;
-            photo->PhotoDelay = 2;
-            photo->TransitionSpeed = 3;
-            photo->TransitionStyle = QStringLiteral("交叉淡入");
-            album->AddPhoto(std::move(photo));
-        }
-        a.ok = SaveProject(project, a.project).ok();
-
-        // The frames the renderer composes for this album, as YUV4MPEG for mpeg2enc.
-        FrameProducerFactory factory = DefaultFrameProducerFactory();
-        if (!a.ok || !factory)
-            return a;
-        QFile y4m(a.frames);
-        if (!y4m.open(QIODevice::WriteOnly))
-            return a;
-        y4m.write("YUV4MPEG2 W352 H288 F25:1 Ip A0:0 C420jpeg\n");
-        std::vector<uint8_t> yuv(352 * 288 * 3 / 2);
-        uint8_t *planes[3] = {yuv.data(), yuv.data() + 352 * 288, yuv.data() + 352 * 288 + 176 * 144};
-        const int strides[3] = {352, 176, 176};
-        const auto add = [&](const FrameView &f, int count) {
-            ConvertToYuv420(f, planes, strides);
-            for (int k = 0; k < count; ++k) {
-                y4m.write("FRAME\n");
-                y4m.write(reinterpret_cast<const char *>(yuv.data()), qint64(yuv.size()));
+    QImage img = referencePhoto(index);
+    QRandomGenerator rng(quint32(5000 + index));
+    for (int ty = 0; ty < 3000; ty += 7) {
+        for (int tx = 0; tx < 4000; tx += 7) {
+            const int dr = int(rng.bounded(81)) - 40, dg = int(rng.bounded(81)) - 40, db = int(rng.bounded(81)) - 40;
+            for (int y = ty; y < std::min(ty + 7, 3000); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+                for (int x = tx; x < std::min(tx + 7, 4000); ++x) {
+                    const QRgb c = line[x];
+                    line[x] = qRgb(std::clamp(qRed(c) + dr, 0, 255), std::clamp(qGreen(c) + dg, 0, 255),
+                                   std::clamp(qBlue(c) + db, 0, 255));
+                }
             }
-        };
-        auto producer = factory();
-        producer->Begin(352, 288);
-        for (int i = 0; i < kReferencePhotos; ++i) {
-            const TPhoto &photo = *album->Photos[size_t(i)];
-            producer->SetTransition(photo.TransitionStyle, photo.TransitionSpeed, photo.TileCount);
-            QString why;
-            producer->ComposePhoto(*album, photo, true, &why);
-            if (i > 0) {
-                producer->SetTo();
-                producer->RenderTransition([&add](const FrameView &f) {
-                    add(f, 1);
-                    return false;
-                });
-            }
-            producer->SetFrom();
-            add(producer->Frame(), 50);
         }
-        return a;
-    }();
-    return r;
+    }
+    return img;
 }
 
-// The whole command, as a user runs it.
-void BM_ReferenceAlbumMpeg(benchmark::State &state)
+struct BenchAlbum {
+    std::unique_ptr<QTemporaryDir> temp;
+    QString dir, project, out;
+    int frames = 0;
+    double seconds = 0;
+    bool ok = false;
+    // The album's frames as `vistrola-make frames` writes them, for mpeg2enc and the quality tool.
+    QString framesFile(const QString &format) const { return dir + QStringLiteral("/%1.y4m").arg(format); }
+};
+
+QString makeProgram()
 {
-    const ReferenceAlbum &a = referenceAlbum();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vistrola-make");
+}
+
+// An album of `count` photos made by `photo`, each held `delay` seconds, joined by cross-fades
+// of speed `speed`, in VISTROLA_BENCH_DIR/NAME (kept) or a temporary folder; `withFrames`: also
+// its frames as YUV4MPEG (1.4 GB for a VCD album of 380 s, so only for the reference album).
+BenchAlbum makeAlbum(const QString &name, int count, QImage (*photo)(int), int delay, int speed, bool withFrames)
+{
+    BenchAlbum a;
+    const QString base = qEnvironmentVariable("VISTROLA_BENCH_DIR");
+    if (base.isEmpty()) {
+        a.temp = std::make_unique<QTemporaryDir>();
+        a.dir = a.temp->path();
+    } else {
+        a.dir = base + QLatin1Char('/') + name;
+    }
+    QDir().mkpath(a.dir);
+    a.project = a.dir + QLatin1Char('/') + name + QStringLiteral(".vsa");
+    a.out = a.dir + QStringLiteral("/out");
+    QDir().mkpath(a.out);
+    Project project;
+    TAlbum *album = project.AddAlbum(name);
+    album->PhotoDelay = delay;
+    album->TransitionSpeed = speed;
+    for (int i = 0; i < count; ++i) {
+        const QString path = a.dir + QStringLiteral("/photo_%1.jpg").arg(i);
+        if (!QFileInfo::exists(path))
+            photo(i).save(path, "JPEG", 92);
+        auto p = std::make_unique<TPhoto>();
+        p->FileName = path;
+        p->PhotoDelay = delay;
+        p->TransitionSpeed = speed;
+        p->TransitionStyle = QStringLiteral("交叉淡入");
+        album->AddPhoto(std::move(p));
+    }
+    a.frames = count * delay * 25 + (count - 1) * (100 / speed + (100 % speed != 0));
+    a.seconds = a.frames / 25.0;
+    a.ok = SaveProject(project, a.project).ok();
+    for (const char *format : {"vcd", "svcd"}) {
+        const QString frames = a.framesFile(QString::fromLatin1(format));
+        if (withFrames && a.ok && !QFileInfo::exists(frames)) {
+            QProcess p;
+            p.start(makeProgram(), {QStringLiteral("frames"), a.project, QStringLiteral("--album"), QStringLiteral("0"),
+                                    QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--out"), frames});
+            p.waitForFinished(-1);
+            a.ok = p.exitCode() == 0;
+        }
+    }
+    return a;
+}
+
+// The reference album: 10 photos, delay 2, speed 3 (806 frames, 32.24 s).
+const BenchAlbum &referenceAlbum()
+{
+    static const BenchAlbum a = makeAlbum(QStringLiteral("reference"), kReferencePhotos, referencePhoto, 2, 3, true);
+    return a;
+}
+
+// 60 detailed photos, delay 5, speed 3 (9506 frames, 380.24 s).
+const BenchAlbum &detailedAlbum()
+{
+    static const BenchAlbum a = makeAlbum(QStringLiteral("detailed"), 60, detailedPhoto, 5, 3, false);
+    return a;
+}
+
+const char *formatName(int index)
+{
+    return index == 0 ? "vcd" : "svcd";
+}
+
+// The whole command, as a user runs it; argument 0 VCD, 1 SVCD.
+void runMpeg(benchmark::State &state, const BenchAlbum &a)
+{
     if (!a.ok) {
-        state.SkipWithError("the reference album could not be written");
+        state.SkipWithError("the album could not be written");
         return;
     }
-    const QString make = QCoreApplication::applicationDirPath() + QStringLiteral("/vistrola-make");
+    const QString format = QString::fromLatin1(formatName(int(state.range(0))));
     for (auto _ : state) {
         QProcess p;
-        p.start(make, {QStringLiteral("mpeg"), a.project, QStringLiteral("--out"), a.out});
+        p.start(makeProgram(), {QStringLiteral("mpeg"), a.project, QStringLiteral("--out"), a.out,
+                                QStringLiteral("--format"), format});
         p.waitForFinished(-1);
         if (p.exitCode() != 0) {
             state.SkipWithError(p.readAllStandardError().constData());
             return;
         }
     }
-    state.counters["frames/s"] = benchmark::Counter(806, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["x real time"] = benchmark::Counter(32.24, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["frames/s"] = benchmark::Counter(a.frames, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["x real time"] = benchmark::Counter(a.seconds, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ReferenceAlbumMpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+void BM_ReferenceAlbumMpeg(benchmark::State &state)
+{
+    runMpeg(state, referenceAlbum());
+}
+BENCHMARK(BM_ReferenceAlbumMpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_DetailedAlbumMpeg(benchmark::State &state)
+{
+    runMpeg(state, detailedAlbum());
+}
+BENCHMARK(BM_DetailedAlbumMpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// mpeg2enc -f 1 (VCD) or -f 4 (SVCD) on the reference album's frames.
 void BM_ReferenceFramesMpeg2enc(benchmark::State &state)
 {
-    const ReferenceAlbum &a = referenceAlbum();
-    if (!QFileInfo(a.frames).size()) {
+    const BenchAlbum &a = referenceAlbum();
+    const QString format = QString::fromLatin1(formatName(int(state.range(0))));
+    if (!QFileInfo(a.framesFile(format)).size()) {
         state.SkipWithError("no frames: this build has no frame renderer");
         return;
     }
     for (auto _ : state) {
         QProcess p;
         p.setWorkingDirectory(a.dir);
-        p.setStandardInputFile(a.frames);
+        p.setStandardInputFile(a.framesFile(format));
         p.start(QStringLiteral("mpeg2enc"), {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-f"),
-                                             QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("mpeg2enc.m1v")});
+                                             state.range(0) == 0 ? QStringLiteral("1") : QStringLiteral("4"),
+                                             QStringLiteral("-o"), QStringLiteral("mpeg2enc_%1.mpv").arg(format)});
         p.waitForFinished(-1);
     }
-    state.counters["frames/s"] = benchmark::Counter(806, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["frames/s"] = benchmark::Counter(a.frames, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ReferenceFramesMpeg2enc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ReferenceFramesMpeg2enc)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -10,10 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vistrola {
 
 namespace {
 const QString kAudioFailed = QStringLiteral("预处理 VCD 音乐文件发生错误。");
+constexpr std::int64_t kFadeOutSeconds = 1;
 } // namespace
 
 bool ProductionRun::PreprocessAudio(int n)
@@ -102,20 +106,31 @@ bool ProductionRun::PrepareCdAudio(int n)
             muxRequested_ = true;
     };
 
+    // The music covers the video and ends with it: cut at the video's last frame, with a short
+    // fade-out (a whole last song would otherwise play on over the last photo).
+    const std::int64_t needed = std::llround(videoLength_ * kCdRate);
+    const std::int64_t fade = std::min<std::int64_t>(kFadeOutSeconds * kCdRate, needed / 4);
+    util.SetLength(needed, fade);
+
+    // Files are listed, the list repeating, until they cover the video's exact length (whole
+    // seconds, rounded, could leave the music a fraction of a second short of the video).
     bool result = true;
-    std::int64_t covered = 0;
+    std::int64_t coveredSamples = 0;
+    const auto enough = [&] { return coveredSamples >= needed; };
     while (true) {
-        const std::int64_t before = covered;
+        const std::int64_t before = coveredSamples;
         for (int m = 0; m < album.Musics.size(); ++m) {
             const QString wav = workFolder_ + MovieWavName(n, m);
             util.AddWav(wav);
-            covered += TMPEGUtil::WavSeconds(wav);
-            if (covered >= videoSeconds_)
+            const WavFormat w = ReadWavFormat(wav);
+            if (w.isCdAudio())
+                coveredSamples += w.dataSize / 4;
+            if (enough())
                 break;
             if (Cancelled())
                 return true;
         }
-        if (covered >= videoSeconds_) {
+        if (enough()) {
             display_.setStatus(QStringLiteral("正在为 VCD 准备音频 ...."));
             const OpResult r = util.EncodeMp2(target);
             if (r.isFailed()) {
@@ -125,7 +140,7 @@ bool ProductionRun::PrepareCdAudio(int n)
             break;
         }
         // A pass that adds nothing would repeat for ever.
-        if (covered == before) {
+        if (coveredSamples == before) {
             showMessage(JobMessage::Error, kAudioFailed,
                         QStringLiteral("the album's music files hold no audio (0 seconds) to cover %1 s of video")
                             .arg(videoSeconds_));

@@ -47,6 +47,8 @@ bool ProductionRun::MuxAlbum(int n)
             StopRun();
             return false;
         }
+        // The album's music is ready from the first time.
+        setTotal(bar_.albumAudioDone(n));
         return MuxAlbum(n);
     }
     if (muxed.isFailed()) {

@@ -4,8 +4,8 @@
 #include "production/productionrun.h"
 
 #include "fx/fx_random.h"
-#include "model/numeric.h"
 #include "model/project.h"
+#include "production/albumwalk.h"
 #include "production/workfiles.h"
 
 #include <QFile>
@@ -26,16 +26,17 @@ bool ProductionRun::AddFrames(const FrameView &picture, int count)
 {
     for (int i = 0; i < count; ++i) {
         QString why;
-        if (!encoder_.AddFrame(picture, &why)) {
+        // A photo's hold and still frames repeat one picture.
+        const bool added = i == 0 ? encoder_.AddFrame(picture, &why) : encoder_.RepeatFrame(&why);
+        if (!added) {
             encoder_.AbortOutput();
-            addFailed_ = true;
             showMessage(JobMessage::Error, kAddFrameFailed, why);
             return false;
         }
         advanceCurrent();
-        // A second encode of the album (MuxAlbum) moves only the current bar.
-        if (!tightFit_)
-            setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
+        // A second encode of the album (MuxAlbum) runs through the album's video share of the
+        // bar again, so the bar and the time left count the extra work.
+        setTotal(bar_.albumFrame(albumIndex_, current_, currentMax_));
         if (Cancelled())
             return true;
     }
@@ -46,10 +47,6 @@ bool ProductionRun::EncodeAlbum(int n)
 {
     TAlbum &album = *project_.Albums[size_t(n)];
     albumIndex_ = n;
-    addFailed_ = false;
-    const bool ntsc = settings_.tv == TvStandard::Ntsc;
-    const bool stills = IsStills(settings_.mode);
-    const int m = int(album.Photos.size());
 
     if (!producerFactory_) {
         showMessage(JobMessage::Error, m1vFailure(QStringLiteral("no frame renderer in this build")));
@@ -62,28 +59,9 @@ bool ProductionRun::EncodeAlbum(int n)
     }
 
     // 1. Frame plan.
-    std::int64_t F = 0;
-    int S = 0, T = 0;
-    bool synchronised = false;
-    if (stills) {
-        album.AutoSynchronize = false;
-        for (const auto &p : album.Photos)
-            F += p->PhotoDelay;
-        videoSeconds_ = F;
-    } else if (album.AutoSynchronize && producer->AutoSyncFrames(album, ntsc, S, T)) {
-        synchronised = true;
-        F = std::int64_t(m) * S + std::int64_t(m - 1) * T;
-        videoSeconds_ = album.TotalAudioLength;
-    } else {
-        album.AutoSynchronize = false;
-        for (int i = 0; i < m; ++i) {
-            const TPhoto &p = *album.Photos[size_t(i)];
-            const std::int64_t transition = i > 0 ? producer->TransitionFrames(p.TransitionSpeed) : 0;
-            const std::int64_t hold = ntsc ? Round(p.PhotoDelay * 29.97L) : std::int64_t(p.PhotoDelay) * 25;
-            F += transition + hold;
-        }
-        videoSeconds_ = Round(static_cast<long double>(F) / PlanRate(settings_.tv));
-    }
+    const AlbumFramePlan plan = PlanAlbumFrames(album, *producer, settings_.mode, settings_.tv);
+    videoSeconds_ = plan.videoSeconds;
+    const std::int64_t F = plan.frames;
 
     // 2. Encoder set-up.
     if (tightFit_)
@@ -99,10 +77,8 @@ bool ProductionRun::EncodeAlbum(int n)
     encoder_.Height = FrameHeight(settings_.mode, settings_.tv);
 
     // 3. Working pictures, read back from the encoder.
-    const int W = encoder_.Width, H = encoder_.Height;
-    producer->Begin(W, H);
+    producer->Begin(encoder_.Width, encoder_.Height);
     setCurrent(0, F);
-    const int r = HoldRate(settings_.tv);
 
     // 4. Output.
     const QString path = workFolder_ + MovieVideoName(n);
@@ -116,50 +92,22 @@ bool ProductionRun::EncodeAlbum(int n)
 
     // 5. The photos.
     bool result = true;
-    for (int i = 0; i < m; ++i) {
-        const TPhoto &photo = *album.Photos[size_t(i)];
-        const int step = synchronised ? 100 / T : photo.TransitionSpeed;
-        producer->SetTransition(photo.TransitionStyle, step, photo.TileCount);
+    AlbumFrameWalk walk;
+    walk.addFrames = [this](const FrameView &picture, int count) { return AddFrames(picture, count); };
+    walk.photoStarted = [this](int, const TPhoto &photo) {
         display_.setStatus(QStringLiteral("正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+    };
+    walk.photoFailed = [this, &result](const QString &reason) {
+        showMessage(JobMessage::Error, m1vFailure(reason));
+        result = false;
+    };
+    walk.cancelled = [this] { return Cancelled(); };
+    if (!walk.run(album, plan, *producer, settings_.mode, settings_.tv))
+        result = false;
 
-        bool added = true;
-        try {
-            QString error;
-            if (!producer->ComposePhoto(album, photo, !stills, &error)) {
-                showMessage(JobMessage::Error, m1vFailure(error));
-                result = false;
-            } else {
-                const int hold = synchronised ? S : photo.PhotoDelay * r;
-                if (stills) {
-                    added = AddFrames(producer->Frame(), photo.PhotoDelay);
-                } else if (i == 0) {
-                    producer->SetFrom();
-                    added = AddFrames(producer->Frame(), hold);
-                } else {
-                    producer->SetTo();
-                    producer->RenderTransition([this](const FrameView &frame) {
-                        return !AddFrames(frame, 1) || Cancelled();
-                    });
-                    if (addFailed_) {
-                        added = false;
-                    } else if (!Cancelled()) {
-                        producer->SetFrom();
-                        added = AddFrames(producer->Frame(), hold);
-                    }
-                }
-            }
-        } catch (const std::exception &e) {
-            // An error of the picture work (out of memory, a bad size) fails this photo.
-            showMessage(JobMessage::Error, m1vFailure(QString::fromLocal8Bit(e.what())));
-            result = false;
-        }
-        if (!added) {
-            result = false;
-            break;
-        }
-        if (Cancelled())
-            break;
-    }
+    // The encoded video's own length: NTSC holds are planned at 29.97 frames a second but
+    // encoded at 30, and a synchronised album's transitions may run longer than planned.
+    videoLength_ = IsStills(settings_.mode) ? videoSeconds_ : encoder_.framesAdded() / PlayRate(settings_.tv);
 
     // 6. The end: a finished album is checked and named; anything else leaves no file.
     if (encoder_.isOpen()) {

@@ -48,6 +48,11 @@ int HoldRate(TvStandard tv)
     return tv == TvStandard::Ntsc ? 30 : 25;
 }
 
+long double PlayRate(TvStandard tv)
+{
+    return tv == TvStandard::Ntsc ? 30000.0L / 1001.0L : 25.0L;
+}
+
 long double PlanRate(TvStandard tv)
 {
     return tv == TvStandard::Ntsc ? 29.97L : 25.0L;

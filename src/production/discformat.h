@@ -28,6 +28,7 @@ int MenuFormatOf(DiscMode mode);
 int FrameRateCodeOf(TvStandard tv);   // 3 PAL, 4 NTSC
 int HoldRate(TvStandard tv);          // hold frames per second of PhotoDelay while encoding: 25 or 30
 long double PlanRate(TvStandard tv);  // frames per second of the plan and the video length: 25 or 29.97
+long double PlayRate(TvStandard tv);  // frames per second the video plays at: 25 or 30000/1001
 char NormLetter(TvStandard tv);       // 'p' or 'n'
 
 // Frame size and rate the codes stand for (0 when unknown).

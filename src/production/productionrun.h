@@ -100,7 +100,13 @@ public:
     const TotalBar &totalBar() const { return bar_; }
     ClockSnapshot clockSnapshot() const { return {Stage(), bar_}; }
     std::int64_t VideoSeconds() const { return videoSeconds_; }
-    void setVideoSeconds(std::int64_t seconds) { videoSeconds_ = seconds; }
+    // Also the video's exact length, which the album's music is cut to.
+    void setVideoSeconds(std::int64_t seconds)
+    {
+        videoSeconds_ = seconds;
+        videoLength_ = seconds;
+    }
+    long double VideoLength() const { return videoLength_; }
 
     TMpg2enc &encoder() { return encoder_; }
     // Fills the encoder's settings record from the advanced options and the TV standard.
@@ -154,6 +160,7 @@ private:
     std::atomic<RunStage> stage_{RunStage::None};
     int albumIndex_ = 0;
     std::int64_t videoSeconds_ = 0;
+    long double videoLength_ = 0; // seconds of the encoded video (the frames added, as played)
     std::int64_t current_ = 0;
     std::int64_t currentMax_ = 0;
     bool muxRequested_ = false;
@@ -161,7 +168,6 @@ private:
     bool stopped_ = false;
     QString firstError_;
     std::optional<bool> testOnlyAfterRun_;
-    bool addFailed_ = false;
     // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
     bool tightFit_ = false;
     // The transition generator's state when the album's video began, so that a second encode

@@ -19,7 +19,7 @@ using namespace vistrola::test;
 namespace {
 
 const QStringList kCommands = {QStringLiteral("burn"),  QStringLiteral("convert"), QStringLiteral("devices"),
-                               QStringLiteral("edit"),    QStringLiteral("effects"), QStringLiteral("frame"), QStringLiteral("image"),
+                               QStringLiteral("edit"),    QStringLiteral("effects"), QStringLiteral("frame"), QStringLiteral("frames"), QStringLiteral("image"),
                                QStringLiteral("info"),  QStringLiteral("menu"),    QStringLiteral("mpeg"),
                                QStringLiteral("sample")};
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vistrola;
 using namespace vistrola::test;
 
@@ -164,9 +166,10 @@ TEST(AlbumAudio, MusicRepeatsUntilTheVideoIsCovered)
         double audioSeconds;
         int listed;
     } cases[] = {
-        {95, {{"song.mp3", 40}}, 120, 3},
-        {60, {{"a.wav", 50}, {"b.WAV", 30}}, 80, 2},
-        {10, {{"a.wav", 50}, {"b.wav", 30}}, 50, 1},
+        // The music is listed until it covers the video, then cut at the video's end.
+        {95, {{"song.mp3", 40}}, 95, 3},
+        {60, {{"a.wav", 50}, {"b.WAV", 30}}, 60, 2},
+        {10, {{"a.wav", 50}, {"b.wav", 30}}, 10, 1},
     };
     for (const Case &c : cases) {
         AudioRun t;
@@ -191,6 +194,35 @@ TEST(AlbumAudio, MusicRepeatsUntilTheVideoIsCovered)
         EXPECT_TRUE(t.display.statuses.contains(QStringLiteral("正在为 VCD 准备音频 ....")));
         EXPECT_TRUE(t.display.statuses.contains(QStringLiteral("正在预处理音乐 <") + QString::fromLatin1(c.files[0].first) + QStringLiteral(">")));
     }
+}
+
+TEST(AlbumAudio, MusicEndsWithTheVideoFadingOut)
+{
+    AudioRun t;
+    const QString song = t.music(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(makeTone(song, 6, 44100, 2, QStringLiteral("libmp3lame")));
+    t.album->Musics << song;
+    auto run = t.make();
+    run->setVideoSeconds(10);
+    ASSERT_TRUE(run->PreprocessAudio(0));
+    ASSERT_TRUE(run->PrepareCdAudio(0));
+    int rate = 0;
+    const std::vector<float> audio = decodeAudio(t.work + MovieAudioName(0), &rate);
+    ASSERT_EQ(rate, 44100);
+    // Ten seconds, to the MP2 frame (1152 samples) the encoder completes.
+    EXPECT_NEAR(double(audio.size()) / rate, 10.0, 1152.0 / rate + 0.001);
+    const auto rms = [&](double from, double to) {
+        double sum = 0;
+        const size_t a = size_t(from * rate), b = std::min(audio.size(), size_t(to * rate));
+        for (size_t i = a; i < b; ++i)
+            sum += double(audio[i]) * audio[i];
+        return std::sqrt(sum / double(b - a));
+    };
+    const double full = rms(7.0, 8.5); // the second listing of the song
+    EXPECT_GT(full, 0.02);
+    EXPECT_NEAR(rms(9.0, 9.1), full, 0.1 * full);   // the fade begins one second before the end
+    EXPECT_LT(rms(9.5, 9.6), 0.8 * full);
+    EXPECT_LT(rms(9.95, 10.0), 0.1 * full);         // and ends in silence
 }
 
 TEST(AlbumAudio, SilentAudioWithoutMusicAndOnStillsDiscs)

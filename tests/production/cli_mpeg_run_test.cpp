@@ -6,12 +6,14 @@
 #include "common/testutil.h"
 #include "model/project.h"
 #include "model/projectfile.h"
+#include "production/tools/videobackend.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QElapsedTimer>
@@ -106,8 +108,9 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, work);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
-    // Sample albums: 3 photos of delay 2 and speed 3 each; music 14 s, 6 s (twice: 12 s), none.
-    const double audio[3] = {14.0, 12.0, 1.0};
+    // Sample albums: 3 photos of delay 2 and speed 3 each (218 frames, 8.72 s); the music of the
+    // first two is cut at the video's end, the third has none (one second of silence).
+    const double audio[3] = {8.72, 8.72, 1.0};
     for (int n = 0; n < 3; ++n) {
         const QString file = out + QStringLiteral("/album_%1.mpg").arg(n + 1);
         EXPECT_TRUE(m.out.contains(file)) << m.out.toStdString();
@@ -167,13 +170,22 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
         EXPECT_EQ(p.video()->width, c.width);
         EXPECT_EQ(p.video()->height, c.height);
         EXPECT_EQ(p.video()->frames, c.frames);
+        if (c.fps == 0) {
+            // One still per second of delay, each shown for that second, on one clock.
+            const DecodedVideo v = decodeVideo(out + QStringLiteral("/album_1.mpg"));
+            ASSERT_TRUE(v.ok);
+            ASSERT_EQ(v.seconds.size(), size_t(c.frames));
+            for (size_t i = 1; i < v.seconds.size(); ++i)
+                EXPECT_NEAR(v.seconds[i] - v.seconds[i - 1], 1.0, 0.001) << i;
+        }
         if (c.fps > 0) {
             EXPECT_NEAR(p.video()->fps, c.fps, 0.01);
             // The 48 kHz mono MP3 became 44100 Hz stereo.
             ASSERT_TRUE(p.audio());
             EXPECT_EQ(p.audio()->sampleRate, 44100);
             EXPECT_EQ(p.audio()->channels, 2);
-            EXPECT_NEAR(p.audio()->seconds, 4.0, 0.2); // listed twice to cover 4 s of video
+            // Listed three times to cover the video, then cut at its end.
+            EXPECT_NEAR(p.audio()->seconds, c.frames / c.fps, 0.05);
         }
     }
 }
@@ -181,7 +193,8 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
 TEST(CliMpegRun, CtrlCCancelsCleanly)
 {
     QTemporaryDir dir;
-    const QString vsa = smallProject(dir.path(), 3, 30);
+    // Long holds cost next to nothing to encode: many photos keep the video stage busy.
+    const QString vsa = smallProject(dir.path(), 40, 30);
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString work = dir.filePath(QStringLiteral("work"));
     QDir().mkpath(out);
@@ -195,7 +208,7 @@ TEST(CliMpegRun, CtrlCCancelsCleanly)
             p.waitForReadyRead(100);
             seen += QString::fromUtf8(p.readAllStandardError());
         }
-        QThread::msleep(300);
+        QThread::msleep(100);
         ::kill(pid_t(p.processId()), SIGINT);
     });
     EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();
@@ -294,4 +307,87 @@ TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
             ASSERT_TRUE(p.ok && p.video() && p.audio()) << format << " " << n;
         }
     }
+}
+
+TEST(CliFrames, TheFramesTheEncoderReceives)
+{
+    QTemporaryDir dir;
+    const QString vsa = smallProject(dir.path(), 2, 1);
+    const QString y4m = dir.filePath(QStringLiteral("a.y4m"));
+    const RunResult r = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
+                                 QStringLiteral("--out"), y4m});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray file = readFile(y4m);
+    const qsizetype headerEnd = file.indexOf('\n') + 1;
+    EXPECT_EQ(file.left(headerEnd), QByteArray("YUV4MPEG2 W352 H288 F25:1 Ip A12:11 C420jpeg\n"));
+    const qsizetype frameBytes = 6 + 352 * 288 * 3 / 2;
+    ASSERT_EQ((file.size() - headerEnd) % frameBytes, 0);
+    EXPECT_EQ((file.size() - headerEnd) / frameBytes, 25 + 10 + 25);
+
+    // The first frame is the first photo's composed frame, converted as the encoder converts it.
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_EQ(runMake({QStringLiteral("frame"), vsa, QStringLiteral("--album"), QStringLiteral("0"), QStringLiteral("--photo"),
+                       QStringLiteral("0"), QStringLiteral("--out"), png})
+                  .exitCode,
+              0);
+    const QImage composed = QImage(png).convertToFormat(QImage::Format_RGB32);
+    std::vector<uint8_t> yuv(352 * 288 * 3 / 2);
+    uint8_t *const planes[3] = {yuv.data(), yuv.data() + 352 * 288, yuv.data() + 352 * 288 * 5 / 4};
+    const int strides[3] = {352, 176, 176};
+    ConvertToYuv420(FrameView::of(composed), planes, strides);
+    EXPECT_EQ(file.mid(headerEnd, 6), QByteArray("FRAME\n"));
+    EXPECT_EQ(file.mid(headerEnd + 6, qsizetype(yuv.size())), QByteArray(reinterpret_cast<const char *>(yuv.data()), qsizetype(yuv.size())));
+
+    // "-" writes the same stream to standard output; bad arguments are usage errors.
+    const RunResult piped = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
+                                     QStringLiteral("--out"), QStringLiteral("-")});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out, file);
+    for (const QStringList &bad : {QStringList{QStringLiteral("frames"), vsa, QStringLiteral("--out"), y4m},
+                                   QStringList{QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("x"),
+                                               QStringLiteral("--out"), y4m}}) {
+        EXPECT_EQ(runMake(bad).exitCode, 2) << bad.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("3"), QStringLiteral("--out"), y4m})
+                  .exitCode,
+              1);
+}
+
+TEST(CliMpegRun, DetailedSvcdPhotosMultiplexAtTheFirstAttempt)
+{
+    // Photos full of fine detail make the largest I pictures; the stream's first one must reach
+    // the decoder before mplex's start-up delay runs out, without a second encode.
+    QTemporaryDir dir;
+    Project project;
+    TAlbum *a = project.AddAlbum(QStringLiteral("detail"));
+    for (int i = 0; i < 2; ++i) {
+        QImage img(1600, 1200, QImage::Format_RGB32);
+        QRandomGenerator rng(quint32(i + 1));
+        for (int y = 0; y < img.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                line[x] = rng.generate() | 0xFF000000u;
+        }
+        const QString file = dir.filePath(QStringLiteral("d%1.jpg").arg(i));
+        ASSERT_TRUE(img.save(file, "JPEG", 95));
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = file;
+        photo->PhotoDelay = 2;
+        photo->TransitionSpeed = 5;
+        photo->TransitionStyle = QStringLiteral("交叉淡入");
+        a->AddPhoto(std::move(photo));
+    }
+    const QString vsa = dir.filePath(QStringLiteral("detail.vsa"));
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const QString log = dir.filePath(QStringLiteral("svcd.log"));
+    const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("svcd"),
+                         QStringLiteral("--log"), log},
+                        dir.filePath(QStringLiteral("work")));
+    ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+    EXPECT_FALSE(readFile(log).contains("encoding the album again"));
+    const DecodedVideo v = decodeVideo(out + QStringLiteral("/album_1.mpg"));
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.luma.size(), 50u + 20u + 50u);
 }

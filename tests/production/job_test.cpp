@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -236,7 +237,8 @@ TEST(ProductionJob, MpegExportOfTwoAlbums)
         EXPECT_EQ(p.audio()->codec, QStringLiteral("mp2"));
         EXPECT_EQ(p.audio()->sampleRate, 44100);
         EXPECT_EQ(p.audio()->channels, 2);
-        EXPECT_NEAR(p.audio()->seconds, n == 0 ? 4.0 : 1.0, 0.1);
+        // The 4 s song is cut at the video's end.
+        EXPECT_NEAR(p.audio()->seconds, p.video()->frames / 25.0, 0.05);
         EXPECT_EQ(readFile(f.out + ExportName(n)), readFile(f.work + MovieStreamName(n)));
     }
     // The end: the final message, the bars back at 0, the steps reset.
@@ -350,6 +352,36 @@ TEST(ProductionJob, CancelDuringMultiplexing)
     EXPECT_FALSE(QFileInfo::exists(f.out + ExportName(0)));
 }
 
+TEST(ProductionJob, AnAlbumEncodedAgainCountsOnTheBar)
+{
+    // The multiplexer refuses the first stream for late frames, then takes the second.
+    VISTROLA_REQUIRE_TOOLS(QStringLiteral("mplex"));
+    const QString realMplex = QStandardPaths::findExecutable(QStringLiteral("mplex"));
+    Fixture f;
+    f.album(QStringLiteral("A"), {2, 2});
+    QTemporaryDir bin;
+    PathOverride path(bin.path(), true);
+    const QString refused = bin.filePath(QStringLiteral("refused"));
+    path.addScript(QStringLiteral("mplex"), QStringLiteral("if [ ! -e '%1' ]; then touch '%1'; "
+                                                           "echo '**ERROR: [mplex] MUX STATUS: Frame data under-runs detected!' >&2; "
+                                                           "exit 1; fi; exec '%2' \"$@\"")
+                                                .arg(refused, realMplex)
+                                                .toUtf8());
+    ProductionJob job;
+    f.setUp(job);
+    Seen seen;
+    seen.watch(job);
+    ASSERT_TRUE(runJob(job).ok()) << job.result().message.toStdString();
+    EXPECT_TRUE(job.logLines().join(QLatin1Char('\n')).contains(QStringLiteral("encoding the album again")));
+    // The bar reached the album's end once, went back into the video's half for the second
+    // encode, and came up to the end again.
+    const auto &t = seen.totals;
+    const auto first = std::find(t.begin(), t.end(), 1000);
+    const auto back = std::find_if(first, t.end(), [](int p) { return p > 0 && p <= 500; });
+    EXPECT_NE(back, t.end());
+    EXPECT_NE(std::find(back, t.end(), 1000), t.end());
+}
+
 TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
 {
     struct Case {
@@ -460,7 +492,7 @@ TEST(FullDiskChild, Run)
     if (!qEnvironmentVariableIsSet("VISTROLA_FULL_DISK_CHILD"))
         GTEST_SKIP();
     Fixture f;
-    f.album(QStringLiteral("A"), {6, 6}); // about 1.3 MB of video
+    f.album(QStringLiteral("A"), {1, 1, 1, 1}); // about 600 kB of video (its three transitions)
     ProductionJob job;
     f.setUp(job);
     Seen seen;

@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <cmath>
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
 }
 
 namespace vistrola::test {
@@ -97,6 +101,134 @@ Probe probeFile(const QString &path)
     avformat_close_input(&fmt);
     p.ok = true;
     return p;
+}
+
+DecodedVideo decodeVideo(const QString &path)
+{
+    DecodedVideo v;
+    AVFormatContext *fmt = nullptr;
+    const QByteArray local = QFile::encodeName(path);
+    if (avformat_open_input(&fmt, local.constData(), nullptr, nullptr) < 0)
+        return v;
+    const int stream = avformat_find_stream_info(fmt, nullptr) >= 0
+                           ? av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+                           : -1;
+    const AVCodec *codec = stream >= 0 ? avcodec_find_decoder(fmt->streams[stream]->codecpar->codec_id) : nullptr;
+    AVCodecContext *dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!dec || avcodec_parameters_to_context(dec, fmt->streams[stream]->codecpar) < 0) {
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+        return v;
+    }
+    // Damage in the stream is an error, not something to conceal. (The strict bitstream checks
+    // are left out: they also reject the stuffing libavcodec's own encoder pads pictures with.)
+    dec->err_recognition = AV_EF_CRCCHECK | AV_EF_EXPLODE;
+    dec->thread_count = 1;
+    if (avcodec_open2(dec, codec, nullptr) < 0) {
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+        return v;
+    }
+    const AVRational tb = fmt->streams[stream]->time_base;
+    const std::int64_t start = fmt->streams[stream]->start_time;
+    bool damaged = false;
+    AVPacket *pkt = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    const auto take = [&] {
+        int rc = 0;
+        while ((rc = avcodec_receive_frame(dec, frame)) >= 0) {
+            v.width = frame->width;
+            v.height = frame->height;
+            std::vector<std::uint8_t> y(size_t(frame->width) * size_t(frame->height));
+            for (int r = 0; r < frame->height; ++r)
+                std::memcpy(y.data() + size_t(r) * size_t(frame->width), frame->data[0] + ptrdiff_t(r) * frame->linesize[0],
+                            size_t(frame->width));
+            v.luma.push_back(std::move(y));
+            v.types += QLatin1Char(av_get_picture_type_char(frame->pict_type));
+            v.seconds.push_back(frame->pts == AV_NOPTS_VALUE ? -1.0 : double(frame->pts - (start == AV_NOPTS_VALUE ? 0 : start)) * av_q2d(tb));
+        }
+        if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF)
+            damaged = true;
+    };
+    while (av_read_frame(fmt, pkt) >= 0) {
+        if (pkt->stream_index == stream && avcodec_send_packet(dec, pkt) < 0)
+            damaged = true;
+        av_packet_unref(pkt);
+        take();
+    }
+    avcodec_send_packet(dec, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&fmt);
+    v.ok = !damaged;
+    return v;
+}
+
+std::vector<float> decodeAudio(const QString &path, int *rate)
+{
+    std::vector<float> out;
+    AVFormatContext *fmt = nullptr;
+    const QByteArray local = QFile::encodeName(path);
+    if (avformat_open_input(&fmt, local.constData(), nullptr, nullptr) < 0)
+        return out;
+    const int stream = avformat_find_stream_info(fmt, nullptr) >= 0
+                           ? av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0)
+                           : -1;
+    const AVCodec *codec = stream >= 0 ? avcodec_find_decoder(fmt->streams[stream]->codecpar->codec_id) : nullptr;
+    AVCodecContext *dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!dec || avcodec_parameters_to_context(dec, fmt->streams[stream]->codecpar) < 0 || avcodec_open2(dec, codec, nullptr) < 0) {
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+        return out;
+    }
+    if (rate)
+        *rate = dec->sample_rate;
+    AVPacket *pkt = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    const auto take = [&] {
+        while (avcodec_receive_frame(dec, frame) >= 0) {
+            for (int i = 0; i < frame->nb_samples; ++i) {
+                switch (frame->format) {
+                case AV_SAMPLE_FMT_S16P:
+                case AV_SAMPLE_FMT_S16:
+                    out.push_back(reinterpret_cast<const std::int16_t *>(frame->data[0])[frame->format == AV_SAMPLE_FMT_S16 ? i * frame->ch_layout.nb_channels : i] / 32768.0f);
+                    break;
+                case AV_SAMPLE_FMT_FLTP:
+                    out.push_back(reinterpret_cast<const float *>(frame->data[0])[i]);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    };
+    while (av_read_frame(fmt, pkt) >= 0) {
+        if (pkt->stream_index == stream)
+            avcodec_send_packet(dec, pkt);
+        av_packet_unref(pkt);
+        take();
+    }
+    avcodec_send_packet(dec, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&fmt);
+    return out;
+}
+
+double lumaPsnr(const std::vector<std::uint8_t> &a, const std::vector<std::uint8_t> &b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 0;
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double d = double(a[i]) - double(b[i]);
+        sum += d * d;
+    }
+    return sum == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 * double(a.size()) / sum);
 }
 
 bool makeTone(const QString &path, double seconds, int rate, int channels, const QString &codec)

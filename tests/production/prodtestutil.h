@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -37,6 +38,23 @@ struct Probe {
 
 // Opens the file with libavformat, counts every stream's packets and decodes the audio.
 Probe probeFile(const QString &path);
+
+// Every picture of a file's video stream decoded, in display order: luma, picture type
+// ('I', 'P', 'B') and presentation time in seconds (< 0 when the stream gives none). `ok` is
+// false when the file cannot be read or the decoder reports damage.
+struct DecodedVideo {
+    bool ok = false;
+    int width = 0, height = 0;
+    std::vector<std::vector<std::uint8_t>> luma;
+    QString types;
+    std::vector<double> seconds;
+};
+DecodedVideo decodeVideo(const QString &path);
+// The first channel of a file's audio stream, decoded, as samples from -1 to 1, and its rate.
+std::vector<float> decodeAudio(const QString &path, int *rate = nullptr);
+
+// Luma PSNR of two equally sized planes (99 when identical).
+double lumaPsnr(const std::vector<std::uint8_t> &a, const std::vector<std::uint8_t> &b);
 
 // Writes a tone with the ffmpeg program: `codec` "pcm_s16le" (WAV) or "libmp3lame" (MP3).
 bool makeTone(const QString &path, double seconds, int rate, int channels, const QString &codec);

@@ -8,7 +8,9 @@
 
 #include <twolame.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -440,6 +442,20 @@ std::int64_t TMPEGUtil::WavSeconds(const QString &path)
     return Round(static_cast<long double>(w.dataSize) / w.byteRate);
 }
 
+void TMPEGUtil::fadeOut(std::int16_t *samples, int frames, std::int64_t first) const
+{
+    if (length_ <= 0 || fade_ <= 0)
+        return;
+    const std::int64_t start = length_ - fade_;
+    for (int i = std::max<std::int64_t>(0, start - first); i < frames; ++i) {
+        // A quarter cosine from full level to silence, over the last fade_ sample frames.
+        const double x = double(first + i - start) / double(fade_);
+        const double gain = std::cos(x * 1.5707963267948966);
+        samples[2 * i] = std::int16_t(std::lround(samples[2 * i] * gain));
+        samples[2 * i + 1] = std::int16_t(std::lround(samples[2 * i + 1] * gain));
+    }
+}
+
 OpResult TMPEGUtil::EncodeMp2(const QString &target)
 {
     abort_ = false;
@@ -460,6 +476,9 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
     }
     if (total == 0)
         return OpResult::failed(QStringLiteral("there is no audio to encode"));
+    if (length_ > 0)
+        total = std::min<std::int64_t>(total, length_ * 4);
+    std::int64_t written = 0; // sample frames
 
     AsideFile output(target);
     Mp2Writer mp2;
@@ -484,6 +503,8 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
             return OpResult::failed(QStringLiteral("cannot read %1").arg(wavs_[i]));
         }
         std::int64_t left = w.dataSize - w.dataSize % 4;
+        if (length_ > 0)
+            left = std::min<std::int64_t>(left, (length_ - written) * 4);
         while (left > 0) {
             const qint64 want = std::min<std::int64_t>(left, qint64(samples.size()) * 2);
             const qint64 got = f.read(reinterpret_cast<char *>(samples.data()), want);
@@ -491,6 +512,8 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
                 mp2.discard();
                 return OpResult::failed(QStringLiteral("cannot read %1").arg(wavs_[i]));
             }
+            fadeOut(samples.data(), int(got / 4), written);
+            written += got / 4;
             if (!mp2.write(samples.data(), int(got / 4), &error)) {
                 mp2.discard();
                 return OpResult::failed(error);

@@ -85,13 +85,24 @@ public:
     OpResult EncodeMp2(const QString &target);
     // Called from an OnProgress handler: the running encode ends as cancelled.
     void AbortMp2() { abort_ = true; }
+    // Ends the joined audio after `samples` sample frames, the last `fadeSamples` of them fading
+    // out to silence; 0 (the default) keeps every sample of every file.
+    void SetLength(std::int64_t samples, std::int64_t fadeSamples)
+    {
+        length_ = samples;
+        fade_ = fadeSamples;
+    }
 
     std::function<void(int progress)> OnProgress;
     std::function<void(const QString &msgstr, int msgcode)> OnDebug;
 
 private:
+    void fadeOut(std::int16_t *samples, int frames, std::int64_t first) const;
+
     QStringList wavs_;
     bool abort_ = false;
+    std::int64_t length_ = 0;
+    std::int64_t fade_ = 0;
 };
 
 // One second (or `seconds`) of silence as MP2, the file albums without music get.

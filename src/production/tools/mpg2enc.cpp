@@ -66,6 +66,18 @@ bool TMpg2enc::AddFrame(const FrameView &frame, QString *error)
     return true;
 }
 
+bool TMpg2enc::RepeatFrame(QString *error)
+{
+    if (!backend_ || framesAdded_ == 0) {
+        *error = QStringLiteral("no frame to repeat");
+        return false;
+    }
+    if (!backend_->repeat(error))
+        return false;
+    ++framesAdded_;
+    return true;
+}
+
 bool TMpg2enc::CloseOutput(QString *error)
 {
     if (!backend_) {

@@ -48,6 +48,8 @@ public:
     bool OpenOutput(const QString &path, QString *error);
     // Adds one frame of Width x Height. False with the reason when the encoder failed.
     bool AddFrame(const FrameView &frame, QString *error);
+    // The frame added last, once more (a photo's hold): nothing is converted or compared again.
+    bool RepeatFrame(QString *error);
     // Finishes the stream, checks it and gives it its name. False with the reason otherwise
     // (the temporary file is then removed).
     bool CloseOutput(QString *error);

@@ -3,6 +3,7 @@
 #include "production/discformat.h"
 #include "production/tools/asidefile.h"
 #include "production/tools/mpegutil.h"
+#include "production/tools/stillstiming.h"
 #include "production/tools/streamcheck.h"
 #include "production/tools/toollog.h"
 #include "production/tools/toolprocess.h"
@@ -96,6 +97,24 @@ QString Tmplex::CheckInputs(int format, const QString &video, const QString &aud
     return {};
 }
 
+bool Tmplex::retimeStills(const QString &path, const QString &video)
+{
+    // One still per second of a photo's delay, each shown for that second.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray stream = f.readAll();
+    const bool ntsc = ScanVideoStream(head(video, 4096)).frameRateCode == kFrameRate2997;
+    QString why;
+    if (!RetimeStills(stream, 90000, ntsc ? 3003 : 3600, Format == kFormatVcdStills, &why)) {
+        // mplex's own timing still plays, only slower.
+        if (OnDebug)
+            OnDebug(QStringLiteral("the stills keep mplex's timing: %1").arg(why));
+        return true;
+    }
+    return f.seek(0) && f.write(stream) == stream.size() && f.resize(stream.size()) && f.flush();
+}
+
 ToolResult Tmplex::StartMux(const QString &output)
 {
     frameDataLate_ = false;
@@ -131,8 +150,12 @@ ToolResult Tmplex::StartMux(const QString &output)
 
     ToolProcess tool(QStringLiteral("mplex"), QStringLiteral("mjpegtools"));
     tool.setWorkingDirectory(folder);
-    tool.setArguments({QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format),
-                       QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
+    QStringList arguments = {QStringLiteral("-v"), QStringLiteral("1"), QStringLiteral("-f"), QString::number(Format)};
+    // One file for the whole stills album, with one clock (mplex otherwise starts a new file,
+    // and its clock again, at every sequence end, which mpeg2enc writes after every still or two).
+    if (Format == kFormatSvcdStills)
+        arguments << QStringLiteral("-M");
+    tool.setArguments(arguments + QStringList{QStringLiteral("-o"), partName + QStringLiteral("%d"), video, audio});
     tool.cancelRequested = cancelRequested;
     tool.errorText = MjpegtoolsError;
     tool.onLine = [this](ToolProcess::Channel, const QString &line) {
@@ -158,6 +181,8 @@ ToolResult Tmplex::StartMux(const QString &output)
     const qint64 least = QFileInfo(video).size() + (Format == kFormatVcdStills ? 0 : QFileInfo(audio).size());
     if (QFileInfo(stream.path()).size() < least)
         return ToolResult::failed(QStringLiteral("mplex wrote an incomplete program stream"));
+    if ((Format == kFormatVcdStills || Format == kFormatSvcdStills) && !retimeStills(stream.path(), video))
+        return ToolResult::failed(QStringLiteral("cannot rewrite %1").arg(stream.path()));
     if (!stream.commit(&why))
         return ToolResult::failed(why);
     if (OnProgress)

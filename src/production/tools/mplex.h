@@ -43,6 +43,10 @@ public:
     static QString CheckInputs(int format, const QString &video, const QString &audio);
 
 private:
+    // Stills streams: each still shown for one second (see stillstiming.h). False when the
+    // file could not be rewritten.
+    bool retimeStills(const QString &path, const QString &video);
+
     QStringList inputs_;
     bool frameDataLate_ = false;
 };

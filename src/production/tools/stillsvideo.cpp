@@ -20,6 +20,10 @@ public:
 
     bool open(const QString &partPath, QString *error) override;
     bool add(const FrameView &frame, QString *error) override;
+    bool repeat(QString *error) override
+    {
+        return tool_.write(reinterpret_cast<const char *>(frame_.data()), qint64(frame_.size()), error);
+    }
     bool close(QString *error) override;
     void abort() override { tool_.stop(); }
 

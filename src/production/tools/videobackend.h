@@ -28,6 +28,8 @@ public:
     virtual ~VideoBackend() = default;
     virtual bool open(const QString &partPath, QString *error) = 0;
     virtual bool add(const FrameView &frame, QString *error) = 0;
+    // The last frame added, once more.
+    virtual bool repeat(QString *error) = 0;
     // Flushes and closes the file; the caller checks it afterwards.
     virtual bool close(QString *error) = 0;
     virtual void abort() = 0;

@@ -1,0 +1,271 @@
+// vistrola-make frames: every frame of one album, exactly as the video encoder receives it, as a
+// YUV4MPEG stream (a file, or standard output for "-"), so that any encoder can be fed the same
+// frames and encoders can be compared on them.
+
+#include "cli/command.h"
+#include "cli/commandline.h"
+#include "cli/jobrunner.h"
+#include "cli/terminalprogress.h"
+#include "fx/fx_random.h"
+#include "model/project.h"
+#include "model/projectfile.h"
+#include "production/albumwalk.h"
+#include "production/tools/videobackend.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+namespace vistrola::cli {
+
+namespace {
+
+bool parseMode(const QString &text, DiscMode *mode)
+{
+    static const struct {
+        const char *name;
+        DiscMode mode;
+    } modes[] = {{"vcd", DiscMode::Vcd}, {"svcd", DiscMode::Svcd}, {"vcd-stills", DiscMode::VcdStills},
+                 {"svcd-stills", DiscMode::SvcdStills}};
+    for (const auto &m : modes) {
+        if (text.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) {
+            *mode = m.mode;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stream header: frame size, the playing rate, progressive frames, the pixel shape of a 4:3
+// picture, and chroma taken from the middle of each 2 x 2 block (how the frames are converted).
+QByteArray streamHeader(int width, int height, TvStandard tv)
+{
+    int num = 4 * height, den = 3 * width;
+    for (int a = num, b = den; b != 0;) {
+        const int t = a % b;
+        a = b;
+        b = t;
+        if (b == 0) {
+            num /= a;
+            den /= a;
+        }
+    }
+    return QStringLiteral("YUV4MPEG2 W%1 H%2 F%3 Ip A%4:%5 C420jpeg\n")
+        .arg(width)
+        .arg(height)
+        .arg(tv == TvStandard::Ntsc ? QStringLiteral("30000:1001") : QStringLiteral("25:1"))
+        .arg(num)
+        .arg(den)
+        .toLatin1();
+}
+
+// Where the frames go: a file written aside and renamed when complete, or standard output.
+class FrameOutput {
+public:
+    explicit FrameOutput(const QString &path) : toStdout_(path == QLatin1String("-")), file_(path)
+    {
+        if (toStdout_)
+            stdout_.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool open(QString *error)
+    {
+        if (toStdout_)
+            return true;
+        file_.setDirectWriteFallback(false);
+        if (!file_.open(QIODevice::WriteOnly)) {
+            *error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+            return false;
+        }
+        return true;
+    }
+    bool write(const char *data, qint64 size, QString *error)
+    {
+        QIODevice &d = toStdout_ ? static_cast<QIODevice &>(stdout_) : static_cast<QIODevice &>(file_);
+        if (d.write(data, size) != size) {
+            *error = QStringLiteral("cannot write %1: %2").arg(toStdout_ ? QStringLiteral("standard output") : file_.fileName(),
+                                                              d.errorString());
+            return false;
+        }
+        return true;
+    }
+    bool commit(QString *error)
+    {
+        if (toStdout_)
+            return true;
+        if (!file_.commit()) {
+            *error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+            return false;
+        }
+        return true;
+    }
+    void discard()
+    {
+        if (!toStdout_)
+            file_.cancelWriting();
+    }
+
+private:
+    bool toStdout_;
+    QSaveFile file_;
+    QFile stdout_;
+};
+
+int runFrames(const QStringList &args)
+{
+    CommandLine cl("frames", QStringLiteral("[options] PROJECT --album N --out FILE"),
+                   QStringLiteral("Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG "
+                                  "stream (4:2:0, BT.601 limited range). Albums count from 0; \"--out -\" writes to standard "
+                                  "output."));
+    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
+    const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index, from 0 (required)."), QStringLiteral("N"));
+    const QCommandLineOption output(QStringLiteral("out"),
+                                    QStringLiteral("The YUV4MPEG file to write, or - for standard output (required)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("vcd"));
+    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the random transition choice (default: from the clock)."),
+                                  QStringLiteral("N"));
+    cl.addOptions({&album, &output, &format, &tv, &seed});
+    cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --out album.y4m"),
+                  QStringLiteral("the first album's frames as a 352 x 288 PAL VCD would encode them"));
+    cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --format svcd --out - | mpeg2enc -f 4 -o album.m2v"),
+                  QStringLiteral("the same frames fed to another encoder"));
+    if (const int status = cl.parse(args, 1, 1); status != kGoOn)
+        return status;
+    const QStringList pos = cl.positional();
+    if (!cl.isSet(album) || !cl.isSet(output))
+        return cl.usageError(QStringLiteral("--album and --out are required"));
+    bool ok = false;
+    const int albumIndex = cl.value(album).toInt(&ok);
+    if (!ok || albumIndex < 0)
+        return cl.usageError(QStringLiteral("--album must be a number from 0"));
+    DiscMode mode = DiscMode::Vcd;
+    if (!parseMode(cl.value(format), &mode))
+        return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
+    const QString standard = cl.value(tv).toLower();
+    if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))
+        return cl.usageError(QStringLiteral("--tv must be pal or ntsc"));
+    const TvStandard tvStandard = standard == QLatin1String("ntsc") ? TvStandard::Ntsc : TvStandard::Pal;
+    if (cl.isSet(seed)) {
+        const qint64 s = cl.value(seed).toLongLong(&ok);
+        if (!ok || s < 0 || s > 0xFFFFFFFFLL)
+            return cl.usageError(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+        FxSetRandSeed(std::uint32_t(s));
+    }
+    const QString outPath = cl.value(output);
+    if (outPath.isEmpty())
+        return cl.usageError(QStringLiteral("give a file name or - with --out"));
+
+    const QFileInfo fi(pos[0]);
+    if (!fi.isFile())
+        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
+    installInterruptHandler();
+    // A reader that goes away (a pipe into a program that ended) makes the writes fail instead
+    // of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    Project project;
+    {
+        TerminalProgress loading(/*quiet=*/true);
+        const OpResult r = LoadProject(project, fi.absoluteFilePath(), &loading);
+        if (r.isCancelled()) {
+            return cl.cancelled();
+        }
+        if (r.isFailed())
+            return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
+    }
+    if (albumIndex >= int(project.Albums.size()))
+        return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
+    TAlbum &a = *project.Albums[std::size_t(albumIndex)];
+    if (a.Photos.empty())
+        return cl.failure(QStringLiteral("album %1 has no photos").arg(albumIndex));
+    const FrameProducerFactory factory = DefaultFrameProducerFactory();
+    std::unique_ptr<AlbumFrameProducer> producer = factory ? factory() : nullptr;
+    if (!producer)
+        return cl.failure(QStringLiteral("this build has no frame renderer"));
+
+    const int width = FrameWidth(mode);
+    const int height = FrameHeight(mode, tvStandard);
+    const AlbumFramePlan plan = PlanAlbumFrames(a, *producer, mode, tvStandard);
+    producer->Begin(width, height);
+
+    FrameOutput sink(outPath);
+    QString error;
+    if (!sink.open(&error))
+        return cl.failure(error);
+    const QByteArray header = streamHeader(width, height, tvStandard);
+    if (!sink.write(header.constData(), header.size(), &error)) {
+        sink.discard();
+        return cl.failure(error);
+    }
+
+    // One frame record: "FRAME\n" and the three planes.
+    std::vector<char> frame(6 + std::size_t(width) * height * 3 / 2);
+    std::memcpy(frame.data(), "FRAME\n", 6);
+    auto *y = reinterpret_cast<uint8_t *>(frame.data() + 6);
+    uint8_t *const planes[3] = {y, y + std::size_t(width) * height, y + std::size_t(width) * height * 5 / 4};
+    const int strides[3] = {width, width / 2, width / 2};
+
+    TerminalProgress progress;
+    progress.setStatus(QStringLiteral("album %1").arg(albumIndex));
+    progress.begin(plan.frames);
+    bool writeFailed = false;
+    int photoFailures = 0;
+    std::int64_t written = 0;
+    AlbumFrameWalk walk;
+    walk.addFrames = [&](const FrameView &picture, int count) {
+        ConvertToYuv420(picture, planes, strides);
+        for (int k = 0; k < count; ++k) {
+            if (!sink.write(frame.data(), qint64(frame.size()), &error)) {
+                writeFailed = true;
+                return false;
+            }
+            ++written;
+            progress.advance();
+            if (interruptRequested())
+                return true;
+        }
+        return true;
+    };
+    walk.photoFailed = [&](const QString &reason) {
+        progress.end();
+        err() << "vistrola-make frames: " << reason << Qt::endl;
+        ++photoFailures;
+    };
+    walk.cancelled = [] { return interruptRequested(); };
+    walk.run(a, plan, *producer, mode, tvStandard);
+    progress.end();
+
+    if (interruptRequested()) {
+        sink.discard();
+        return cl.cancelled();
+    }
+    if (writeFailed) {
+        sink.discard();
+        return cl.failure(error);
+    }
+    if (photoFailures > 0) {
+        sink.discard();
+        return cl.failure(QStringLiteral("%1 photo(s) could not be composed; nothing written").arg(photoFailures));
+    }
+    if (!sink.commit(&error))
+        return cl.failure(error);
+    if (outPath != QLatin1String("-")) {
+        out() << outPath << ": " << written << " frames of " << width << " x " << height << Qt::endl;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+VISTROLA_CLI_COMMAND("frames", "write an album's frames, as the video encoder receives them, as YUV4MPEG", runFrames);
+
+} // namespace vistrola::cli

@@ -1,0 +1,82 @@
+#include "production/albumwalk.h"
+
+#include "model/numeric.h"
+#include "model/project.h"
+
+namespace vistrola {
+
+AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, DiscMode mode, TvStandard tv)
+{
+    AlbumFramePlan plan;
+    const bool ntsc = tv == TvStandard::Ntsc;
+    const int m = int(album.Photos.size());
+    if (IsStills(mode)) {
+        album.AutoSynchronize = false;
+        for (const auto &p : album.Photos)
+            plan.frames += p->PhotoDelay;
+        plan.videoSeconds = plan.frames;
+    } else if (album.AutoSynchronize && producer.AutoSyncFrames(album, ntsc, plan.stillFrames, plan.transitionFrames)) {
+        plan.synchronised = true;
+        plan.frames = std::int64_t(m) * plan.stillFrames + std::int64_t(m - 1) * plan.transitionFrames;
+        plan.videoSeconds = album.TotalAudioLength;
+    } else {
+        album.AutoSynchronize = false;
+        for (int i = 0; i < m; ++i) {
+            const TPhoto &p = *album.Photos[size_t(i)];
+            const std::int64_t transition = i > 0 ? producer.TransitionFrames(p.TransitionSpeed) : 0;
+            const std::int64_t hold = ntsc ? Round(p.PhotoDelay * 29.97L) : std::int64_t(p.PhotoDelay) * 25;
+            plan.frames += transition + hold;
+        }
+        plan.videoSeconds = Round(static_cast<long double>(plan.frames) / PlanRate(tv));
+    }
+    return plan;
+}
+
+bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer,
+                         DiscMode mode, TvStandard tv)
+{
+    const bool stills = IsStills(mode);
+    const int r = HoldRate(tv);
+    const int m = int(album.Photos.size());
+    bool stopped = false;
+    for (int i = 0; i < m && !stopped; ++i) {
+        const TPhoto &photo = *album.Photos[size_t(i)];
+        const int step = plan.synchronised ? 100 / plan.transitionFrames : photo.TransitionSpeed;
+        producer.SetTransition(photo.TransitionStyle, step, photo.TileCount);
+        if (photoStarted)
+            photoStarted(i, photo);
+        try {
+            QString error;
+            if (!producer.ComposePhoto(album, photo, !stills, &error)) {
+                if (photoFailed)
+                    photoFailed(error);
+            } else {
+                const int hold = plan.synchronised ? plan.stillFrames : photo.PhotoDelay * r;
+                if (stills) {
+                    stopped = !addFrames(producer.Frame(), photo.PhotoDelay);
+                } else {
+                    if (i > 0) {
+                        producer.SetTo();
+                        producer.RenderTransition([this, &stopped](const FrameView &frame) {
+                            stopped = !addFrames(frame, 1);
+                            return stopped || isCancelled();
+                        });
+                    }
+                    if (!stopped && !isCancelled()) {
+                        producer.SetFrom();
+                        stopped = !addFrames(producer.Frame(), hold);
+                    }
+                }
+            }
+        } catch (const std::exception &e) {
+            // An error of the picture work (out of memory, a bad size) fails this photo.
+            if (photoFailed)
+                photoFailed(QString::fromLocal8Bit(e.what()));
+        }
+        if (isCancelled())
+            break;
+    }
+    return !stopped;
+}
+
+} // namespace vistrola

@@ -1,0 +1,53 @@
+#pragma once
+// An album's frames in order: the frame plan (how many frames, how long the video is) and the
+// walk over the photos that composes each one, renders the transition from the previous photo
+// and hands every frame on. The album video encoder and `vistrola-make frames` both walk an
+// album this way, so the frames written to a file are exactly the frames the encoder receives.
+
+#include "production/albumframes.h"
+#include "production/discformat.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace vistrola {
+
+struct TAlbum;
+struct TPhoto;
+
+struct AlbumFramePlan {
+    std::int64_t frames = 0;       // frames planned (the progress range)
+    std::int64_t videoSeconds = 0; // the video's length in whole seconds, for the music
+    bool synchronised = false;     // the album is fitted to its music
+    int stillFrames = 0;           // hold and transition frames of a synchronised album
+    int transitionFrames = 0;
+};
+
+// Plans the album's frames. Stills discs and albums that cannot be synchronised get their
+// AutoSynchronize cleared, as the encoder does.
+AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, DiscMode mode, TvStandard tv);
+
+class AlbumFrameWalk {
+public:
+    // A picture and how many frames show it: a photo's hold or still frames in one call, each
+    // transition frame on its own. False stops the walk (a failure, already reported).
+    std::function<bool(const FrameView &picture, int count)> addFrames;
+    // Photo `index` is about to be composed.
+    std::function<void(int index, const TPhoto &photo)> photoStarted;
+    // The photo could not be composed (missing, unreadable, or the picture work failed); the
+    // walk goes on with the next photo.
+    std::function<void(const QString &reason)> photoFailed;
+    std::function<bool()> cancelled;
+
+    // Walks every photo of the album in order (the producer's Begin has been called). False when
+    // addFrames stopped it; true when every photo was handed on, some failed, or it was cancelled.
+    bool run(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer, DiscMode mode,
+             TvStandard tv);
+
+private:
+    bool isCancelled() const { return cancelled && cancelled(); }
+};
+
+} // namespace vistrola
