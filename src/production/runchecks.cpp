@@ -56,12 +56,14 @@ QString existingAncestor(const QString &path)
 // Bytes per second of an album's program stream, on the low side of what the formats write:
 // VCD is multiplexed at the constant rate of a single-speed CD (75 sectors of 2324 bytes); the
 // others vary with the pictures, and the figures are below what slideshows of plain sample photos
-// made here (SVCD about 107 kB/s, VCD stills 264 kB/s, SVCD stills 60 kB/s).
+// made here (VCD stills 264 kB/s, SVCD stills 60 kB/s). An SVCD's held photos cost almost nothing
+// after their first pictures, so a slideshow of long holds comes close to its audio (224 kbit/s,
+// 28 kB/s): 15-second holds of the sample photos made 75 kB/s.
 std::int64_t streamBytesPerSecond(DiscMode mode)
 {
     switch (mode) {
     case DiscMode::Vcd: return 174300;
-    case DiscMode::Svcd: return 100000;
+    case DiscMode::Svcd: return 30000;
     case DiscMode::VcdStills: return 200000;
     case DiscMode::SvcdStills: return 50000;
     }
