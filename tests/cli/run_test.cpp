@@ -81,6 +81,10 @@ TEST(CliRun, VerbosePrintsEachStatusOnce)
     QTemporaryDir dir;
     const QString vsa = dir.filePath(QStringLiteral("s.vsa"));
     ASSERT_EQ(runMake({QStringLiteral("sample"), QStringLiteral("--out"), vsa}).exitCode, 0);
+    // One fixed transition instead of the sample's random ones: a drawn transition that needs the
+    // encoder's second, tighter pass would rightly show an album's statuses twice.
+    const QByteArray fixed = readFile(vsa).replace(QStringLiteral("随机选择").toUtf8(), QStringLiteral("淡入").toUtf8());
+    ASSERT_TRUE(writeFile(vsa, fixed));
     Started run({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), dir.path(), QStringLiteral("--verbose")},
                 dir.filePath(QStringLiteral("work")));
     ASSERT_EQ(run.finish(), 0) << run.process.readAllStandardError().toStdString();
