@@ -25,6 +25,9 @@ std::unique_ptr<Project> sampleProject(int albums, int photos, int delay, bool m
             auto p = std::make_unique<TPhoto>();
             p->FileName = samplePath(files[(a + i) % 5]);
             p->PhotoDelay = delay;
+            // A fixed transition: a drawn pixel dissolve can send an album through the encoder's
+            // second pass, which runs the total bar through its video share again.
+            p->TransitionStyle = QStringLiteral("淡入");
             album->AddPhoto(std::move(p));
         }
         if (music && a == 0)
