@@ -27,22 +27,6 @@ namespace vistrola::cli {
 
 namespace {
 
-bool parseMode(const QString &text, DiscMode *mode)
-{
-    static const struct {
-        const char *name;
-        DiscMode mode;
-    } modes[] = {{"vcd", DiscMode::Vcd}, {"svcd", DiscMode::Svcd}, {"vcd-stills", DiscMode::VcdStills},
-                 {"svcd-stills", DiscMode::SvcdStills}};
-    for (const auto &m : modes) {
-        if (text.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) {
-            *mode = m.mode;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The stream header: frame size, the playing rate, progressive frames, the pixel shape of a 4:3
 // picture, and chroma taken from the middle of each 2 x 2 block (how the frames are converted).
 QByteArray streamHeader(int width, int height, TvStandard tv)
@@ -149,7 +133,7 @@ int runFrames(const QStringList &args)
     if (!ok || albumIndex < 0)
         return cl.usageError(QStringLiteral("--album must be a number from 0"));
     DiscMode mode = DiscMode::Vcd;
-    if (!parseMode(cl.value(format), &mode))
+    if (!ParseDiscMode(cl.value(format), &mode))
         return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
     const QString standard = cl.value(tv).toLower();
     if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))

@@ -18,22 +18,6 @@ namespace vistrola::cli {
 
 namespace {
 
-bool parseMode(const QString &text, DiscMode *mode)
-{
-    static const struct {
-        const char *name;
-        DiscMode mode;
-    } modes[] = {{"vcd", DiscMode::Vcd}, {"svcd", DiscMode::Svcd}, {"vcd-stills", DiscMode::VcdStills},
-                 {"svcd-stills", DiscMode::SvcdStills}};
-    for (const auto &m : modes) {
-        if (text.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) {
-            *mode = m.mode;
-            return true;
-        }
-    }
-    return false;
-}
-
 // An integer option within [low, high]; false with a message when it is not.
 bool intOption(const QCommandLineParser &parser, const QCommandLineOption &option, int low, int high, int *value,
                QString *error)
@@ -73,6 +57,22 @@ bool AskRetry()
 }
 
 } // namespace
+
+bool ParseDiscMode(const QString &text, DiscMode *mode)
+{
+    static const struct {
+        const char *name;
+        DiscMode mode;
+    } modes[] = {{"vcd", DiscMode::Vcd}, {"svcd", DiscMode::Svcd}, {"vcd-stills", DiscMode::VcdStills},
+                 {"svcd-stills", DiscMode::SvcdStills}};
+    for (const auto &m : modes) {
+        if (text.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) {
+            *mode = m.mode;
+            return true;
+        }
+    }
+    return false;
+}
 
 BurnOptions::BurnOptions()
     : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
@@ -195,7 +195,7 @@ QString JobCommand::projectPath() const
 
 int JobCommand::readOptions(ProductionSettings &settings)
 {
-    if (!parseMode(cl_.value(format_), &settings.mode))
+    if (!ParseDiscMode(cl_.value(format_), &settings.mode))
         return usageError(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(cl_.value(format_)));
     const QString tv = cl_.value(tv_).toLower();
     if (tv != QLatin1String("pal") && tv != QLatin1String("ntsc"))

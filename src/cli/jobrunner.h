@@ -20,6 +20,9 @@ class ProductionStages;
 
 namespace vistrola::cli {
 
+// The --format value ("vcd", "svcd", "vcd-stills", "svcd-stills", any case); false for another.
+bool ParseDiscMode(const QString &text, DiscMode *mode);
+
 class JobCommand {
 public:
     // `name` is the sub-command, used in every message; `arguments` follows it in the usage line.

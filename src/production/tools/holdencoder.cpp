@@ -255,13 +255,7 @@ bool HoldEncoder::writePicture(QByteArray bytes, std::int64_t display, int tempo
         const double after = vbv_.fullness() - 8.0 * double(picture + 4);
         SetVbvDelay(bytes, picture, std::clamp(int(after * 90000.0 / double(rate_.maxRate)), 0, 0xFFFE));
     }
-    if (!vbv_.take(8.0 * double(bytes.size())) && !lateNoted_) {
-        lateNoted_ = true;
-        note(QStringLiteral("picture %1 does not fit the decoder's buffer model").arg(written_));
-    }
-    ++gopPictures_;
-    ++written_;
-    return put(bytes, error);
+    return putPicture(bytes, error);
 }
 
 bool HoldEncoder::writeRepeat(std::int64_t display, QString *error)
@@ -273,6 +267,11 @@ bool HoldEncoder::writeRepeat(std::int64_t display, QString *error)
         delay = std::clamp(int(after * 90000.0 / double(rate_.maxRate)), 0, 0xFFFE);
     }
     const QByteArray bytes = RepeatPicture(mpeg2, s_.width, s_.height, int(display - gopBase_), delay, coding_);
+    return putPicture(bytes, error);
+}
+
+bool HoldEncoder::putPicture(const QByteArray &bytes, QString *error)
+{
     if (!vbv_.take(8.0 * double(bytes.size())) && !lateNoted_) {
         lateNoted_ = true;
         note(QStringLiteral("picture %1 does not fit the decoder's buffer model").arg(written_));

@@ -64,6 +64,8 @@ private:
     bool writePicture(QByteArray bytes, std::int64_t display, int temporalReference, bool closedGop,
                       QString *error);
     bool writeRepeat(std::int64_t display, QString *error);
+    // A finished picture into the buffer model and the stream.
+    bool putPicture(const QByteArray &bytes, QString *error);
     bool put(const QByteArray &bytes, QString *error);
     void note(const QString &text);
 
