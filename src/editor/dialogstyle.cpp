@@ -1,9 +1,12 @@
 #include "editor/dialogstyle.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace vistrola {
 
@@ -15,6 +18,16 @@ void BeginEditorDialog(QDialog &dialog, const QString &caption)
                       QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(12);
     dialog.setFont(font);
+}
+
+QRadioButton *AddDialogRadio(QDialog &dialog, QButtonGroup &group, QBoxLayout &layout, const char *name,
+                             const QString &caption)
+{
+    auto *b = new QRadioButton(caption, &dialog);
+    b->setObjectName(QString::fromLatin1(name));
+    group.addButton(b);
+    layout.addWidget(b);
+    return b;
 }
 
 QDialogButtonBox *EditorDialogButtons(QDialog &dialog)

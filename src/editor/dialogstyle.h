@@ -6,8 +6,11 @@
 #include <QSize>
 #include <QString>
 
+class QBoxLayout;
+class QButtonGroup;
 class QDialog;
 class QDialogButtonBox;
+class QRadioButton;
 
 namespace vistrola {
 
@@ -15,6 +18,9 @@ namespace vistrola {
 void BeginEditorDialog(QDialog &dialog, const QString &caption);
 // "确定" (the default button) and "取消" (also the Escape key), closing with accept / reject.
 QDialogButtonBox *EditorDialogButtons(QDialog &dialog);
+// A radio button named `name`, one of `group`, added to `layout`.
+QRadioButton *AddDialogRadio(QDialog &dialog, QButtonGroup &group, QBoxLayout &layout, const char *name,
+                             const QString &caption);
 // Fixes the dialog's size: its layout's size, but never less than `clientSize`; call last.
 void EndEditorDialog(QDialog &dialog, QSize clientSize);
 

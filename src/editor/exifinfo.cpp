@@ -28,7 +28,7 @@ struct LoaderUnref {
 };
 using ExifPtr = std::unique_ptr<ExifData, DataUnref>;
 
-// The EXIF data as stored: libexif's "fix to the specification" step is off, so nothing missing
+// The EXIF data as stored: libexif's "fix" step (which fills in required tags) is off, so nothing missing
 // is invented (it would add a date of today, for one).
 ExifPtr loadExif(const QString &path)
 {

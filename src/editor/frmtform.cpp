@@ -16,11 +16,7 @@ TFormatConversionForm::TFormatConversionForm(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *group = new QButtonGroup(this);
     const auto radio = [&](const char *name, const QString &caption) {
-        auto *b = new QRadioButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        group->addButton(b);
-        layout->addWidget(b);
-        return b;
+        return AddDialogRadio(*this, *group, *layout, name, caption);
     };
     BlackWhiteRB = radio("BlackWhiteRB", QStringLiteral("黑白(&B)"));
     Gray16RB = radio("Gray16RB", QStringLiteral("16 灰度(&S)"));

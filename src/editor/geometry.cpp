@@ -132,39 +132,29 @@ int blackIndex(const QImage &image)
     return best;
 }
 
+// A mirror image, left to right and/or top to bottom.
+EditImage flip(const EditImage &src, bool horizontal, bool vertical, ProgressSink *progress)
+{
+    if (src.isNull())
+        return {};
+    QImage out = blankLike(src.image, src.width(), src.height());
+    if (out.isNull())
+        return {};
+    detail::RowProgress rows(progress, src.height());
+    const bool ok = src.image.format() == QImage::Format_Indexed8
+                        ? reverseRows<std::uint8_t>(src.image, out, horizontal, vertical, rows)
+                        : reverseRows<std::uint32_t>(src.image, out, horizontal, vertical, rows);
+    return ok ? withImage(src, std::move(out)) : EditImage{};
+}
+
 } // namespace
 
 EditImage Rotate90(const EditImage &src, ProgressSink *progress) { return quarter(src, 1, progress); }
 EditImage Rotate180(const EditImage &src, ProgressSink *progress) { return quarter(src, 2, progress); }
 EditImage Rotate270(const EditImage &src, ProgressSink *progress) { return quarter(src, 3, progress); }
 
-EditImage FlipHorizontal(const EditImage &src, ProgressSink *progress)
-{
-    if (src.isNull())
-        return {};
-    QImage out = blankLike(src.image, src.width(), src.height());
-    if (out.isNull())
-        return {};
-    detail::RowProgress rows(progress, src.height());
-    const bool ok = src.image.format() == QImage::Format_Indexed8
-                        ? reverseRows<std::uint8_t>(src.image, out, true, false, rows)
-                        : reverseRows<std::uint32_t>(src.image, out, true, false, rows);
-    return ok ? withImage(src, std::move(out)) : EditImage{};
-}
-
-EditImage FlipVertical(const EditImage &src, ProgressSink *progress)
-{
-    if (src.isNull())
-        return {};
-    QImage out = blankLike(src.image, src.width(), src.height());
-    if (out.isNull())
-        return {};
-    detail::RowProgress rows(progress, src.height());
-    const bool ok = src.image.format() == QImage::Format_Indexed8
-                        ? reverseRows<std::uint8_t>(src.image, out, false, true, rows)
-                        : reverseRows<std::uint32_t>(src.image, out, false, true, rows);
-    return ok ? withImage(src, std::move(out)) : EditImage{};
-}
+EditImage FlipHorizontal(const EditImage &src, ProgressSink *progress) { return flip(src, true, false, progress); }
+EditImage FlipVertical(const EditImage &src, ProgressSink *progress) { return flip(src, false, true, progress); }
 
 OpResult Crop(const EditImage &src, int left, int top, int right, int bottom, EditImage &out, ProgressSink *progress)
 {

@@ -19,10 +19,7 @@ TPrintOptionForm::TPrintOptionForm(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *group = new QButtonGroup(this);
     const auto radio = [&](const char *name, const QString &caption) {
-        auto *b = new QRadioButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        group->addButton(b);
-        layout->addWidget(b);
+        QRadioButton *b = AddDialogRadio(*this, *group, *layout, name, caption);
         connect(b, &QRadioButton::clicked, this, &TPrintOptionForm::RBClick);
         return b;
     };
