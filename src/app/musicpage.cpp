@@ -8,10 +8,10 @@
 #include "app/qtmusicplayer.h"
 #include "app/uiservices.h"
 #include "model/settings.h"
+#include "model/utilfuncs.h"
 #include "model/xmltext.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -171,10 +171,7 @@ void TMusicPage::btnAddMusicClick()
     if (files.isEmpty() || files.constFirst().isEmpty())
         return;
     host_.FillList(files, false, false, {});
-    QString dir = QFileInfo(files.constFirst()).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    WriteSetting(setting, dir);
+    WriteSetting(setting, FolderOf(files.constFirst()));
 }
 
 void TMusicPage::btnRemoveMusicClick()

@@ -14,6 +14,7 @@
 #include "imaging/thumbnailloader.h"
 #include "model/numeric.h"
 #include "model/settings.h"
+#include "model/utilfuncs.h"
 #include "model/xmltext.h"
 
 #include <QCheckBox>
@@ -28,18 +29,6 @@
 #include <QVBoxLayout>
 
 namespace vistrola {
-
-namespace {
-
-QString folderOf(const QString &file)
-{
-    QString dir = QFileInfo(file).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
-}
-
-} // namespace
 
 TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) : QWidget(parent), host_(host), model_(model)
 {
@@ -375,7 +364,7 @@ void TPhotoPage::btnAddPhotoClick()
     if (files.isEmpty())
         return;
     host_.FillList(files, true, true, {});
-    WriteSetting(setting, folderOf(files.constFirst()));
+    WriteSetting(setting, FolderOf(files.constFirst()));
 }
 
 void TPhotoPage::btnRemovePhotoClick()

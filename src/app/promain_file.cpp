@@ -9,6 +9,7 @@
 #include "model/appinfo.h"
 #include "model/projectfile.h"
 #include "model/settings.h"
+#include "model/utilfuncs.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -20,14 +21,6 @@ namespace vistrola {
 namespace {
 
 const QString kLastProjectPath = QStringLiteral("LastProjectPath");
-
-QString folderOf(const QString &file)
-{
-    QString dir = QFileInfo(file).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
-}
 
 } // namespace
 
@@ -89,7 +82,7 @@ void TfrmProMain::OpenProjectClick()
     if (!confirmDiscardChanges())
         return;
     const QString file = files.constFirst();
-    WriteSetting(kLastProjectPath, folderOf(file));
+    WriteSetting(kLastProjectPath, FolderOf(file));
     loadFrom(file);
     showFirstAlbum();
     markSaved();
@@ -164,7 +157,7 @@ bool TfrmProMain::SaveAsClick()
     StoreSelectedAlbum();
     if (!saveTo(file))
         return false;
-    WriteSetting(kLastProjectPath, folderOf(file));
+    WriteSetting(kLastProjectPath, FolderOf(file));
     return true;
 }
 

@@ -43,4 +43,12 @@ QString UnquotedFileName(const QString &text)
     return end < 0 ? QString() : t.mid(1, end - 1);
 }
 
+QString FolderOf(const QString &file)
+{
+    QString dir = QFileInfo(file).absolutePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
 } // namespace vistrola

@@ -17,6 +17,9 @@ QString TimeText(std::int64_t seconds);
 // double quote anywhere else, or without a closing one, becomes empty.
 QString UnquotedFileName(const QString &text);
 
+// The folder a file is in, absolute and ending in "/" (how the last-used folders are stored).
+QString FolderOf(const QString &file);
+
 // Size of the file in bytes; all bits set (-1 as signed) when there is no such file.
 std::uint64_t PhotoFileSize(const QString &path);
 
