@@ -1,4 +1,5 @@
 #include "editor/exifinfo.h"
+#include "model/appinfo.h"
 #include "model/photoinfo.h"
 
 #include <QDateTime>
@@ -224,7 +225,8 @@ ExifReport ReadExifReport(const QString &path)
         return report;
     report.values[0] = info.fileName();
     report.values[1] = QString::number(info.size()) + QStringLiteral(" 字节");
-    report.values[2] = QLocale::system().toString(info.lastModified().date(), QLocale::ShortFormat);
+    // In the program's language, as the main window shows dates, not the system's.
+    report.values[2] = InterfaceLocale().toString(info.lastModified().date(), QLocale::ShortFormat);
     report.details << QStringLiteral("========EXIF-数据=========");
     ExifPtr data = loadExif(path);
     if (!data)

@@ -235,6 +235,8 @@ TEST(EditExif, ThePanelShowsTheTwelveRowsInTheirFormats)
     EXPECT_EQ(r.values[0], QStringLiteral("photo.jpg"));
     EXPECT_EQ(r.values[1], QString::number(bytes.size()) + QStringLiteral(" 字节"));
     EXPECT_FALSE(r.values[2].isEmpty());
+    // The file date in the program's short form, whatever the system's language.
+    EXPECT_EQ(r.values[2], QFileInfo(path).lastModified().date().toString(QStringLiteral("yyyy/M/d")));
     EXPECT_EQ(r.values[3], QStringLiteral("2004:07:15 10:20:30"));
     EXPECT_EQ(r.values[4], QStringLiteral("Vistrola Camera Works VC-1"));
     EXPECT_EQ(r.values[5], QStringLiteral("640 X 480"));
