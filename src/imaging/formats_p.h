@@ -49,6 +49,12 @@ bool DecodeWithQt(Bytes in, const char *qtFormat, const ImageReadOptions &option
 bool QtSize(Bytes in, const char *qtFormat, QSize &size, QString &error);
 bool EncodeBmp(const QImage &image, QByteArray &out, QString &error);
 
+// The EXIF orientation (1..8) a file's stored pixels carry: JPEG's APP1 "Exif" segment, PNG's
+// eXIf chunk, TIFF's first directory. 1 when the file says nothing or its data are damaged.
+int StoredOrientation(ImageFormat format, Bytes in);
+// The orientation tag of a TIFF structure (an EXIF block, with or without "Exif\0\0" in front).
+int TiffStructureOrientation(Bytes in);
+
 // Converts any picture to Format_RGB32, or Format_ARGB32 when it has an alpha channel.
 QImage To32Bit(const QImage &image);
 

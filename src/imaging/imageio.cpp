@@ -1,5 +1,6 @@
 #include "imaging/imageio.h"
 #include "imaging/formats_p.h"
+#include "imaging/orientation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,11 +84,29 @@ QString unsupportedMessage(ImageFormat format)
     return tr("This file is not a picture in a supported format.");
 }
 
-ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageReadOptions &options)
+// The options as a decoder sees them: decoders work in stored sizes, callers in upright ones.
+ImageReadOptions storedOptions(const ImageReadOptions &options, int orientation)
+{
+    if (!OrientationSwapsSides(orientation))
+        return options;
+    ImageReadOptions o = options;
+    o.atLeast = options.atLeast.isValid() ? options.atLeast.transposed() : options.atLeast;
+    if (options.atLeastFor) {
+        o.atLeastFor = [wanted = options.atLeastFor](QSize stored) {
+            const QSize s = wanted(stored.transposed());
+            return s.isValid() ? s.transposed() : s;
+        };
+    }
+    return o;
+}
+
+ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageReadOptions &upright)
 {
     ImageReadResult r;
     const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
     r.format = DetectImageFormat(head, fileName);
+    const int orientation = detail::StoredOrientation(r.format, in);
+    const ImageReadOptions options = storedOptions(upright, orientation);
     bool ok = false;
     switch (r.format) {
     case ImageFormat::Jpeg: ok = detail::DecodeJpeg(in, options, r); break;
@@ -115,13 +134,20 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
     r.image = detail::To32Bit(r.image);
     if (!r.fullSize.isValid())
         r.fullSize = r.image.size();
+    r.orientation = orientation;
+    if (orientation != 1) {
+        r.image = ApplyOrientation(r.image, orientation);
+        r.fullSize = OrientedSize(r.fullSize, orientation);
+        if (r.image.isNull()) {
+            r.error = tr("Not enough memory to open the picture.");
+            return r;
+        }
+    }
     return r;
 }
 
-bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &error)
+bool storedSize(detail::Bytes in, ImageFormat format, QSize &size, QString &error)
 {
-    const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
-    const ImageFormat format = DetectImageFormat(head, fileName);
     switch (format) {
     case ImageFormat::Jpeg: return detail::JpegSize(in, size, error);
     case ImageFormat::Png: return detail::PngSize(in, size, error);
@@ -135,6 +161,16 @@ bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &e
     case ImageFormat::Targa: return detail::TgaSize(in, size, error);
     default: error = unsupportedMessage(format); return false;
     }
+}
+
+bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &error)
+{
+    const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
+    const ImageFormat format = DetectImageFormat(head, fileName);
+    if (!storedSize(in, format, size, error))
+        return false;
+    size = OrientedSize(size, detail::StoredOrientation(format, in));
+    return true;
 }
 
 // Index of the source column or row sampled for each target one (the sample centres).

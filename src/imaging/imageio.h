@@ -8,6 +8,9 @@
 // Targa, which has no signature, by its extension. WMF and EMF are recognised and refused with a clear message.
 // Formats written: PNG, JPEG, BMP, TIFF (LZW) and GIF.
 //
+// Every picture comes back upright: the EXIF orientation of JPEG, PNG and TIFF files is applied,
+// and sizes (fullSize, ReadImageSize, ImageReadOptions::atLeast) are the upright ones.
+//
 // Photo files are outside input: every reader checks the picture size before allocating, reads
 // only inside the data it was given, and turns damaged or truncated data into an error message.
 // Nothing here throws.
@@ -35,6 +38,7 @@ struct ImageReadOptions {
     // 8/8 that is still large enough). Other formats return the full size.
     QSize atLeast;
     // Alternatively, computes `atLeast` from the picture's full size once the header is read.
+    // Both sizes are upright ones, like ImageReadResult::fullSize.
     std::function<QSize(QSize fullSize)> atLeastFor;
     int maxSide = kMaxImageSide;
     std::int64_t maxPixels = kMaxImagePixels;
@@ -43,8 +47,11 @@ struct ImageReadOptions {
 struct ImageReadResult {
     // Format_RGB32, or Format_ARGB32 (not premultiplied) when the file has transparency.
     QImage image;
-    // The picture's size in the file (image.size() unless decoded at reduced size).
+    // The picture's full size, upright (image.size() unless decoded at reduced size).
     QSize fullSize;
+    // The EXIF orientation the file's pixels are stored in (imaging/orientation.h); `image` and
+    // `fullSize` are already turned upright by it.
+    int orientation = 1;
     ImageFormat format = ImageFormat::Unknown;
     // Empty on success; otherwise a sentence for the user. image is then null.
     QString error;
@@ -58,7 +65,7 @@ ImageReadResult ReadImageFile(const QString &path, const ImageReadOptions &optio
 ImageReadResult ReadImageData(const QByteArray &data, const QString &fileName = QString(),
                               const ImageReadOptions &options = {});
 
-// The picture's size from its header, without decoding the pixels. False with `*error` set when
+// The picture's upright size from its header, without decoding the pixels. False with `*error` set when
 // the file cannot be read or is not a picture this layer opens.
 bool ReadImageSize(const QString &path, QSize &size, QString *error = nullptr);
 bool ReadImageDataSize(const QByteArray &data, const QString &fileName, QSize &size, QString *error = nullptr);

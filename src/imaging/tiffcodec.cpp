@@ -325,7 +325,16 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
     }
     // libtiff fills a packed raster (bytesPerLine is exactly 4 * w for 32-bit pictures).
     auto *raster = reinterpret_cast<std::uint32_t *>(image.bits());
-    if (!TIFFReadRGBAImageOriented(tif, w, h, raster, ORIENTATION_TOPLEFT, 0)) {
+    // The pixels in stored order: the orientation is applied by the caller, the same way for
+    // every format. libtiff flips the raster by the file's orientation unless it is asked for that
+    // same orientation (it treats 5..8 as their flip 1..4 and never exchanges the sides).
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    if (orientation < ORIENTATION_TOPLEFT || orientation > ORIENTATION_LEFTBOT)
+        orientation = ORIENTATION_TOPLEFT;
+    result.orientation = orientation;
+    const int asStored = orientation > ORIENTATION_BOTLEFT ? orientation - 4 : orientation;
+    if (!TIFFReadRGBAImageOriented(tif, w, h, raster, asStored, 0)) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), fileError);
         return false;
     }
