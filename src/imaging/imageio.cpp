@@ -36,6 +36,31 @@ bool hasTargaExtension(const QString &fileName)
     return ext.contains(QFileInfo(fileName).suffix().toLower());
 }
 
+// HEIF and AVIF files open with an ISO base media "ftyp" box: its major brand, or for the
+// generic HEIF brands the compatible brands that follow, tell which.
+ImageFormat heifBrand(const QByteArray &head)
+{
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
+        return ImageFormat::Unknown;
+    static const QByteArrayList heic = {"heic", "heix", "heim", "heis", "hevc", "hevx"};
+    static const QByteArrayList avif = {"avif", "avis"};
+    const QByteArray major = head.mid(8, 4);
+    if (heic.contains(major))
+        return ImageFormat::Heif;
+    if (avif.contains(major))
+        return ImageFormat::Avif;
+    if (major != "mif1" && major != "msf1")
+        return ImageFormat::Unknown;
+    const std::uint32_t boxSize = (std::uint32_t(std::uint8_t(head[0])) << 24) | (std::uint8_t(head[1]) << 16)
+                                  | (std::uint8_t(head[2]) << 8) | std::uint8_t(head[3]);
+    const qsizetype end = std::min<qsizetype>(head.size(), boxSize);
+    for (qsizetype at = 16; at + 4 <= end; at += 4) {
+        if (avif.contains(head.mid(at, 4)))
+            return ImageFormat::Avif;
+    }
+    return ImageFormat::Heif;
+}
+
 // A file's bytes, mapped when possible.
 class FileBytes {
 public:
@@ -119,6 +144,9 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
     case ImageFormat::Cur: ok = detail::DecodeWithQt(in, "cur", options, r); break;
     case ImageFormat::Pnm: ok = detail::DecodeWithQt(in, head.size() > 1 && (head[1] == '1' || head[1] == '4') ? "pbm" : head.size() > 1 && (head[1] == '2' || head[1] == '5') ? "pgm" : "ppm", options, r); break;
     case ImageFormat::Targa: ok = detail::DecodeTga(in, options, r); break;
+    case ImageFormat::Heif:
+    case ImageFormat::Avif: ok = detail::DecodeHeif(in, r.format, options, r); break;
+    case ImageFormat::Webp: ok = detail::DecodeWebp(in, options, r); break;
     case ImageFormat::Wmf:
     case ImageFormat::Emf:
     case ImageFormat::Unknown: r.error = unsupportedMessage(r.format); break;
@@ -159,6 +187,9 @@ bool storedSize(detail::Bytes in, ImageFormat format, QSize &size, QString &erro
     case ImageFormat::Cur: return detail::QtSize(in, "cur", size, error);
     case ImageFormat::Pnm: return detail::QtSize(in, "ppm", size, error);
     case ImageFormat::Targa: return detail::TgaSize(in, size, error);
+    case ImageFormat::Heif:
+    case ImageFormat::Avif: return detail::HeifSize(in, format, size, error);
+    case ImageFormat::Webp: return detail::WebpSize(in, size, error);
     default: error = unsupportedMessage(format); return false;
     }
 }
@@ -199,6 +230,9 @@ QString ImageFormatName(ImageFormat format)
     case ImageFormat::Targa: return QStringLiteral("Targa");
     case ImageFormat::Wmf: return QStringLiteral("WMF");
     case ImageFormat::Emf: return QStringLiteral("EMF");
+    case ImageFormat::Heif: return QStringLiteral("HEIF");
+    case ImageFormat::Avif: return QStringLiteral("AVIF");
+    case ImageFormat::Webp: return QStringLiteral("WebP");
     case ImageFormat::Unknown: break;
     }
     return QString();
@@ -217,6 +251,10 @@ ImageFormat DetectImageFormat(const QByteArray &head, const QString &fileName)
         return ImageFormat::Tiff;
     if (head.startsWith("BM"))
         return ImageFormat::Bmp;
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return ImageFormat::Webp;
+    if (const ImageFormat heif = heifBrand(head); heif != ImageFormat::Unknown)
+        return heif;
     if (startsWith(head, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWith(head, {0x01, 0x00, 0x09, 0x00, 0x00, 0x03})
         || startsWith(head, {0x02, 0x00, 0x09, 0x00, 0x00, 0x03}))
         return ImageFormat::Wmf;

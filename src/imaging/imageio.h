@@ -4,11 +4,13 @@
 //
 // Formats read: JPEG (libjpeg-turbo), PNG (libpng), TIFF (libtiff; LZW data through our own coder),
 // GIF (our own container and coder), PCX and Targa (small readers of our own), BMP/DIB/RLE, ICO,
-// CUR and PBM/PGM/PPM (Qt's image plugins). The format is recognised by the file's content;
+// CUR and PBM/PGM/PPM (Qt's image plugins), HEIC/HEIF and AVIF (libheif), WebP (libwebp). The format is recognised by the file's content;
 // Targa, which has no signature, by its extension. WMF and EMF are recognised and refused with a clear message.
 // Formats written: PNG, JPEG, BMP, TIFF (LZW) and GIF.
 //
-// Every picture comes back upright: the EXIF orientation of JPEG, PNG and TIFF files is applied,
+// Every picture comes back upright and in sRGB: the EXIF orientation of JPEG, PNG, TIFF and WebP
+// files is applied (HEIF and AVIF by libheif's own transformations), embedded colour profiles are
+// converted to sRGB,
 // and sizes (fullSize, ReadImageSize, ImageReadOptions::atLeast) are the upright ones.
 //
 // Photo files are outside input: every reader checks the picture size before allocating, reads
@@ -26,7 +28,7 @@
 
 namespace vistrola {
 
-enum class ImageFormat { Unknown, Jpeg, Png, Tiff, Gif, Bmp, Ico, Cur, Pcx, Pnm, Targa, Wmf, Emf };
+enum class ImageFormat { Unknown, Jpeg, Png, Tiff, Gif, Bmp, Ico, Cur, Pcx, Pnm, Targa, Wmf, Emf, Heif, Avif, Webp };
 
 // Largest picture any reader accepts.
 constexpr int kMaxImageSide = 32768;

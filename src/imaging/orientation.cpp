@@ -166,6 +166,19 @@ int StoredOrientation(ImageFormat format, Bytes in)
         return 1;
     }
     case ImageFormat::Tiff: return TiffStructureOrientation(in);
+    case ImageFormat::Webp: {
+        // RIFF chunks after the 12-byte header; each padded to an even length.
+        std::size_t at = 12;
+        while (at + 8 <= n) {
+            const std::size_t length = read32(p + at + 4, false);
+            if (length > n - at - 8)
+                return 1;
+            if (std::memcmp(p + at, "EXIF", 4) == 0)
+                return TiffStructureOrientation({p + at + 8, length});
+            at += 8 + length + (length & 1);
+        }
+        return 1;
+    }
     default: return 1;
     }
 }

@@ -9,6 +9,7 @@
 // between releases.)
 
 #include "codecs/tiflzw.h"
+#include "imaging/colour_p.h"
 #include "imaging/formats_p.h"
 
 #include <QCoreApplication>
@@ -352,6 +353,11 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
     } else {
         result.image = image.convertToFormat(QImage::Format_ARGB32);
     }
+    // libtiff's RGBA reader handles CMYK by a plain complement; an RGB or grey profile is honoured.
+    std::uint32_t iccLength = 0;
+    const void *iccData = nullptr;
+    if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData && iccLength > 0)
+        ConvertToSrgb(result.image, QByteArray(static_cast<const char *>(iccData), qsizetype(iccLength)));
     return true;
 }
 

@@ -5,6 +5,15 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+#include <lcms2.h>
+#include <libheif/heif.h>
+#include <webp/encode.h>
 #include <zlib.h>
 
 namespace vistrola::test {
@@ -119,6 +128,230 @@ QByteArray TiffWithOrientation(const QImage &stored, int o)
     if (at >= 0)
         tiff[at + 8] = char(o);
     return tiff;
+}
+
+namespace {
+
+heif_compression_format heifFormat(const char *compression)
+{
+    return std::strcmp(compression, "av1") == 0 ? heif_compression_AV1 : heif_compression_HEVC;
+}
+
+heif_error writeToByteArray(heif_context *, const void *data, size_t size, void *userdata)
+{
+    static_cast<QByteArray *>(userdata)->append(static_cast<const char *>(data), qsizetype(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+void appendLe32(QByteArray &b, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b += char((v >> (8 * i)) & 0xFF);
+}
+
+QByteArray riffChunk(const char *fourcc, const QByteArray &data)
+{
+    QByteArray c(fourcc, 4);
+    appendLe32(c, quint32(data.size()));
+    c += data;
+    if (data.size() & 1)
+        c += '\0';
+    return c;
+}
+
+} // namespace
+
+bool HaveHeifEncoder(const char *compression)
+{
+    return heif_have_encoder_for_format(heifFormat(compression)) != 0;
+}
+
+QByteArray HeifFile(const QImage &image, const char *compression, int quality, int heifOrientation, int exifOrientation, bool p3)
+{
+    if (!HaveHeifEncoder(compression))
+        return {};
+    std::unique_ptr<heif_context, void (*)(heif_context *)> ctx(heif_context_alloc(), heif_context_free);
+    heif_encoder *encoder = nullptr;
+    if (heif_context_get_encoder_for_format(ctx.get(), heifFormat(compression), &encoder).code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_encoder, void (*)(heif_encoder *)> enc(encoder, heif_encoder_release);
+    heif_encoder_set_lossy_quality(encoder, quality);
+    if (heifFormat(compression) == heif_compression_AV1)
+        heif_encoder_set_parameter(encoder, "speed", "8");
+    const QImage src = image.convertToFormat(QImage::Format_RGB888);
+    heif_image *raw = nullptr;
+    heif_image_create(src.width(), src.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &raw);
+    std::unique_ptr<heif_image, void (*)(const heif_image *)> img(raw, heif_image_release);
+    heif_image_add_plane(raw, heif_channel_interleaved, src.width(), src.height(), 8);
+    int stride = 0;
+    std::uint8_t *plane = heif_image_get_plane(raw, heif_channel_interleaved, &stride);
+    for (int y = 0; y < src.height(); ++y)
+        std::memcpy(plane + std::ptrdiff_t(y) * stride, src.constScanLine(y), std::size_t(src.width()) * 3);
+    heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
+    nclx->color_primaries = p3 ? heif_color_primaries_SMPTE_EG_432_1 : heif_color_primaries_ITU_R_BT_709_5;
+    nclx->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+    nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+    nclx->full_range_flag = 1;
+    heif_image_set_nclx_color_profile(raw, nclx);
+    std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options *)> options(heif_encoding_options_alloc(),
+                                                                                      heif_encoding_options_free);
+    options->output_nclx_profile = nclx;
+    options->image_orientation = heif_orientation(heifOrientation);
+    heif_image_handle *handle = nullptr;
+    const heif_error e = heif_context_encode_image(ctx.get(), raw, encoder, options.get(), &handle);
+    heif_nclx_color_profile_free(nclx);
+    if (e.code != heif_error_Ok)
+        return {};
+    if (exifOrientation > 0) {
+        // libheif wants the EXIF block without "Exif\0\0" but with a 4-byte offset to the header.
+        QByteArray exif = ExifBlockWithOrientation(exifOrientation).mid(6);
+        exif.prepend(QByteArray(4, '\0'));
+        heif_context_add_exif_metadata(ctx.get(), handle, exif.constData(), int(exif.size()));
+    }
+    heif_image_handle_release(handle);
+    QByteArray out;
+    heif_writer writer;
+    writer.writer_api_version = 1;
+    writer.write = writeToByteArray;
+    if (heif_context_write(ctx.get(), &writer, &out).code != heif_error_Ok)
+        return {};
+    return out;
+}
+
+QByteArray WebpFile(const QImage &image, int quality, const QByteArray &icc, int exifOrientation)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage src = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    std::uint8_t *encoded = nullptr;
+    const size_t size = quality < 0
+                            ? WebPEncodeLosslessBGRA(src.constBits(), src.width(), src.height(), int(src.bytesPerLine()), &encoded)
+                            : WebPEncodeBGRA(src.constBits(), src.width(), src.height(), int(src.bytesPerLine()), float(quality), &encoded);
+    const QByteArray simple(reinterpret_cast<const char *>(encoded), qsizetype(size));
+    WebPFree(encoded);
+    if (simple.size() < 20 || (icc.isEmpty() && exifOrientation == 0))
+        return simple;
+    // The extended form: VP8X with its flags, ICCP, the picture's chunks, EXIF.
+    QByteArray vp8x(10, '\0');
+    vp8x[0] = char((icc.isEmpty() ? 0 : 0x20) | (alpha ? 0x10 : 0) | (exifOrientation ? 0x08 : 0));
+    for (int i = 0; i < 3; ++i) {
+        vp8x[4 + i] = char(((src.width() - 1) >> (8 * i)) & 0xFF);
+        vp8x[7 + i] = char(((src.height() - 1) >> (8 * i)) & 0xFF);
+    }
+    QByteArray body("WEBP");
+    body += riffChunk("VP8X", vp8x);
+    if (!icc.isEmpty())
+        body += riffChunk("ICCP", icc);
+    body += simple.mid(12);
+    if (exifOrientation)
+        body += riffChunk("EXIF", ExifBlockWithOrientation(exifOrientation).mid(6));
+    QByteArray out("RIFF");
+    appendLe32(out, quint32(body.size()));
+    return out + body;
+}
+
+QByteArray AdobeRgbProfile()
+{
+    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 563.0 / 256.0);
+    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(gamma);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray icc(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, icc.data(), &size);
+    cmsCloseProfile(profile);
+    return icc;
+}
+
+QImage FromSrgb(const QImage &srgb, const QByteArray &icc)
+{
+    QImage out = srgb.convertToFormat(QImage::Format_RGB32);
+    cmsHPROFILE from = cmsCreate_sRGBProfile();
+    cmsHPROFILE to = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
+    cmsHTRANSFORM t = cmsCreateTransform(from, TYPE_BGRA_8, to, TYPE_BGRA_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    for (int y = 0; y < out.height(); ++y)
+        cmsDoTransform(t, out.constScanLine(y), out.scanLine(y), cmsUInt32Number(out.width()));
+    cmsDeleteTransform(t);
+    cmsCloseProfile(from);
+    cmsCloseProfile(to);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *p = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            p[x] |= 0xFF000000u;
+    }
+    return out;
+}
+
+namespace {
+
+struct JpegOut {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    JpegOut(int w, int h, int components, J_COLOR_SPACE in, int quality)
+    {
+        c.err = jpeg_std_error(&err);
+        jpeg_create_compress(&c);
+        jpeg_mem_dest(&c, &buffer, &size);
+        c.image_width = JDIMENSION(w);
+        c.image_height = JDIMENSION(h);
+        c.input_components = components;
+        c.in_color_space = in;
+        jpeg_set_defaults(&c);
+        jpeg_set_quality(&c, quality, TRUE);
+    }
+    QByteArray finish()
+    {
+        jpeg_finish_compress(&c);
+        QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
+        jpeg_destroy_compress(&c);
+        std::free(buffer);
+        return out;
+    }
+};
+
+} // namespace
+
+QByteArray JpegWithIcc(const QImage &pixels, const QByteArray &icc, int quality)
+{
+    const QImage src = pixels.convertToFormat(QImage::Format_RGB888);
+    JpegOut j(src.width(), src.height(), 3, JCS_RGB, quality);
+    jpeg_start_compress(&j.c, TRUE);
+    jpeg_write_icc_profile(&j.c, reinterpret_cast<const JOCTET *>(icc.constData()), unsigned(icc.size()));
+    while (j.c.next_scanline < j.c.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(src.constScanLine(int(j.c.next_scanline)));
+        jpeg_write_scanlines(&j.c, &row, 1);
+    }
+    return j.finish();
+}
+
+QByteArray CmykJpeg(const QImage &srgb, bool adobe, int quality)
+{
+    const QImage src = srgb.convertToFormat(QImage::Format_RGB32);
+    JpegOut j(src.width(), src.height(), 4, JCS_CMYK, quality);
+    if (adobe) {
+        jpeg_set_colorspace(&j.c, JCS_YCCK);
+    } else {
+        jpeg_set_colorspace(&j.c, JCS_CMYK);
+        j.c.write_Adobe_marker = FALSE;
+    }
+    jpeg_start_compress(&j.c, TRUE);
+    std::vector<std::uint8_t> row(std::size_t(src.width()) * 4);
+    while (j.c.next_scanline < j.c.image_height) {
+        const auto *p = reinterpret_cast<const QRgb *>(src.constScanLine(int(j.c.next_scanline)));
+        for (int x = 0; x < src.width(); ++x) {
+            // Ink amounts C = 255 - R ..., K = 0; Adobe stores them inverted.
+            const int v[4] = {255 - qRed(p[x]), 255 - qGreen(p[x]), 255 - qBlue(p[x]), 0};
+            for (int i = 0; i < 4; ++i)
+                row[std::size_t(x) * 4 + std::size_t(i)] = std::uint8_t(adobe ? 255 - v[i] : v[i]);
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&j.c, &r, 1);
+    }
+    return j.finish();
 }
 
 double MeanAbsDifference(const QImage &a, const QImage &b)
