@@ -319,6 +319,24 @@ bool ReadImageSize(const QString &path, QSize &size, QString *error)
     return ok;
 }
 
+ImageFileInfo ReadImageInfo(const QString &path)
+{
+    FileBytes file;
+    ImageFileInfo info;
+    if (!file.open(path, info.error))
+        return info;
+    const detail::Bytes in = file.bytes();
+    info.format = DetectImageFormat(file.head(64), path);
+    QSize stored;
+    if (!storedSize(in, info.format, stored, info.error)) {
+        info.format = ImageFormat::Unknown;
+        return info;
+    }
+    info.orientation = detail::StoredOrientation(info.format, in);
+    info.size = OrientedSize(stored, info.orientation);
+    return info;
+}
+
 bool ReadImageDataSize(const QByteArray &data, const QString &fileName, QSize &size, QString *error)
 {
     QString why;

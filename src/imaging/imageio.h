@@ -72,6 +72,19 @@ ImageReadResult ReadImageData(const QByteArray &data, const QString &fileName = 
 bool ReadImageSize(const QString &path, QSize &size, QString *error = nullptr);
 bool ReadImageDataSize(const QByteArray &data, const QString &fileName, QSize &size, QString *error = nullptr);
 
+// What a photo file is, from its header: the format, the upright size and the EXIF orientation
+// that turns the stored pixels upright (1 when none; HEIF and AVIF are turned by their own boxes
+// and report 1). `error` is set, and the rest empty, when the file is not a picture this layer opens.
+struct ImageFileInfo {
+    ImageFormat format = ImageFormat::Unknown;
+    QSize size;
+    int orientation = 1;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+ImageFileInfo ReadImageInfo(const QString &path);
+
 // Recognises the format from the first bytes of a file (16 are enough) and, for Targa, its name.
 ImageFormat DetectImageFormat(const QByteArray &head, const QString &fileName);
 // The format a file name's extension asks for when writing (png, jpg/jpeg/jpe, bmp/dib, tif/tiff,
