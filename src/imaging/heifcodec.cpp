@@ -10,6 +10,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -45,7 +46,8 @@ bool openPrimary(Bytes in, ImageFormat format, const ImageReadOptions &options, 
         error = tr("Not enough memory to open the picture.");
         return false;
     }
-    heif_context_set_maximum_image_size_limit(ctx.get(), options.maxSide);
+    // libheif's own guard while parsing; our size check, with its message, comes before decoding.
+    heif_context_set_maximum_image_size_limit(ctx.get(), std::max(options.maxSide, kMaxImageSide));
     heif_error e = heif_context_read_from_memory_without_copy(ctx.get(), in.data, in.size, nullptr);
     if (e.code != heif_error_Ok) {
         error = DamagedMessage(formatName(format), QString::fromUtf8(e.message));

@@ -94,6 +94,9 @@ bool DecodePng(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
         return false;
     const bool alpha = (p.image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     p.image.format = PNG_FORMAT_BGRA;
+    // 16-bit files without gAMA or sRGB chunks hold sRGB values like 8-bit ones (what cameras,
+    // scanners and editors write); libpng would otherwise take them as linear and lighten them.
+    p.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     QImage image(int(p.image.width), int(p.image.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
         result.error = tr("Not enough memory to open the picture.");

@@ -196,6 +196,8 @@ QByteArray HeifFile(const QImage &image, const char *compression, int quality, i
     std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options *)> options(heif_encoding_options_alloc(),
                                                                                       heif_encoding_options_free);
     options->output_nclx_profile = nclx;
+    if (options->version >= 4)
+        options->macOS_compatibility_workaround_no_nclx_profile = 0;
     options->image_orientation = heif_orientation(heifOrientation);
     heif_image_handle *handle = nullptr;
     const heif_error e = heif_context_encode_image(ctx.get(), raw, encoder, options.get(), &handle);
