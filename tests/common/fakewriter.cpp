@@ -33,6 +33,8 @@ WriterScan FakeDiscWriter::TwoWriters()
 
 WriterScan FakeDiscWriter::ListWriters()
 {
+    while (holdListing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return scan;
 }
 

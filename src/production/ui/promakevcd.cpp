@@ -166,6 +166,12 @@ void TfrmProMake::buildWindow()
     connect(btnReportBug, &QPushButton::clicked, this, &TfrmProMake::btnReportBugClick);
     connect(btnShowLog, &QPushButton::toggled, memLog, &QWidget::setVisible);
     connect(operationPage_, &TOperationPage::operationClicked, this, &TfrmProMake::rdbBurnCurProjectClick);
+    // Typing or browsing a name is choosing the operation it belongs to: a writer listing ending
+    // later must not switch a user who is naming an image file over to burning.
+    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile})
+        connect(edit, &QLineEdit::textEdited, this, [this] { operationChosen_ = true; });
+    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile})
+        connect(browse, &QAction::triggered, this, [this] { operationChosen_ = true; });
     connect(operationPage_->actOutputFile, &QAction::triggered, this, &TfrmProMake::browseOutputFile);
     connect(operationPage_->actMPEGDirectory, &QAction::triggered, this, &TfrmProMake::browseMPEGDirectory);
     connect(operationPage_->actExistingFile, &QAction::triggered, this, &TfrmProMake::browseExistingFile);
@@ -201,6 +207,9 @@ int TfrmProMake::pageIndex() const
 
 void TfrmProMake::showPage(int index)
 {
+    // Leaving page 1 confirms the operation shown there.
+    if (index != 0)
+        operationChosen_ = true;
     pclMake->setCurrentIndex(std::clamp(index, 0, kLastPage));
 }
 

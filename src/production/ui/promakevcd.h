@@ -108,7 +108,8 @@ private:
     QList<WriterInfo> writers_;
     bool burnerAvailable_ = false;
     bool writersListed_ = false;
-    // The user picked an operation himself: the writer listing no longer changes it.
+    // The user picked an operation himself (a button, a name typed or browsed, another page): the
+    // writer listing no longer changes it.
     bool operationChosen_ = false;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
