@@ -211,6 +211,20 @@ TEST(PhotoPage, PhotosWhoseNamesAProjectFileCannotHoldAreRefused)
     EXPECT_TRUE(SaveProject(w->project(), dir.filePath(QStringLiteral("p.vsa"))).ok());
 }
 
+TEST(PhotoPage, AFileThatIsNoPictureIsNotAddedAndTheUserIsTold)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 1);
+    const QString notes = dir.filePath(QStringLiteral("notes.jpg"));
+    ASSERT_TRUE(writeFile(notes, "just text"));
+    auto [fake, w] = windowWith({notes, files[0]});
+    EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a0")});
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake->messages[0].text, QStringLiteral("下列文件无法作为照片读取，没有添加到相册中。"));
+    EXPECT_TRUE(fake->messages[0].detail.startsWith(notes + QStringLiteral(": "))) << fake->messages[0].detail.toStdString();
+}
+
 TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
 {
     QTemporaryDir dir;
