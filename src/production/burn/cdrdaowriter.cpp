@@ -176,7 +176,9 @@ BurnOutcome CdrdaoWriter::Write(const BurnRequest &request, const BurnMonitor &m
         }
     }
     const QString error = errors.isEmpty() ? run.result.reason : errors.first();
-    if (run.result.exitCode < 0 && errors.isEmpty() && !began)
+    // Only a cdrdao that could not be started at all means burning is unavailable; one that died
+    // after starting (a signal, no ERROR line) failed this burn and may be tried again.
+    if (!run.result.started)
         return BurnOutcome::startFailed(BurnProblem::NoTool, run.result.reason);
     const QString text = ProblemText(problem, request.device, error);
     if (!began)
