@@ -248,6 +248,15 @@ TEST(WorkFiles, SuccessfulRunsLeaveNoWorkFilesUnlessAsked)
     QDir().mkpath(out + ExportName(0) + QStringLiteral("/x"));
     ASSERT_TRUE(runOnce(false, out).isFailed());
     EXPECT_TRUE(QFileInfo::exists(work + MovieStreamName(0)));
+    // ... until the next run, which starts by removing what earlier runs left, also files it
+    // would not write itself (a cancelled run of a larger project's fourth album).
+    writeFile(work + MovieStreamName(3), "stale");
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    ASSERT_TRUE(runOnce(true, out).ok());
+    EXPECT_FALSE(QFileInfo::exists(work + MovieStreamName(3)));
+    EXPECT_TRUE(QFileInfo::exists(work + MovieStreamName(0)));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("notes.txt")));
 }
 
 TEST(WorkFiles, StagingFoldersOfEndedProcessesAreRemoved)
