@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,10 @@ const QString kNextText = QStringLiteral("下一步 >>");
 const QString kForwardText = QStringLiteral("前进 >>");
 const QString kStartText = QStringLiteral("开始");
 const QString kCancelText = QStringLiteral("取消");
+const QString kCancelQuestion = QStringLiteral("你确认想要取消当前的刻录操作吗？");
+const QString kCancelWritingQuestion = QStringLiteral(
+    "光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？");
+const QString kCancelledText = QStringLiteral("已取消");
 constexpr int kLastPage = 3;
 
 bool burns(Operation op)
@@ -60,7 +65,8 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
     buildWindow();
 
     job_.setProject(&project_);
-    job_.setStages(std::make_shared<BurnStages>(options_.writers));
+    burnStages_ = std::make_shared<BurnStages>(options_.writers);
+    job_.setStages(burnStages_);
     if (!options_.workFolder.isEmpty())
         job_.setWorkFolder(options_.workFolder);
     for (const QString &line : job_.logLines())
@@ -368,8 +374,30 @@ void TfrmProMake::btnCloseClick()
 
 void TfrmProMake::askCancel()
 {
-    if (services_.askYesNo(this, QStringLiteral("你确认想要取消当前的刻录操作吗？")))
+    if (askingCancel_)
+        return;
+    // Once cdrdao writes a real disc, stopping it spoils the disc: the question says so and
+    // defaults to going on.
+    const bool writing = burnStages_ && burnStages_->discWriting();
+    askingCancel_ = true;
+    const QMessageBox::StandardButton answer =
+        writing ? services_.message(this, MsgIcon::Warning, kAppTitle, kCancelWritingQuestion,
+                                    QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No)
+                : services_.message(this, MsgIcon::Question, kAppTitle, kCancelQuestion, QMessageBox::Yes | QMessageBox::No);
+    askingCancel_ = false;
+    // A run that ended while the question was open has nothing left to cancel.
+    if (answer == QMessageBox::Yes && job_.isRunning())
         job_.requestCancel();
+}
+
+void TfrmProMake::closeCancelQuestion()
+{
+    if (!askingCancel_)
+        return;
+    for (QMessageBox *box : findChildren<QMessageBox *>()) {
+        if (box->isVisible() && (box->text() == kCancelQuestion || box->text() == kCancelWritingQuestion))
+            box->done(QMessageBox::No);
+    }
 }
 
 void TfrmProMake::reject()
@@ -483,6 +511,20 @@ void TfrmProMake::StartRun()
 
 void TfrmProMake::runFinished(const OpResult &result)
 {
+    // The question whether to cancel means nothing once the run has ended.
+    closeCancelQuestion();
+    if (result.isCancelled()) {
+        // The step that was going on stopped; the time left is no estimate any more.
+        for (int i = 0; i < kStepCount; ++i) {
+            StepView view = job_.stepView(i);
+            if (view.icon == StepIcon::Sign) {
+                view.icon = StepIcon::None;
+                view.bold = false;
+                progressPage_->showStep(i, view);
+            }
+        }
+        progressPage_->txtRemainingTime->setText(kCancelledText);
+    }
     // StopRun: the job already put the status, bars and steps back.
     btnMake->setEnabled(true);
     btnMake->setText(kStartText);

@@ -21,6 +21,7 @@ class QStackedWidget;
 
 namespace vistrola {
 
+class BurnStages;
 class TBurnerPage;
 class TOperationPage;
 class TOutputPage;
@@ -90,6 +91,8 @@ private:
     bool checkOperationPage();
     void StartRun();
     void askCancel();
+    // Closes the cancel question when it is open (the run ended meanwhile).
+    void closeCancelQuestion();
     void runFinished(const OpResult &result);
     void writersFound(const WriterScan &scan);
     void cmbCDWriterChange();
@@ -111,6 +114,9 @@ private:
     // The user picked an operation himself (a button, a name typed or browsed, another page): the
     // writer listing no longer changes it.
     bool operationChosen_ = false;
+    // The cancel question is open.
+    bool askingCancel_ = false;
+    std::shared_ptr<BurnStages> burnStages_;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
     QString imageFile_, mpegFolder_, existingImage_;
