@@ -104,6 +104,29 @@ TEST(Wizard, ALateWriterListingChoosesBurningOnlyWhilePageOneIsUntouched)
     }
 }
 
+TEST(Wizard, PageOneNamesAreKeptForTheProjectWhileTheProgramRuns)
+{
+    auto project = sampleProject(1, 1, 1);
+    project->ProjectFileName = QStringLiteral("/tmp/trip.vsa");
+    {
+        WizardFixture f(*project);
+        f.keepNames = true;
+        f.click("rdbTransferCurProject");
+        QTest::keyClicks(f.control<QLineEdit>("txtOutputFile"), QStringLiteral("/tmp/trip.bin"));
+        f.control<QLineEdit>("txtMPEGDirectory")->setText(QStringLiteral("/tmp/mpeg"));
+    }
+    {
+        WizardFixture again(*project);
+        again.keepNames = true;
+        EXPECT_EQ(again.control<QLineEdit>("txtOutputFile")->text(), QStringLiteral("/tmp/trip.bin"));
+        EXPECT_EQ(again.control<QLineEdit>("txtMPEGDirectory")->text(), QStringLiteral("/tmp/mpeg"));
+    }
+    auto other = sampleProject(1, 1, 1);
+    other->ProjectFileName = QStringLiteral("/tmp/other.vsa");
+    WizardFixture third(*other);
+    EXPECT_TRUE(third.control<QLineEdit>("txtOutputFile")->text().isEmpty());
+}
+
 TEST(Wizard, WithoutAWriterOnlyTheConvertOperationsRemain)
 {
     auto project = sampleProject(1, 1, 1);

@@ -56,10 +56,14 @@ WizardFixture::WizardFixture(Project &project, WriterScan scan, bool lateListing
 WizardFixture::~WizardFixture()
 {
     writer_->holdListing = false;
+    writer_->holdWrite = false;
     if (window_->isRunning()) {
         window_->job().requestCancel();
         window_->job().waitForFinished(60000);
     }
+    window_.reset();
+    if (!keepNames)
+        TfrmProMake::ForgetNames();
 }
 
 void WizardFixture::click(const char *name)

@@ -45,6 +45,9 @@ public:
     void walkToLastPage();
     // Clicks "开始" and waits until the run ended and its messages were shown.
     OpResult runToEnd();
+    // The names page 1 held stay remembered for the next wizard (else they are forgotten, so no
+    // test sees another's).
+    bool keepNames = false;
     // Every position the total bar showed during the last run, in order.
     std::vector<int> totals;
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,14 @@ bool burns(Operation op)
     return op == Operation::BurnCurrentProject || op == Operation::BurnExistingFile;
 }
 
+// Page 1's three names as last left for each project (by its file; untitled projects share one
+// entry), so the wizard opened again offers them while the program runs.
+QHash<QString, QStringList> &rememberedNames()
+{
+    static QHash<QString, QStringList> names;
+    return names;
+}
+
 // A name as typed, made absolute: relative names count from the home folder (a desktop
 // program has no meaningful working folder).
 QString absoluteName(const QString &name)
@@ -73,6 +82,13 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
         appendLog(line);
     connectJob();
 
+    const QStringList names = rememberedNames().value(project_.ProjectFileName);
+    if (names.size() == 3) {
+        operationPage_->txtOutputFile->setText(names[0]);
+        operationPage_->txtMPEGDirectory->setText(names[1]);
+        operationPage_->txtExistingFile->setText(names[2]);
+    }
+
     // Until the writers are known the burning operations wait; converting can start at once.
     operationPage_->setOperation(Operation::TransferCurrentProject);
     UpdateControls();
@@ -84,6 +100,9 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
 
 TfrmProMake::~TfrmProMake()
 {
+    rememberedNames().insert(project_.ProjectFileName, {operationPage_->txtOutputFile->text(),
+                                                        operationPage_->txtMPEGDirectory->text(),
+                                                        operationPage_->txtExistingFile->text()});
     // A run still going (the window is torn down by the program's end) stops before the job goes.
     job_.requestCancel();
 }
@@ -204,6 +223,11 @@ void TfrmProMake::connectJob()
     connect(&job_, &ProductionJob::question, this, &TfrmProMake::answerJobQuestion, Qt::QueuedConnection);
     for (int i = 0; i < kStepCount; ++i)
         p->showStep(i, job_.stepView(i));
+}
+
+void TfrmProMake::ForgetNames()
+{
+    rememberedNames().clear();
 }
 
 int TfrmProMake::pageIndex() const

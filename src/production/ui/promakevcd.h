@@ -69,6 +69,9 @@ public:
     ProductionSettings runSettings() const;
     ProductionJob &job() { return job_; }
 
+    // Forgets the page 1 names kept for each project (tests).
+    static void ForgetNames();
+
     // Addresses the window opens. Each is a setting of the settings store; the TV-standards page
     // has a public default, the support address none.
     static QString TvStandardsUrl();
