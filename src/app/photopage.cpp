@@ -255,9 +255,8 @@ void TPhotoPage::selectPhotoRow(int row)
     panelRow_ = QPersistentModelIndex(model_.index(row, 0));
     LoadPhotoPanel(photo);
     updatePhotoPanelEnabled();
-    // A thumbnail only loads the panel; the viewer stays as it is.
-    if (!thumbnailMode())
-        showInViewer(photo);
+    // A row and a thumbnail alike: the chosen photo shows in the viewer under the tree.
+    showInViewer(photo);
 }
 
 void TPhotoPage::showInViewer(const TPhoto &photo)

@@ -577,13 +577,12 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_FALSE(chkShowEffect->isChecked());
     EXPECT_TRUE(chkShowEffect->isEnabled());
 
-    // A thumbnail loads the panel only.
+    // A thumbnail loads the panel and shows its photo in the viewer, as a row does.
     child<QToolButton>(w.get(), "btnThumbnails")->click();
     child<TThumbnailView>(w.get(), "ievMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    spin(20);
+    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }));
     EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 10);
-    EXPECT_EQ(played.size(), 1);
-    EXPECT_TRUE(ievViewer->image().isNull());
+    EXPECT_FALSE(ievViewer->image().isNull());
 }
 
 TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)
