@@ -201,6 +201,13 @@ void TPhotoPage::clearViewer()
     ievViewer->clear();
 }
 
+void TPhotoPage::clearPhotoPanel()
+{
+    panelRow_ = QPersistentModelIndex();
+    grpPhotoOptions->Clear();
+    updatePhotoPanelEnabled();
+}
+
 bool TPhotoPage::carriesPhotoRows(const QMimeData *data) const
 {
     std::vector<int> rows;

@@ -363,6 +363,7 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     musicModel_->clear();
     album->TotalSize = 0;
     photoPage_->clearViewer();
+    photoPage_->clearPhotoPanel();
     UpdateStatusCounts();
 
     LoadAlbumPages(*album);

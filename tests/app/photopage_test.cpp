@@ -225,6 +225,32 @@ TEST(PhotoPage, AFileThatIsNoPictureIsNotAddedAndTheUserIsTold)
     EXPECT_TRUE(fake->messages[0].detail.startsWith(notes + QStringLiteral(": "))) << fake->messages[0].detail.toStdString();
 }
 
+TEST(PhotoPage, ANewProjectLeavesThePanelEmptyAndItsDisabledCaptionBoxLooksDisabled)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 2);
+    auto [fake, w] = windowWith(files);
+    child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
+    TPhoto p = w->photoModel()->row(1).photo;
+    p.PhotoDelay = 12;
+    p.PhotoText = QStringLiteral("海边");
+    w->photoModel()->setPhoto(1, p);
+    child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
+    spin(10);
+    auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
+    auto *txtMyPhotoText = child<QLineEdit>(w.get(), "txtMyPhotoText");
+    ASSERT_EQ(rseMyPhotoDelay->value(), 12);
+    ASSERT_EQ(txtMyPhotoText->text(), QStringLiteral("海边"));
+
+    fake->answers = {QMessageBox::Yes, QMessageBox::No}; // clear everything; do not save
+    w->NewProjectClick();
+    ASSERT_EQ(w->photoModel()->rowCount(), 0);
+    EXPECT_FALSE(txtMyPhotoText->isEnabled());
+    EXPECT_TRUE(txtMyPhotoText->text().isEmpty());
+    EXPECT_TRUE(rseMyPhotoDelay->text().isEmpty());
+    EXPECT_NE(txtMyPhotoText->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+}
+
 TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
 {
     QTemporaryDir dir;
