@@ -51,6 +51,11 @@ QString FakeServices::saveFileNameUnconfirmed(QWidget *, const QString &, const 
 {
     lastDialogDir = dir;
     lastFilter = filter;
+    if (!saveResults.empty()) {
+        const QString next = saveResults.front();
+        saveResults.pop_front();
+        return next;
+    }
     return saveResult;
 }
 

@@ -42,6 +42,8 @@ public:
 
     QStringList openResult;
     QString saveResult;
+    // Answers of the save dialogs in turn, before saveResult is used.
+    std::deque<QString> saveResults;
     QString folderResult; // the folder dialog's answer (empty: cancelled)
     QString lastDialogDir;
     QString lastFilter;       // the filter of the last plain open dialog
