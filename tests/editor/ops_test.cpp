@@ -135,6 +135,26 @@ TEST(EditGeometry, AnyAngleTurnsGrowThePictureWithBlackCorners)
     EXPECT_EQ(rp.image.colorTable(), pal.image.colorTable());
 }
 
+TEST(EditGeometry, ATurnWhosePictureNoResizeCouldMakeIsRefused)
+{
+    // 32768 x 8 turned by 45 degrees needs 23176 x 23176 pixels, above the 512 megapixels a
+    // resize may make; 30 degrees (28378 x 16386) stays below.
+    QImage img = NewIndexedImage(32768, 8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    img.fill(1);
+    const EditImage src{img, PixelFormat::Colour16};
+    EXPECT_EQ(RotatedSize(src.image.size(), 45), QSize(23176, 23176));
+    EXPECT_TRUE(RotateAngle(src, 45).isNull());
+    EditOperation op;
+    op.kind = EditOpKind::Rotate;
+    op.angle = 45;
+    EditImage out;
+    const OpResult r = ApplyOperation(op, src, out);
+    ASSERT_TRUE(r.isFailed());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("23176"))) << r.message.toStdString();
+    EXPECT_TRUE(out.isNull());
+    EXPECT_EQ(RotatedSize(src.image.size(), 30), QSize(28378, 16386));
+}
+
 TEST(EditGeometry, CropKeepsTheRectangleClipsItAndRefusesAnEmptyOne)
 {
     const EditImage src = numbered(5, 4);
