@@ -264,13 +264,18 @@ void TfrmProMake::writersFound(const WriterScan &scan)
             appendLog(QStringLiteral("CDBurn Debug:") + w.displayName() + QStringLiteral(": ") + w.note);
     }
     burnerAvailable_ = !writers_.isEmpty();
+    // A listing may come twice (the known one at once, then a fresh one): the writer chosen and
+    // the label stay when the writer is still there.
     QComboBox *cmb = burnerPage_->cmbCDWriter;
+    const QString chosen = cmb->currentData().toString();
     cmb->clear();
     for (const WriterInfo &w : writers_)
         cmb->addItem(w.displayName(), w.device);
     if (burnerAvailable_) {
-        cmb->setCurrentIndex(0);
-        burnerPage_->txtCDLabel->setText(QStringLiteral("Photo_CD"));
+        const int again = chosen.isEmpty() ? -1 : cmb->findData(chosen);
+        cmb->setCurrentIndex(std::max(again, 0));
+        if (burnerPage_->txtCDLabel->text().isEmpty())
+            burnerPage_->txtCDLabel->setText(QStringLiteral("Photo_CD"));
         cmbCDWriterChange();
     }
     if (!operationChosen_ && !job_.isRunning())
@@ -278,7 +283,10 @@ void TfrmProMake::writersFound(const WriterScan &scan)
     UpdateControls();
     if (!scan.available) {
         appendLog(QStringLiteral("ERROR:") + scan.error);
-        services_.message(this, MsgIcon::Information, kAppTitle, kBurnerUnavailable, QMessageBox::Ok, scan.error);
+        // Once per window, however often the drives are listed.
+        if (!unavailableTold_)
+            services_.message(this, MsgIcon::Information, kAppTitle, kBurnerUnavailable, QMessageBox::Ok, scan.error);
+        unavailableTold_ = true;
     }
 }
 

@@ -119,6 +119,8 @@ private:
     bool operationChosen_ = false;
     // The cancel question is open.
     bool askingCancel_ = false;
+    // The message that burning is unavailable was shown.
+    bool unavailableTold_ = false;
     std::shared_ptr<BurnStages> burnStages_;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
