@@ -137,12 +137,12 @@ TEST(EditGeometry, AnyAngleTurnsGrowThePictureWithBlackCorners)
 
 TEST(EditGeometry, ATurnWhosePictureNoResizeCouldMakeIsRefused)
 {
-    // 32768 x 8 turned by 45 degrees needs 23176 x 23176 pixels, above the 512 megapixels a
-    // resize may make; 30 degrees (28378 x 16386) stays below.
+    // 32768 x 8 turned by 45 degrees needs 23177 x 23177 pixels, above the 512 megapixels a
+    // resize may make; 30 degrees (28382 x 16391) stays below.
     QImage img = NewIndexedImage(32768, 8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
     img.fill(1);
     const EditImage src{img, PixelFormat::Colour16};
-    EXPECT_EQ(RotatedSize(src.image.size(), 45), QSize(23176, 23176));
+    EXPECT_EQ(RotatedSize(src.image.size(), 45), QSize(23177, 23177));
     EXPECT_TRUE(RotateAngle(src, 45).isNull());
     EditOperation op;
     op.kind = EditOpKind::Rotate;
@@ -150,9 +150,9 @@ TEST(EditGeometry, ATurnWhosePictureNoResizeCouldMakeIsRefused)
     EditImage out;
     const OpResult r = ApplyOperation(op, src, out);
     ASSERT_TRUE(r.isFailed());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("23176"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("23177"))) << r.message.toStdString();
     EXPECT_TRUE(out.isNull());
-    EXPECT_EQ(RotatedSize(src.image.size(), 30), QSize(28378, 16386));
+    EXPECT_EQ(RotatedSize(src.image.size(), 30), QSize(28382, 16391));
 }
 
 TEST(EditGeometry, CropKeepsTheRectangleClipsItAndRefusesAnEmptyOne)
