@@ -154,7 +154,7 @@ TEST(MainWindow, ADamagedProjectOpenedAfterAGoodOneIsShownUntitledAndSaveNeverWr
     // Damaged copies of the good file: a quote missing, cut short, a count beyond the albums, a
     // number that is not one.
     QByteArray noQuote = goodBytes;
-    noQuote.remove(noQuote.indexOf("Name=\"B\"") + 6, 1);
+    noQuote.remove(noQuote.indexOf("Name=\"B\"") + 7, 1);
     QByteArray bigCount = goodBytes;
     bigCount.replace("AlbumCount=\"3\"", "AlbumCount=\"5\"");
     QByteArray notANumber = goodBytes;
