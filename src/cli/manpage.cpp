@@ -21,13 +21,13 @@ int PrintManualPage()
          ".B vistrola\\-make help\n[\\fICOMMAND\\fR]\n.br\n"
          ".B vistrola\\-make \\-\\-version\n"
          ".SH DESCRIPTION\n"
-      << TroffText(QLatin1String(kProgramDescription)) << "\n"
+      << TroffText(QString::fromUtf8(kProgramDescription)) << "\n"
          "It runs the same core as the desktop program\n.BR vistrola (1).\n"
          "Long commands show a progress bar on a terminal, write their log with\n.B \\-\\-log\n"
          "as they go and stop cleanly on Ctrl\\-C.\n"
          ".PP\nThe commands:\n";
     for (const Command &c : commands())
-        s << ".TP\n.B " << TroffLine(QLatin1String(c.name)) << '\n' << TroffText(QLatin1String(c.summary)) << '\n';
+        s << ".TP\n.B " << TroffLine(QLatin1String(c.name)) << '\n' << TroffText(QString::fromUtf8(c.summary)) << '\n';
     s << ".SH COMMANDS\n";
     s.flush();
     // Every command prints its own section when asked for its help.
