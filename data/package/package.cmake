@@ -10,15 +10,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quenmark")
 set(CPACK_PACKAGE_CONTACT "Vistrola maintainers <maintainers@vistrola.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "photo albums as Video CD and Super Video CD slideshows")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "photo albums as Video CD and Super Video CD slideshows
- Vistrola turns photo albums into slideshow discs for home players: Video CD
- (VCD) and Super Video CD (SVCD). Albums of photos get music, transitions,
- hold times and captions; the program renders every frame, encodes MPEG, adds
- the music, builds a CUE/BIN disc image with menus and playback control, and
- burns it or exports the albums as MPEG files.
- .
- The package holds the desktop program vistrola and the command line program
- vistrola-make, which runs the same work without a window.")
+# CPack puts the summary first and indents these lines itself; an empty line separates paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vistrola turns photo albums into slideshow discs for home players: Video CD
+(VCD) and Super Video CD (SVCD). Albums of photos get music, transitions,
+hold times and captions; the program renders every frame, encodes MPEG, adds
+the music, builds a CUE/BIN disc image with menus and playback control, and
+burns it or exports the albums as MPEG files.
+
+The package holds the desktop program vistrola and the command line program
+vistrola-make, which runs the same work without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -31,16 +31,17 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 
-# Debian's documents of every package: the copyright and the changelog, compressed.
+# Debian's documents of every package: the copyright and the changelog (changelog.gz, as a
+# native package names it).
 set(_doc ${CMAKE_CURRENT_BINARY_DIR}/package-doc)
 execute_process(COMMAND date -u -R -d "${VISTROLA_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE VISTROLA_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${_doc}/changelog.Debian @ONLY)
-add_custom_command(OUTPUT ${_doc}/changelog.Debian.gz
-  COMMAND gzip -9 -n -c ${_doc}/changelog.Debian > ${_doc}/changelog.Debian.gz
-  DEPENDS ${_doc}/changelog.Debian)
-add_custom_target(vistrola_package_doc ALL DEPENDS ${_doc}/changelog.Debian.gz)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${_doc}/changelog.Debian.gz
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${_doc}/changelog @ONLY)
+add_custom_command(OUTPUT ${_doc}/changelog.gz
+  COMMAND gzip -9 -n -c ${_doc}/changelog > ${_doc}/changelog.gz
+  DEPENDS ${_doc}/changelog)
+add_custom_target(vistrola_package_doc ALL DEPENDS ${_doc}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${_doc}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vistrola)
 
 include(CPack)
