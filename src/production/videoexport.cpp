@@ -210,6 +210,7 @@ bool ProductionRun::ExportVideo()
     setTotal(1000);
     setStepIcon(kStepAlbum, StepIcon::Yes);
     display_.log(QStringLiteral("MP4 Debug:%1 written").arg(settings_.videoFile));
+    showMessage(JobMessage::Information, QStringLiteral("MP4 视频已经顺利生成。"));
     return true;
 }
 

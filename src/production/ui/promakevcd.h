@@ -98,6 +98,7 @@ private:
     void browseOutputFile();
     void browseMPEGDirectory();
     void browseExistingFile();
+    void browseVideoFile();
     void appendLog(const QString &line);
 
     Project &project_;
@@ -112,7 +113,7 @@ private:
     bool operationChosen_ = false;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
-    QString imageFile_, mpegFolder_, existingImage_;
+    QString imageFile_, mpegFolder_, existingImage_, videoFile_;
 
     QStackedWidget *pclMake = nullptr;
     TOperationPage *operationPage_ = nullptr;
