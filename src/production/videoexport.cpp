@@ -6,7 +6,6 @@
 
 #include "production/productionrun.h"
 
-#include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
 #include "production/tools/asidefile.h"
@@ -63,15 +62,15 @@ bool ProductionRun::ExportVideo()
     std::vector<std::int64_t> frames;
     std::vector<AlbumFramePlan> plans;
     std::int64_t allFrames = 0;
-    QStringList titles;
+    std::vector<Mp4Chapter> chapters;
     {
         std::unique_ptr<AlbumFrameProducer> planner = producerFactory_();
         for (int n : albums) {
             TAlbum &album = *project_.Albums[size_t(n)];
             plans.push_back(PlanAlbumFrames(album, *planner, DiscMode::Vcd, tv));
             frames.push_back(AlbumWalkFrames(album, plans.back(), *planner, tv));
+            chapters.push_back({album.Name, allFrames, allFrames + frames.back()});
             allFrames += frames.back();
-            titles << album.Name;
         }
     }
 
@@ -84,7 +83,7 @@ bool ProductionRun::ExportVideo()
     ms.log = [this](const QString &line) { display_.log(QStringLiteral("MP4 Debug:") + line); };
     Mp4Writer writer(ms);
     QString why;
-    if (!writer.open(output.path(), titles, &why)) {
+    if (!writer.open(output.path(), chapters, &why)) {
         showMessage(JobMessage::Error, kVideoFailed, why);
         return false;
     }
@@ -188,10 +187,10 @@ bool ProductionRun::ExportVideo()
         // The music ends with the album's last frame (silence where the music list is shorter).
         if (!pumpAudio(made))
             return false;
-        const std::int64_t short_ = made * kCdRate / fps - music.position();
-        if (short_ > 0) {
-            pcm.assign(size_t(short_) * 2, 0);
-            if (!writer.addAudio(pcm.data(), int(short_), &why)) {
+        const std::int64_t missing = made * kCdRate / fps - music.position();
+        if (missing > 0) {
+            pcm.assign(size_t(missing) * 2, 0);
+            if (!writer.addAudio(pcm.data(), int(missing), &why)) {
                 showMessage(JobMessage::Error, kVideoFailed, why);
                 return false;
             }

@@ -132,7 +132,7 @@ std::int64_t Mp4Writer::framesAdded() const
     return s_ ? s_->frames : 0;
 }
 
-bool Mp4Writer::open(const QString &path, const QStringList &chapterTitles, QString *error)
+bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapters, QString *error)
 {
     abort();
     s_ = std::make_unique<State>();
@@ -246,7 +246,7 @@ bool Mp4Writer::open(const QString &path, const QStringList &chapterTitles, QStr
         return failCode("cannot hold audio", r);
 
     // Chapters: their times are known as the albums are written; the muxer reads them at the end.
-    for (int i = 0; i < chapterTitles.size(); ++i) {
+    for (size_t i = 0; i < chapters.size(); ++i) {
         auto *chapter = static_cast<AVChapter *>(av_mallocz(sizeof(AVChapter)));
         auto **list = static_cast<AVChapter **>(av_realloc_array(s.fmt->chapters, s.fmt->nb_chapters + 1, sizeof(AVChapter *)));
         if (!chapter || !list) {
@@ -254,9 +254,11 @@ bool Mp4Writer::open(const QString &path, const QStringList &chapterTitles, QStr
             return fail(QStringLiteral("out of memory"));
         }
         s.fmt->chapters = list;
-        chapter->id = i;
+        chapter->id = std::int64_t(i);
         chapter->time_base = AVRational{1, settings_.fps};
-        av_dict_set(&chapter->metadata, "title", chapterTitles[i].toUtf8().constData(), 0);
+        chapter->start = chapters[i].first;
+        chapter->end = chapters[i].end;
+        av_dict_set(&chapter->metadata, "title", chapters[i].title.toUtf8().constData(), 0);
         s.fmt->chapters[s.fmt->nb_chapters++] = chapter;
     }
 

@@ -15,10 +15,12 @@
 #include "production/tools/frameview.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vistrola {
 
@@ -34,6 +36,13 @@ struct Mp4Settings {
     std::function<void(const QString &line)> log;
 };
 
+// A chapter: its title and its video frames, from `first` to `end` (exclusive).
+struct Mp4Chapter {
+    QString title;
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+};
+
 class Mp4Writer {
 public:
     explicit Mp4Writer(const Mp4Settings &settings);
@@ -41,8 +50,9 @@ public:
     Mp4Writer(const Mp4Writer &) = delete;
     Mp4Writer &operator=(const Mp4Writer &) = delete;
 
-    // One chapter per title, in order; their times are set with setChapter before close().
-    bool open(const QString &path, const QStringList &chapterTitles, QString *error);
+    // The chapters are given up front (the muxer may lay out their track with the header);
+    // setChapter corrects their times before close().
+    bool open(const QString &path, const std::vector<Mp4Chapter> &chapters, QString *error);
     bool isOpen() const;
 
     bool addFrame(const FrameView &picture, QString *error);
