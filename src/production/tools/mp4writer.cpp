@@ -45,14 +45,8 @@ struct Mp4Writer::State {
 
     ~State()
     {
-        if (video) {
-            UnrouteAvLog(video);
-            UnrouteAvLog(video->priv_data);
-        }
-        if (audio)
-            UnrouteAvLog(audio);
-        if (fmt)
-            UnrouteAvLog(fmt);
+        // The encoders say their last words (libx264's summary) as they are freed: into the log.
+        const void *routed[] = {video, video ? video->priv_data : nullptr, audio, fmt};
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
         av_frame_free(&picture);
@@ -66,6 +60,9 @@ struct Mp4Writer::State {
                 avio_closep(&fmt->pb);
             avformat_free_context(fmt);
         }
+        for (const void *context : routed)
+            if (context)
+                UnrouteAvLog(context);
     }
 
     // Every packet the encoder has ready, into the file.
