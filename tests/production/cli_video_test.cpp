@@ -229,8 +229,8 @@ TEST(CliVideo, ProjectAsOneMp4WithChaptersMusicAndTheFramesOfFrames)
         early = std::max(early, std::abs(sound[i]));
     for (size_t i = 2 * 48000 + 48000 / 2; i < 2 * 48000 + 48000 / 2 + 4800; ++i)
         late = std::max(late, std::abs(sound[i]));
-    EXPECT_GT(early, 0.1f);  // the tone plays
-    EXPECT_LT(late, 0.01f);  // album 2 is silent
+    EXPECT_GT(early, 0.05f); // the tone plays (1/8 of full scale in the MP3)
+    EXPECT_LT(late, 0.005f); // album 2 is silent
 
     // One hold frame and one transition frame against the frames vistrola-make frames gives.
     const QString y4m = dir.filePath(QStringLiteral("album0.y4m"));
