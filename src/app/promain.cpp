@@ -192,7 +192,6 @@ void TfrmProMain::Start(const QString &projectFile)
         resetToFirstAlbum();
     } else {
         loadFrom(projectFile);
-        showFirstAlbum();
     }
     markSaved();
 }
