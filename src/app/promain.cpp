@@ -193,7 +193,6 @@ void TfrmProMain::Start(const QString &projectFile)
         resetToFirstAlbum();
     } else {
         loadFrom(projectFile);
-        showFirstAlbum();
     }
     markSaved();
 }
