@@ -86,7 +86,6 @@ void TfrmProMain::OpenProjectClick()
     const QString file = files.constFirst();
     WriteSetting(kLastProjectPath, FolderOf(file));
     loadFrom(file);
-    showFirstAlbum();
     markSaved();
 }
 
@@ -108,6 +107,7 @@ bool TfrmProMain::loadFrom(const QString &path)
     busy_.run([&](ThreadedProgress &progress) { result = LoadProject(*loaded, path, &progress); });
     project_ = std::move(loaded);
     project_->SelectedAlbum = nullptr;
+    showFirstAlbum();
     if (result.ok()) {
         stbPanel0->setText(kDoneText);
         return true;
