@@ -200,6 +200,7 @@ void TfrmProMake::buildWindow()
     connect(operationPage_->actOutputFile, &QAction::triggered, this, &TfrmProMake::browseOutputFile);
     connect(operationPage_->actMPEGDirectory, &QAction::triggered, this, &TfrmProMake::browseMPEGDirectory);
     connect(operationPage_->actExistingFile, &QAction::triggered, this, &TfrmProMake::browseExistingFile);
+    connect(operationPage_->actVideoFile, &QAction::triggered, this, &TfrmProMake::browseVideoFile);
     connect(burnerPage_->cmbCDWriter, &QComboBox::activated, this, &TfrmProMake::cmbCDWriterChange);
     connect(outputPage_->rdbVCD, &QRadioButton::clicked, this, &TfrmProMake::rdbVCDClick);
     connect(outputPage_->rdbSVCD, &QRadioButton::clicked, this, &TfrmProMake::rdbVCDClick);
@@ -327,13 +328,15 @@ void TfrmProMake::UpdateControls()
 
     const std::pair<QLineEdit *, Operation> edits[] = {{op1->txtOutputFile, Operation::TransferCurrentProject},
                                                        {op1->txtMPEGDirectory, Operation::TransferMPEG},
-                                                       {op1->txtExistingFile, Operation::BurnExistingFile}};
+                                                       {op1->txtExistingFile, Operation::BurnExistingFile},
+                                                       {op1->txtVideoFile, Operation::ExportVideo}};
     for (const auto &[edit, owner] : edits) {
         edit->setEnabled(op == owner);
         setInputBackground(edit, op == owner);
     }
 
-    const bool formats = op != Operation::BurnExistingFile;
+    op1->cmbVideoSize->setEnabled(op == Operation::ExportVideo);
+    const bool formats = op != Operation::BurnExistingFile && op != Operation::ExportVideo;
     for (QWidget *w : std::initializer_list<QWidget *>{p3->rdbVCD, p3->rdbSVCD, p3->rdbVCDStills, p3->rdbSVCDStills,
                                                         p3->rdbPAL, p3->rdbNTSC, p3->btnAdvancedOptions})
         w->setEnabled(formats);
@@ -494,6 +497,20 @@ bool TfrmProMake::checkOperationPage()
         mpegFolder_ = folder;
         return true;
     }
+    case Operation::ExportVideo: {
+        const QString kNoName = QStringLiteral("在继续之前请为 MP4 视频指定一个有效的输出文件名。");
+        const QString name = typed(p->txtVideoFile);
+        if (name.isEmpty())
+            return refuse(kNoName);
+        QString file = absoluteName(name);
+        if (!QFileInfo(file).isDir() && QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".mp4");
+        // Whether its folder takes files, and has room, the run checks before its first step.
+        if (QFileInfo(file).isDir())
+            return refuse(kNoName);
+        videoFile_ = file;
+        return true;
+    }
     case Operation::BurnExistingFile: {
         const QString name = typed(p->txtExistingFile);
         if (name.isEmpty())
@@ -517,6 +534,8 @@ ProductionSettings TfrmProMake::runSettings() const
     s.imageFile = imageFile_;
     s.mpegFolder = mpegFolder_;
     s.existingImage = existingImage_;
+    s.videoFile = videoFile_;
+    s.videoSize = operationPage_->videoSize();
     s.cdLabel = burnerPage_->txtCDLabel->text();
     s.storePhotos = burnerPage_->chkStorePhoto->isChecked();
     const int w = burnerPage_->cmbCDWriter->currentIndex();
