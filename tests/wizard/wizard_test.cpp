@@ -168,8 +168,8 @@ TEST(Wizard, EachOperationEnablesItsOwnControls)
         {"rdbBurnCurProject", "111111000111"},
         {"rdbTransferCurProject", "000001100111"},
         {"rdbTransferMPEG", "000001010111"},
-        {"rdbBurnExistingFile", "110110001000"},
         {"rdbExportVideo", "000001000000"},
+        {"rdbBurnExistingFile", "110110001000"},
     };
     for (const Case &c : cases) {
         f.click(c.button);
