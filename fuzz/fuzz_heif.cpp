@@ -11,6 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return detail::DecodeHeif(in, format, o, r);
         });
     }
+    // A small size asked for: a stored thumbnail picture may be decoded instead.
+    fuzz::decodeAndCheck(data, size, [](detail::Bytes in, const ImageReadOptions &o, ImageReadResult &r) {
+        ImageReadOptions reduced = o;
+        reduced.atLeast = QSize(16, 12);
+        return detail::DecodeHeif(in, ImageFormat::Heif, reduced, r);
+    });
     QSize s;
     QString error;
     (void)detail::HeifSize(fuzz::bytes(data, size), ImageFormat::Heif, s, error);

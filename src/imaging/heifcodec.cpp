@@ -11,6 +11,8 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -103,6 +105,12 @@ bool HeifSize(Bytes in, ImageFormat format, QSize &size, QString &error)
     return true;
 }
 
+namespace {
+std::unique_ptr<heif_image_handle, HandleFree> smallestThumbnail(heif_image_handle *handle, int w, int h, QSize atLeast);
+// Decodes one picture of the file (the photo or one of its thumbnails) with libheif's transformations.
+bool decodeHandle(heif_image_handle *handle, ImageFormat format, const ImageReadOptions &options, ImageReadResult &result);
+} // namespace
+
 bool DecodeHeif(Bytes in, ImageFormat format, const ImageReadOptions &options, ImageReadResult &result)
 {
     std::unique_ptr<heif_context, ContextFree> ctx;
@@ -118,7 +126,45 @@ bool DecodeHeif(Bytes in, ImageFormat format, const ImageReadOptions &options, I
     result.error = CheckImageSize(std::max(codedW, 1), std::max(codedH, 1), options);
     if (!result.error.isEmpty())
         return false;
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    result.fullSize = QSize(w, h);
+    // A reduced picture will do: phones store a small thumbnail picture beside the photo, which
+    // spares decoding the whole photo for the photo list.
+    const QSize atLeast = options.atLeastFor ? options.atLeastFor(result.fullSize) : options.atLeast;
+    std::unique_ptr<heif_image_handle, HandleFree> thumbnail = smallestThumbnail(handle.get(), w, h, atLeast);
+    return decodeHandle(thumbnail ? thumbnail.get() : handle.get(), format, options, result);
+}
+
+namespace {
+
+std::unique_ptr<heif_image_handle, HandleFree> smallestThumbnail(heif_image_handle *handle, int w, int h, QSize atLeast)
+{
+    std::unique_ptr<heif_image_handle, HandleFree> best;
+    if (!atLeast.isValid() || atLeast.width() <= 0 || atLeast.height() <= 0)
+        return best;
+    const int count = std::min(heif_image_handle_get_number_of_thumbnails(handle), 16);
+    if (count <= 0)
+        return best;
+    std::vector<heif_item_id> ids(std::size_t(count), 0);
+    const int listed = heif_image_handle_get_list_of_thumbnail_IDs(handle, ids.data(), count);
+    for (int i = 0; i < listed; ++i) {
+        heif_image_handle *t = nullptr;
+        if (heif_image_handle_get_thumbnail(handle, ids[std::size_t(i)], &t).code != heif_error_Ok || !t)
+            continue;
+        std::unique_ptr<heif_image_handle, HandleFree> candidate(t);
+        const std::int64_t tw = heif_image_handle_get_width(t), th = heif_image_handle_get_height(t);
+        // Large enough, and with the photo's proportions (to a pixel), so the fitting is unchanged.
+        const bool covers = tw >= atLeast.width() && th >= atLeast.height() && tw < w && th < h;
+        const bool sameShape = std::abs(tw * h - th * w) <= std::max(w, h);
+        const bool smaller = !best || tw * th < std::int64_t(heif_image_handle_get_width(best.get())) * heif_image_handle_get_height(best.get());
+        if (covers && sameShape && smaller)
+            best = std::move(candidate);
+    }
+    return best;
+}
+
+bool decodeHandle(heif_image_handle *handle, ImageFormat format, const ImageReadOptions &options, ImageReadResult &result)
+{
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
     std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
     if (!decoding) {
         result.error = tr("Not enough memory to open the picture.");
@@ -128,7 +174,7 @@ bool DecodeHeif(Bytes in, ImageFormat format, const ImageReadOptions &options, I
     if (decoding->version >= 2)
         decoding->convert_hdr_to_8bit = 1;
     heif_image *decoded = nullptr;
-    const heif_error e = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+    const heif_error e = heif_decode_image(handle, &decoded, heif_colorspace_RGB,
                                            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, decoding.get());
     std::unique_ptr<heif_image, ImageFree> picture(decoded);
     if (e.code != heif_error_Ok || !picture) {
@@ -158,10 +204,11 @@ bool DecodeHeif(Bytes in, ImageFormat format, const ImageReadOptions &options, I
         for (int x = 0; x < pw; ++x, s += channels)
             d[x] = (std::uint32_t(alpha ? s[3] : 0xFF) << 24) | (std::uint32_t(s[0]) << 16) | (std::uint32_t(s[1]) << 8) | s[2];
     }
-    ConvertToSrgb(image, colourProfile(handle.get()));
-    result.fullSize = image.size();
+    ConvertToSrgb(image, colourProfile(handle));
     result.image = std::move(image);
     return true;
 }
+
+} // namespace
 
 } // namespace vistrola::detail

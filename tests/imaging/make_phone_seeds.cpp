@@ -47,6 +47,9 @@ int main(int argc, char **argv)
     ok &= put(root, "heif/chart.avif", test::HeifFile(chart, "av1", 60));
     ok &= put(root, "heif/turned.heic", test::HeifFile(sideways, "hevc", 60, 6, 6));
     ok &= put(root, "heif/p3.avif", test::HeifFile(chart, "av1", 60, 1, 0, true));
+    // A thumbnail picture is only stored for photos larger than its 160 x 160 box.
+    const QImage larger = test::ColourChart(320, 240);
+    ok &= put(root, "heif/thumbnail.heic", test::HeifFile(larger, "hevc", 30, 1, 0, false, larger));
     ok &= put(root, "webp/lossy.webp", test::WebpFile(chart, 60));
     ok &= put(root, "webp/lossless.webp", test::WebpFile(chart, -1));
     ok &= put(root, "webp/alpha.webp", test::WebpFile(alpha, 60));

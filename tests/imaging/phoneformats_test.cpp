@@ -119,6 +119,28 @@ TEST(PhoneFormats, HeifIsTurnedUprightOnceAndWebpByItsExif)
     }
 }
 
+TEST(PhoneFormats, HeifThumbnailPictureServesSmallSizes)
+{
+    // The stored thumbnail is plainly different from the photo, to see which one was decoded.
+    const QImage chart = test::ColourChart(kW, kH);
+    QImage plain(kW, kH, QImage::Format_RGB32);
+    plain.fill(qRgb(200, 40, 40));
+    const QByteArray heic = test::HeifFile(chart, "hevc", 92, 1, 0, false, plain);
+    ASSERT_FALSE(heic.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("phone.heic"));
+    ASSERT_TRUE(test::writeFile(path, heic));
+    const QImage thumb = ReadThumbnail(path, QSize(80, 60));
+    ASSERT_EQ(thumb.size(), QSize(80, 60));
+    EXPECT_NEAR(qRed(thumb.pixel(40, 30)), 200, 6);
+    // A frame needs more than the 160 x 120 thumbnail: the photo itself.
+    QImage frame;
+    ASSERT_TRUE(LoadPhotoFrame(path, 352, 240, frame, false));
+    EXPECT_GE(test::Psnr(frame, chartFrame(dir)), 30);
+    const ImageReadResult full = ReadImageData(heic);
+    EXPECT_EQ(full.image.size(), chart.size());
+}
+
 TEST(PhoneFormats, ReducedWebpDecodeStillCoversTheFrame)
 {
     const QByteArray webp = test::WebpFile(test::ColourChart(800, 600), 90);

@@ -166,7 +166,8 @@ bool HaveHeifEncoder(const char *compression)
     return heif_have_encoder_for_format(heifFormat(compression)) != 0;
 }
 
-QByteArray HeifFile(const QImage &image, const char *compression, int quality, int heifOrientation, int exifOrientation, bool p3)
+QByteArray HeifFile(const QImage &image, const char *compression, int quality, int heifOrientation, int exifOrientation, bool p3,
+                    const QImage &thumbnail)
 {
     if (!HaveHeifEncoder(compression))
         return {};
@@ -204,6 +205,21 @@ QByteArray HeifFile(const QImage &image, const char *compression, int quality, i
     heif_nclx_color_profile_free(nclx);
     if (e.code != heif_error_Ok)
         return {};
+    if (!thumbnail.isNull()) {
+        const QImage t = thumbnail.convertToFormat(QImage::Format_RGB888);
+        heif_image *traw = nullptr;
+        heif_image_create(t.width(), t.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &traw);
+        std::unique_ptr<heif_image, void (*)(const heif_image *)> timg(traw, heif_image_release);
+        heif_image_add_plane(traw, heif_channel_interleaved, t.width(), t.height(), 8);
+        int tstride = 0;
+        std::uint8_t *tplane = heif_image_get_plane(traw, heif_channel_interleaved, &tstride);
+        for (int y = 0; y < t.height(); ++y)
+            std::memcpy(tplane + std::ptrdiff_t(y) * tstride, t.constScanLine(y), std::size_t(t.width()) * 3);
+        heif_image_handle *thumbHandle = nullptr;
+        if (heif_context_encode_thumbnail(ctx.get(), traw, handle, encoder, options.get(), 160, &thumbHandle).code != heif_error_Ok)
+            return {};
+        heif_image_handle_release(thumbHandle);
+    }
     if (exifOrientation > 0) {
         // libheif wants the EXIF block without "Exif\0\0" but with a 4-byte offset to the header.
         QByteArray exif = ExifBlockWithOrientation(exifOrientation).mid(6);

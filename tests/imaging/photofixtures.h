@@ -26,9 +26,10 @@ QByteArray TiffWithOrientation(const QImage &stored, int o);
 // Phone formats made with libheif and libwebp: `compression` is "hevc" (HEIC) or "av1" (AVIF).
 // `heifOrientation` (1..8) is written as libheif's own rotation and mirror boxes; `exifOrientation`
 // (0 = none) as an EXIF block, which readers must not apply a second time. `p3` marks the pixels
-// as Display P3 (an nclx box). Empty when the encoder is missing.
+// as Display P3 (an nclx box). `thumbnail`, when given, is stored as the photo's thumbnail
+// picture, fitted into 160 x 160 (as phones do). Empty when the encoder is missing.
 QByteArray HeifFile(const QImage &image, const char *compression, int quality = 92, int heifOrientation = 1,
-                    int exifOrientation = 0, bool p3 = false);
+                    int exifOrientation = 0, bool p3 = false, const QImage &thumbnail = QImage());
 bool HaveHeifEncoder(const char *compression);
 // A lossy (quality 0..100) or lossless (quality < 0) WebP; `icc` and `exifOrientation` (0 = none)
 // go into ICCP and EXIF chunks.
