@@ -49,7 +49,7 @@ bool burns(Operation op)
     return op == Operation::BurnCurrentProject || op == Operation::BurnExistingFile;
 }
 
-// Page 1's three names as last left for each project (by its file; untitled projects share one
+// Page 1's names as last left for each project (by its file; untitled projects share one
 // entry), so the wizard opened again offers them while the program runs.
 QHash<QString, QStringList> &rememberedNames()
 {
@@ -83,10 +83,11 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
     connectJob();
 
     const QStringList names = rememberedNames().value(project_.ProjectFileName);
-    if (names.size() == 3) {
+    if (names.size() == 4) {
         operationPage_->txtOutputFile->setText(names[0]);
         operationPage_->txtMPEGDirectory->setText(names[1]);
         operationPage_->txtExistingFile->setText(names[2]);
+        operationPage_->txtVideoFile->setText(names[3]);
     }
 
     // Until the writers are known the burning operations wait; converting can start at once.
@@ -102,7 +103,8 @@ TfrmProMake::~TfrmProMake()
 {
     rememberedNames().insert(project_.ProjectFileName, {operationPage_->txtOutputFile->text(),
                                                         operationPage_->txtMPEGDirectory->text(),
-                                                        operationPage_->txtExistingFile->text()});
+                                                        operationPage_->txtExistingFile->text(),
+                                                        operationPage_->txtVideoFile->text()});
     // A run still going (the window is torn down by the program's end) stops before the job goes.
     job_.requestCancel();
 }
@@ -193,10 +195,13 @@ void TfrmProMake::buildWindow()
     connect(operationPage_, &TOperationPage::operationClicked, this, &TfrmProMake::rdbBurnCurProjectClick);
     // Typing or browsing a name is choosing the operation it belongs to: a writer listing ending
     // later must not switch a user who is naming an image file over to burning.
-    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile})
+    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile,
+                            operationPage_->txtVideoFile})
         connect(edit, &QLineEdit::textEdited, this, [this] { operationChosen_ = true; });
-    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile})
+    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile,
+                            operationPage_->actVideoFile})
         connect(browse, &QAction::triggered, this, [this] { operationChosen_ = true; });
+    connect(operationPage_->cmbVideoSize, &QComboBox::activated, this, [this] { operationChosen_ = true; });
     connect(operationPage_->actOutputFile, &QAction::triggered, this, &TfrmProMake::browseOutputFile);
     connect(operationPage_->actMPEGDirectory, &QAction::triggered, this, &TfrmProMake::browseMPEGDirectory);
     connect(operationPage_->actExistingFile, &QAction::triggered, this, &TfrmProMake::browseExistingFile);
