@@ -237,12 +237,14 @@ TEST(EditSave, AnEditedJpegKeepsItsExifWithTheNewSizeAndNoStaleThumbnail)
     ASSERT_TRUE(writeFile(path, vistrola::test::exifPhoto()));
     EditDocument doc;
     ASSERT_TRUE(doc.load(path, false).ok());
+    // 40 x 30 pixels stored with EXIF orientation 6: the editor shows them upright.
+    ASSERT_EQ(doc.image().image.size(), QSize(30, 40));
     doc.change(Rotate90(doc.image()));
     ASSERT_TRUE(doc.saveTo(path).ok());
 
     const ExifReport report = ReadExifReport(path);
     EXPECT_EQ(report.values[3], QStringLiteral("2004:07:15 10:20:30"));
-    EXPECT_EQ(report.values[5], QStringLiteral("30 X 40"));
+    EXPECT_EQ(report.values[5], QStringLiteral("40 X 30"));
     EXPECT_EQ(report.values[11], QStringLiteral("Harbour"));
     ExifData *data = exif_data_new_from_file(QFile::encodeName(path).constData());
     ASSERT_NE(data, nullptr);
@@ -251,9 +253,11 @@ TEST(EditSave, AnEditedJpegKeepsItsExifWithTheNewSizeAndNoStaleThumbnail)
     EXPECT_EQ(exif_get_short(orientation->data, exif_data_get_byte_order(data)), 1);
     EXPECT_EQ(data->size, 0u);
     exif_data_unref(data);
+    // Upright pixels, orientation reset: read back as saved.
     const ImageReadResult back = ReadImageFile(path);
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.image.size(), QSize(30, 40));
+    EXPECT_EQ(back.image.size(), QSize(40, 30));
+    EXPECT_EQ(back.orientation, 1);
 
     // A pasted picture has no EXIF of the photo.
     doc.pasteAsNew(QImage(5, 5, QImage::Format_RGB32));
