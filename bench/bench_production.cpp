@@ -368,7 +368,7 @@ const BenchAlbum &detailedAlbum()
 }
 
 // One album of the family (argument: 0 detailed, 1 noisy, 2 graphics, 3 dark, 4 mixed): 6
-// photos, delay 2, speed 3 (310 frames), with its frames as YUV4MPEG for bench/quality.sh.
+// photos, delay 2, speed 3 (470 frames), with its frames as YUV4MPEG for bench/quality.sh.
 const BenchAlbum &familyAlbum(int kind)
 {
     static const char *names[] = {"detailed", "noisy", "graphics", "dark", "mixed"};
