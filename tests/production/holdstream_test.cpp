@@ -343,6 +343,37 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
     }
 }
 
+TEST(HeldPhotos, FramesThatConvertEqualAreOneHold)
+{
+    // A photo and a copy one blue step lighter in one pixel, handed in alternately as new
+    // frames: after the conversion to YUV they are one picture, so they are one hold.
+    const Format f = kVcdPal;
+    const QImage a = photo(f.width, f.height, 11);
+    QImage b = a.copy();
+    const QRgb c = b.pixel(100, 100);
+    b.setPixel(100, 100, qRgb(qRed(c), qGreen(c), qBlue(c) < 255 ? qBlue(c) + 1 : qBlue(c) - 1));
+    ASSERT_EQ(lumaOf(a), lumaOf(b));
+    TMpg2enc enc;
+    enc.Format = f.format;
+    enc.FrameRateCode = f.frameRateCode;
+    enc.Width = f.width;
+    enc.Height = f.height;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hold.m1v"));
+    QString why;
+    ASSERT_TRUE(enc.OpenOutput(path, &why)) << why.toStdString();
+    const int frames = 75;
+    for (int i = 0; i < frames; ++i)
+        ASSERT_TRUE(enc.AddFrame(FrameView::of(i % 2 ? b : a), &why)) << why.toStdString();
+    ASSERT_TRUE(enc.CloseOutput(&why)) << why.toStdString();
+    const DecodedVideo v = decodeVideo(path);
+    ASSERT_TRUE(v.ok);
+    ASSERT_EQ(v.luma.size(), size_t(frames));
+    // The ordinary encode would show a new I picture every group of pictures.
+    std::set<std::vector<std::uint8_t>> shown(v.luma.begin() + 25, v.luma.end());
+    EXPECT_LE(shown.size(), 2u);
+}
+
 TEST(HeldPhotos, StreamsMultiplexWithRegularTimeStamps)
 {
     VISTROLA_REQUIRE_TOOLS(QStringLiteral("mplex"));
