@@ -9,6 +9,7 @@
 #include "app/pagehost.h"
 #include "app/photolistmodel.h"
 #include "app/photopanel.h"
+#include "app/rowlistcommands.h"
 #include "app/uiservices.h"
 #include "fx/fx_choice.h"
 #include "imaging/thumbnailloader.h"
@@ -36,6 +37,7 @@ TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) :
     auto *layout = new QVBoxLayout(this);
     buildCommandBar(layout);
     buildViews(layout);
+    rows_ = std::make_unique<RowListCommands>(model_, *lsvMain);
     grpPhotoOptions = new TPhotoPanel(this);
     layout->addWidget(grpPhotoOptions);
     buildPopupMenu();
@@ -47,6 +49,8 @@ TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) :
     connectControls();
     updatePhotoPanelEnabled();
 }
+
+TPhotoPage::~TPhotoPage() = default;
 
 // ---- building -----------------------------------------------------------------------------------
 
@@ -191,8 +195,7 @@ void TPhotoPage::setListCommandsEnabled(bool enabled)
 
 void TPhotoPage::hideSortArrows()
 {
-    lsvMain->horizontalHeader()->setSortIndicatorShown(false);
-    sortColumn_ = -1;
+    rows_->hideSortArrows();
 }
 
 void TPhotoPage::clearViewer()
@@ -405,49 +408,25 @@ void TPhotoPage::btnPhotoDownClick() { stepPhotos(false); }
 
 void TPhotoPage::stepPhotos(bool up)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderStepping(model_.rowCount(), SelectedRows(*lsvMain), up);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    lsvMain->scrollTo(lsvMain->currentIndex());
-    ievMain->scrollTo(model_.index(lsvMain->currentIndex().row(), 0));
+    if (!isWaiting() && rows_->stepSelected(up))
+        ievMain->scrollTo(model_.index(lsvMain->currentIndex().row(), 0));
 }
 
 void TPhotoPage::MovePhotoRows(const std::vector<int> &rows, int destination)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderMovingRows(model_.rowCount(), rows, destination);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    // The moved rows are the selection, wherever they went.
-    const std::vector<int> newRowOf = InverseOrder(order);
-    QItemSelection selection;
-    for (int r : rows)
-        if (r >= 0 && size_t(r) < newRowOf.size())
-            selection.select(model_.index(newRowOf[size_t(r)], 0), model_.index(newRowOf[size_t(r)], PhotoListModel::ColumnCount - 1));
-    lsvMain->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    host_.UpdateStatusCounts();
+    if (!isWaiting() && rows_->moveRows(rows, destination))
+        host_.UpdateStatusCounts();
 }
 
 void TPhotoPage::SortPhotos(int column)
 {
-    if (isWaiting() || column < 0 || column >= PhotoListModel::ColumnCount)
+    if (isWaiting())
         return;
-    sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sortColumn_ = column;
-    {
+    rows_->sortBy(column, [this](int c, Qt::SortOrder order) {
         // The thumbnails travel with their rows: nothing is read again.
         Hourglass hourglass(host_);
-        model_.sort(column, sortOrder_);
-    }
-    lsvMain->horizontalHeader()->setSortIndicator(column, sortOrder_);
-    lsvMain->horizontalHeader()->setSortIndicatorShown(true);
+        model_.sort(c, order);
+    });
 }
 
 void TPhotoPage::btnEditPhotoClick()

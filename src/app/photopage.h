@@ -7,6 +7,7 @@
 
 #include <QPersistentModelIndex>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -19,6 +20,7 @@ class QVBoxLayout;
 namespace vistrola {
 
 class PageHost;
+class RowListCommands;
 class PhotoListModel;
 class TImageViewer;
 class TkfxControlAnimation;
@@ -32,6 +34,7 @@ class TPhotoPage : public QWidget {
     Q_OBJECT
 public:
     TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent = nullptr);
+    ~TPhotoPage() override;
 
     // The pieces the window places in its left column, under the album tree.
     TImageViewer *viewer() const { return ievViewer; }
@@ -120,8 +123,7 @@ private:
     ThumbnailLoader *thumbnailLoader_ = nullptr;
     QPersistentModelIndex panelRow_; // the row whose photo the per-photo panel shows
     TkfxControlAnimation *viewerAnimation_ = nullptr; // the viewer's transition
-    int sortColumn_ = -1;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::unique_ptr<RowListCommands> rows_;
 };
 
 } // namespace vistrola

@@ -5,7 +5,7 @@
 
 #include "common/testutil.h"
 #include "production/discformat.h"
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
 #include "production/tools/mpg2enc.h"
 #include "production/tools/mplex.h"
 #include "production/tools/streamcheck.h"
