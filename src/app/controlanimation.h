@@ -5,6 +5,7 @@
 //   anim.AttachToViewer(viewer, viewer->contentsRect());  // "from" = the viewer as it looks now,
 //                                                          // shown on an overlay over the area
 //   viewer->LoadFromFile(...);                             // hidden under the overlay
+//   ... the viewer's loaded():
 //   anim.PlayOnControl();                                  // "to" = the viewer's new look
 //   ... finished(): the overlay is gone, the pictures freed
 //

@@ -31,7 +31,8 @@
 
 namespace vistrola {
 
-TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) : QWidget(parent), host_(host), model_(model)
+TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, TPlayerClock &clock, QWidget *parent)
+    : QWidget(parent), host_(host), model_(model)
 {
     setObjectName(QStringLiteral("tabPhotos"));
     auto *layout = new QVBoxLayout(this);
@@ -41,7 +42,7 @@ TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) :
     grpPhotoOptions = new TPhotoPanel(this);
     layout->addWidget(grpPhotoOptions);
     buildPopupMenu();
-    buildViewer();
+    buildViewer(clock);
 
     thumbnailLoader_ = new ThumbnailLoader(QSize(80, 60), 0, this);
     model_.setThumbnailLoader(thumbnailLoader_);
@@ -117,11 +118,15 @@ void TPhotoPage::buildPopupMenu()
         ->setObjectName(QStringLiteral("mniMoveTo"));
 }
 
-void TPhotoPage::buildViewer()
+void TPhotoPage::buildViewer(TPlayerClock &clock)
 {
     ievViewer = named(new TImageViewer(this), "ievViewer");
     ievViewer->setFixedHeight(128);
-    viewerAnimation_ = new TkfxControlAnimation(SystemPlayerClock(), this);
+    viewerAnimation_ = new TkfxControlAnimation(clock, this);
+    connect(ievViewer, &TImageViewer::loaded, this, [this] {
+        if (viewerAnimation_->IsAttached() && !viewerAnimation_->IsPlaying())
+            viewerAnimation_->PlayOnControl();
+    });
     connect(viewerAnimation_, &TkfxControlAnimation::finished, this,
             [this] { emit viewerTransitionPlayed(viewerAnimation_->animation().LastEffectName()); });
     viewerOptions_ = named(new QWidget(this), "pnlViewerOptions");
@@ -285,8 +290,8 @@ void TPhotoPage::showInViewer(const TPhoto &photo)
     } catch (...) {
         viewerAnimation_->ReleaseControl();
     }
+    // The transition starts once the photo is decoded and in the viewer under the overlay.
     ievViewer->LoadFromFile(photo.FileName);
-    viewerAnimation_->PlayOnControl();
 }
 
 void TPhotoPage::abortViewerTransition()

@@ -23,6 +23,7 @@ class PageHost;
 class RowListCommands;
 class PhotoListModel;
 class TImageViewer;
+class TPlayerClock;
 class TkfxControlAnimation;
 class TPhotoPanel;
 class TRowTableView;
@@ -33,7 +34,8 @@ struct TPhoto;
 class TPhotoPage : public QWidget {
     Q_OBJECT
 public:
-    TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent = nullptr);
+    // `clock` paces the viewer's transitions.
+    TPhotoPage(PageHost &host, PhotoListModel &model, TPlayerClock &clock, QWidget *parent = nullptr);
     ~TPhotoPage() override;
 
     // The pieces the window places in its left column, under the album tree.
@@ -92,7 +94,7 @@ signals:
 private:
     void buildCommandBar(QVBoxLayout *layout);
     void buildViews(QVBoxLayout *layout);
-    void buildViewer();
+    void buildViewer(TPlayerClock &clock);
     void buildPopupMenu();
     void connectControls();
 

@@ -16,6 +16,7 @@
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
 #include "model/xmltext.h"
+#include "preview/playerclock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,9 +86,10 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     buildMenusAndToolBar();
     pclMain = new QTabWidget;
     pclMain->setObjectName(QStringLiteral("pclMain"));
-    photoPage_ = new TPhotoPage(*this, *photoModel_, pclMain);
+    TPlayerClock &clock = options_.clock ? *options_.clock : SystemPlayerClock();
+    photoPage_ = new TPhotoPage(*this, *photoModel_, clock, pclMain);
     musicPage_ = new TMusicPage(*this, *musicModel_, options_.createPlayer, pclMain);
-    transitionPage_ = new TTransitionPage(*this, *photoModel_, pclMain);
+    transitionPage_ = new TTransitionPage(*this, *photoModel_, clock, pclMain);
     optionsPage_ = new TOptionsPage(*this, *photoModel_, pclMain);
     pclMain->addTab(photoPage_, ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), QStringLiteral("照片"));
     pclMain->addTab(musicPage_, ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), QStringLiteral("背景音乐"));

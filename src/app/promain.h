@@ -33,6 +33,7 @@ namespace vistrola {
 
 class MusicListModel;
 class PhotoListModel;
+class TPlayerClock;
 class TMusicPage;
 class TOptionsPage;
 class TPhotoPage;
@@ -45,6 +46,9 @@ struct MainWindowOptions {
     std::function<std::unique_ptr<TMusicPlayer>()> createPlayer;
     // The CD writers and work folder of the production wizard.
     ProMakeOptions proMake;
+    // The clock of the transition sample, the viewer's transitions and the preview (it must
+    // outlive the window); unset: the system clock.
+    TPlayerClock *clock = nullptr;
 };
 
 class TfrmProMain : public QMainWindow, private BusyDisplay, private PageHost {

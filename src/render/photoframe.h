@@ -22,6 +22,11 @@ namespace vistrola {
 // all sizes and offsets are computed from the full size.
 bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error = nullptr);
 
+// The same for a picture in memory: `photo` may be a reduced decode of a photo of `fullSize` (the
+// geometry comes from the full size); an invalid `fullSize` means photo.size(). False with
+// `picture` untouched when `photo` is null, W or H is not positive, or there is no memory.
+bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize = QSize());
+
 // Where the photo goes inside a W x H frame when fitted: the rectangle its resampled picture covers.
 // Exposed for the tests and for callers that need the geometry without a file.
 struct FitPlacement {

@@ -4,6 +4,7 @@
 
 #include "app/promain.h"
 #include "app/uiservices.h"
+#include "common/fakeclock.h"
 
 #include <QColor>
 #include <QUrl>
@@ -71,7 +72,15 @@ public:
 };
 
 // A main window answering through a FakeServices, started with `projectFile` (or a new project).
+// Its transitions (the sample, the viewer's, the preview's) run on windowClock().
 std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile = QString());
+
+// The clock of every window makeWindow makes: time moves only when a test moves it.
+FakeClock &windowClock();
+// Moves windowClock() on a frame at a time, letting the event loop run in between (for work on
+// other threads: decodes, the sample's pictures), until `done` holds; false when it did not
+// within about 10 s of real time.
+bool advanceUntil(const std::function<bool()> &done);
 
 // The window's child of that object name; fails the test when there is none.
 template <class T>

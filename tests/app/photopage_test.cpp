@@ -46,22 +46,6 @@ using namespace vistrola::test;
 
 namespace {
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        spin(5);
-    return done();
-}
-
 QColor colourOf(int i)
 {
     return QColor::fromHsv((i * 47) % 360, 255, 220);
@@ -333,7 +317,7 @@ TEST(PhotoPage, DraggingRowsOrThumbnailsReordersBothAlike)
 
     // In the thumbnails: onto another thumbnail, and onto empty space (the last place).
     child<QToolButton>(w.get(), "btnThumbnails")->click();
-    spin(50);
+    runEventLoop(50);
     ASSERT_TRUE(dropRows(ievMain, ievMain->viewport(), {4}, inRow(ievMain, 0, true)));
     EXPECT_EQ(order(), QStringLiteral("a2a3a0a4a1"));
     EXPECT_TRUE(ievMain->selectionModel()->isRowSelected(0, {}));
@@ -458,7 +442,7 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     auto select = [&](int row) {
         lsvMain->setCurrentIndex(w->photoModel()->index(row, 0));
-        spin(10);
+        runEventLoop(10);
     };
     select(1);
     auto *cmbTransitionStyle = child<QComboBox>(w.get(), "cmbTransitionStyle");
@@ -534,7 +518,7 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
 
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return !played.isEmpty(); }));
+    ASSERT_TRUE(advanceUntil([&] { return !played.isEmpty(); })) << "decoded, then played on the clock";
     EXPECT_EQ(played, QStringList{QStringLiteral("淡入")});
     auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
     EXPECT_FALSE(ievViewer->image().isNull());
@@ -546,9 +530,9 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     chkShowEffect->setChecked(true);
     ievViewer->clear();
     lsvMain->setCurrentIndex(w->photoModel()->index(0, 0));
-    spin(20);
+    ASSERT_TRUE(waitFor([&] { return !ievViewer->image().isNull(); }));
+    windowClock().advance(1000);
     EXPECT_EQ(played.size(), 1);
-    EXPECT_FALSE(ievViewer->image().isNull());
 
     // Without the thumbnail the viewer stays empty, and the effect box is checked and locked.
     auto *chkShowThumbnail = child<QCheckBox>(w.get(), "chkShowThumbnail");
@@ -557,7 +541,8 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_FALSE(chkShowEffect->isEnabled());
     EXPECT_TRUE(ievViewer->image().isNull());
     lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
-    spin(20);
+    runEventLoop(20);
+    EXPECT_FALSE(ievViewer->isLoading());
     EXPECT_TRUE(ievViewer->image().isNull());
     chkShowThumbnail->click();
     EXPECT_FALSE(chkShowEffect->isChecked());
@@ -566,8 +551,10 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     // A thumbnail loads the panel only.
     child<QToolButton>(w.get(), "btnThumbnails")->click();
     child<TThumbnailView>(w.get(), "ievMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    spin(20);
+    runEventLoop(20);
     EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 10);
+    EXPECT_FALSE(ievViewer->isLoading());
+    windowClock().advance(1000);
     EXPECT_EQ(played.size(), 1);
     EXPECT_TRUE(ievViewer->image().isNull());
 }
@@ -625,7 +612,8 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEdits
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
     auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
     lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11; }));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11 && !ievViewer->isLoading(); }));
+    windowClock().advance(1000);
     ASSERT_NE(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "row 1's transition plays";
     EXPECT_FALSE(w->isHourglass());
 
@@ -633,10 +621,11 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEdits
     lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
     ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 12; }, 1000));
     EXPECT_EQ(ievViewer->findChildren<QWidget *>(QStringLiteral("pnlTransitionOverlay")).size(), 1);
+    EXPECT_EQ(played, 0) << "row 1's transition gave way without finishing";
     rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
-    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    ASSERT_TRUE(advanceUntil([&] { return played == 1; }));
     EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr);
 }
 
@@ -646,7 +635,7 @@ TEST(PhotoPage, APanelEditAfterApplyToAllKeepsWhatWasApplied)
     auto [fake, w] = windowWith(makePhotos(dir, 2));
     child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
     child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    spin(10);
+    runEventLoop(10);
     auto *rseMyTileCount = child<QSpinBox>(w.get(), "rseMyTileCount");
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
 
@@ -680,7 +669,7 @@ TEST(PhotoPage, NewPhotosTakeTheAlbumsCaptionPositionNotThePanels)
     auto [fake, w] = windowWith({files[0]}, true);
     child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
     child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(0, 0));
-    spin(10);
+    runEventLoop(10);
     child<QComboBox>(w.get(), "cmbMyTextPosition")->setCurrentIndex(5);
     ASSERT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 5);
 
