@@ -6,6 +6,7 @@
 #include "production/productionjob.h"
 #include "production/tools/toolprocess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -296,7 +297,10 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     progress.begin(1000);
     if (!job.StartRun())
         return failure(QStringLiteral("the run could not start"));
-    job.waitForFinished();
+    // The command's top-level wait: the application's event loop runs until the job has ended
+    // (runFinished is sent from that loop, never from inside StartRun).
+    QObject::connect(&job, &ProductionJob::runFinished, &job, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     interrupt.stop();
     progress.end();
 

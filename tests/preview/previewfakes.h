@@ -17,7 +17,7 @@ namespace vistrola::test {
 // Draws every picture at once, on the caller's thread.
 class InstantWorker : public TPreviewWorker {
 public:
-    void run(Work work, Done done) override { done(work()); }
+    void run(const QObject *, Work work, Done done) override { done(work()); }
 };
 
 class FakeMusicPlayer : public TMusicPlayer {

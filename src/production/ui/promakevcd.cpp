@@ -474,6 +474,8 @@ void TfrmProMake::StartRun()
 
 void TfrmProMake::runFinished(const OpResult &result)
 {
+    // The run worked on a copy of the project; what it changed there is the user's now.
+    job_.projectChanges().applyTo(project_);
     // StopRun: the job already put the status, bars and steps back.
     btnMake->setEnabled(true);
     btnMake->setText(kStartText);
