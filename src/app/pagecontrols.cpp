@@ -95,9 +95,12 @@ const QStringList &captionPositions()
 void setInputBackground(QWidget *w, bool white)
 {
     QPalette p = w->palette();
-    const QColor base = white ? QColor(Qt::white) : w->palette().color(QPalette::Active, QPalette::Window);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    const QColor window = w->palette().color(QPalette::Active, QPalette::Window);
+    const QColor base = white ? QColor(Qt::white) : window;
+    for (auto group : {QPalette::Active, QPalette::Inactive})
         p.setColor(group, QPalette::Base, base);
+    // Disabled, also through a disabled parent, a box always looks disabled.
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
     w->setPalette(p);
 }
 

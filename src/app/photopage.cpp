@@ -209,6 +209,13 @@ void TPhotoPage::clearViewer()
     ievViewer->clear();
 }
 
+void TPhotoPage::clearPhotoPanel()
+{
+    panelRow_ = QPersistentModelIndex();
+    grpPhotoOptions->Clear();
+    updatePhotoPanelEnabled();
+}
+
 bool TPhotoPage::carriesPhotoRows(const QMimeData *data) const
 {
     std::vector<int> rows;
@@ -263,9 +270,8 @@ void TPhotoPage::selectPhotoRow(int row)
     panelRow_ = QPersistentModelIndex(model_.index(row, 0));
     LoadPhotoPanel(photo);
     updatePhotoPanelEnabled();
-    // A thumbnail only loads the panel; the viewer stays as it is.
-    if (!thumbnailMode())
-        showInViewer(photo);
+    // A row and a thumbnail alike: the chosen photo shows in the viewer under the tree.
+    showInViewer(photo);
 }
 
 void TPhotoPage::showInViewer(const TPhoto &photo)

@@ -80,6 +80,8 @@ public:
     // New rows came after the sorted ones: the list no longer shows a sort.
     void hideSortArrows();
     void clearViewer();
+    // The per-photo panel shows no photo (another album or project is shown).
+    void clearPhotoPanel();
     // Ends a running viewer transition at once; the viewer shows its photo.
     void abortViewerTransition();
     // Drag data of rows of this page's list or thumbnails.

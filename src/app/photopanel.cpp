@@ -103,6 +103,18 @@ void TPhotoPanel::Load(const TPhoto &photo, int captionKind, const QString &albu
     --loading_;
 }
 
+void TPhotoPanel::Clear()
+{
+    ++loading_;
+    cmbTransitionStyle->setCurrentIndex(-1);
+    for (QSpinBox *spin : {rseMyTransitionSpeed, rseMyTileCount, rseMyPhotoDelay})
+        spin->clear();
+    txtMyPhotoText->clear();
+    cmbMyTextPosition->setCurrentIndex(-1);
+    setSampleFont(TFont());
+    --loading_;
+}
+
 void TPhotoPanel::Store(TPhoto &photo, int captionKind) const
 {
     if (cmbTransitionStyle->currentIndex() >= 0)

@@ -26,6 +26,8 @@ public:
     // (or `albumText` when it has none) for editing, kinds 2..5 the text the kind derives from
     // the photo, read-only.
     void Load(const TPhoto &photo, int captionKind, const QString &albumText);
+    // Shows no photo: the boxes are emptied (the panel is disabled meanwhile).
+    void Clear();
     // Shows the caption box again for another caption kind.
     void ShowCaption(const TPhoto &photo, int captionKind, const QString &albumText);
     // Writes the controls into `photo`: the caption text (trimmed) only for kind 1; a transition

@@ -10,6 +10,7 @@
 #include "app/rearrage.h"
 #include "app/transitionpage.h"
 #include "fx/fx_random.h"
+#include "imaging/imageio.h"
 #include "model/appinfo.h"
 #include "model/numeric.h"
 #include "model/projectfile.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,6 +47,7 @@ namespace {
 const QString kRootNodeText = QStringLiteral("照片盘");
 const QString kLoadingPhotosText = QStringLiteral("正在载入照片....");
 const QString kLoadingMusicText = QStringLiteral("正在载入音乐....");
+const QString kNotPicturesText = QStringLiteral("下列文件无法作为照片读取，没有添加到相册中。");
 
 // Whole megabytes, rounded up: 0 stays 0, one byte is 1.
 std::int64_t megabytesUp(std::int64_t bytes)
@@ -362,6 +365,7 @@ bool TfrmProMain::ShowAlbum(const QString &name)
     musicModel_->clear();
     album->TotalSize = 0;
     photoPage_->clearViewer();
+    photoPage_->clearPhotoPanel();
     UpdateStatusCounts();
 
     LoadAlbumPages(*album);
@@ -483,13 +487,21 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
     std::mutex mutex;
     std::vector<PhotoRow> readyPhotos;
     std::vector<MusicRow> readyMusic;
+    QStringList notPictures; // added files whose header no reader understands
 
     auto work = [&](ThreadedProgress &progress) {
         progress.begin(paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i) {
             const QString &path = paths[i];
             if (photos) {
-                if (QFileInfo(path).isFile()) {
+                QSize size;
+                QString why;
+                if (newPhotos && QFileInfo(path).isFile() && !ReadImageSize(path, size, &why)) {
+                    // A file that is no picture would only fail the run later, after its first
+                    // stages; it is not added, and the user is told.
+                    std::lock_guard lock(mutex);
+                    notPictures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+                } else if (QFileInfo(path).isFile()) {
                     PhotoRow row;
                     if (newPhotos)
                         row.photo = *NewPhoto(path, defaults);
@@ -539,6 +551,8 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
 
     stbPanel0->setText(kDoneText);
     UpdateStatusCounts();
+    if (!notPictures.isEmpty())
+        services_->message(this, MsgIcon::Warning, kAppTitle, kNotPicturesText, QMessageBox::Ok, notPictures.join(QLatin1Char('\n')));
 }
 
 // ---- busy state and hourglass -------------------------------------------------------------------

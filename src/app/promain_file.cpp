@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -21,6 +22,7 @@ namespace vistrola {
 namespace {
 
 const QString kLastProjectPath = QStringLiteral("LastProjectPath");
+const QString kIncompleteProjectStatus = QStringLiteral("方案未完整载入（未命名）");
 
 } // namespace
 
@@ -91,9 +93,9 @@ void TfrmProMain::OpenProjectClick()
 bool TfrmProMain::loadFrom(const QString &path)
 {
     // The file is read into a project of its own on a worker thread; the window's project is
-    // replaced only afterwards. ClearProject keeps these two, so the fresh project starts with them.
+    // replaced only afterwards. ClearProject keeps the menu music, so the fresh project starts with
+    // it. The file name is not carried over: only a complete load names the file Save writes to.
     auto loaded = std::make_unique<Project>();
-    loaded->ProjectFileName = project_->ProjectFileName;
     loaded->DiscMenuBGMusic = project_->DiscMenuBGMusic;
 
     photoModel_->clear();
@@ -106,11 +108,19 @@ bool TfrmProMain::loadFrom(const QString &path)
     busy_.run([&](ThreadedProgress &progress) { result = LoadProject(*loaded, path, &progress); });
     project_ = std::move(loaded);
     project_->SelectedAlbum = nullptr;
-    if (result.isFailed())
-        services_->error(this, result.message);
-    else if (result.ok())
+    if (result.ok()) {
         stbPanel0->setText(kDoneText);
-    return result.ok();
+        return true;
+    }
+    // What was read stays on screen, but as an untitled project: the file it came from (and the
+    // project open before it) must not be overwritten by a part of it unless the user picks that
+    // name in Save As.
+    project_->ProjectFileName.clear();
+    stbPanel0->setText(kIncompleteProjectStatus);
+    if (result.isFailed())
+        services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
+                                   .arg(QDir::toNativeSeparators(path), result.message));
+    return false;
 }
 
 bool TfrmProMain::saveTo(const QString &path)

@@ -47,7 +47,7 @@ UiServices::~UiServices() = default;
 
 QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text, QMessageBox::StandardButtons buttons,
-                                                const QString &detail)
+                                                const QString &detail, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(parent);
     box.setWindowTitle(caption);
@@ -70,7 +70,9 @@ QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, c
         if (QAbstractButton *b = box.button(button))
             b->setText(QString::fromUtf16(name));
     }
-    if (buttons & QMessageBox::Yes)
+    if (defaultButton != QMessageBox::NoButton && (buttons & defaultButton))
+        box.setDefaultButton(defaultButton);
+    else if (buttons & QMessageBox::Yes)
         box.setDefaultButton(QMessageBox::Yes);
     else if (buttons & QMessageBox::Retry)
         box.setDefaultButton(QMessageBox::Retry);

@@ -38,11 +38,13 @@ public:
 
     // A modal message box. `buttons` is a combination of Ok, Yes, No, Retry, Cancel; the answer is
     // the button pressed (Cancel or No when the box was closed otherwise). A `detail` (the
-    // technical reason behind the text) is shown on request below the text.
+    // technical reason behind the text) is shown on request below the text. The default button is
+    // `defaultButton` when given, else Yes or Retry when offered.
     virtual QMessageBox::StandardButton message(QWidget *parent, MsgIcon icon, const QString &caption,
                                                 const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                const QString &detail = QString());
+                                                const QString &detail = QString(),
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // An input box with OK and Cancel. Cancel gives the proposed text back, as the classic input
     // box of the program always did.

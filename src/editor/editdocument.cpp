@@ -58,6 +58,10 @@ void EditDocument::pasteAsNew(const QImage &picture)
     change(EditImage::fromPicture(picture));
     SaveFileName.clear();
     exifSource_.clear();
+    // The pasted picture is one image: the file's other pictures are no longer shown or saved.
+    frames_.clear();
+    delays_.clear();
+    MultiImageFileName.clear();
 }
 
 void EditDocument::undo()

@@ -1,5 +1,7 @@
 #include "editor/editoperation.h"
 
+#include "imaging/imageio.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -233,7 +235,21 @@ OpResult ApplyOperation(const EditOperation &op, const EditImage &src, EditImage
     switch (op.kind) {
     case EditOpKind::Crop: return Crop(src, op.left, op.top, op.right, op.bottom, out, progress);
     case EditOpKind::Resize: return Resize(src, op.resize, out, progress);
-    case EditOpKind::Rotate: result = RotateAngle(src, op.angle, progress); break;
+    case EditOpKind::Rotate: {
+        if (std::isfinite(op.angle)) {
+            const QSize turned = RotatedSize(src.image.size(), op.angle);
+            if (turned.width() > kMaxResizeSide || turned.height() > kMaxResizeSide
+                || std::int64_t(turned.width()) * turned.height() > kMaxImagePixels)
+                return OpResult::failed(
+                    tr("The turned picture would be %1 × %2 pixels; at most %3 pixels a side and %4 megapixels are allowed.")
+                        .arg(turned.width())
+                        .arg(turned.height())
+                        .arg(kMaxResizeSide)
+                        .arg(kMaxImagePixels / (1024 * 1024)));
+        }
+        result = RotateAngle(src, op.angle, progress);
+        break;
+    }
     case EditOpKind::FlipHorizontal: result = FlipHorizontal(src, progress); break;
     case EditOpKind::FlipVertical: result = FlipVertical(src, progress); break;
     case EditOpKind::Negative: result = Negative(src, progress); break;

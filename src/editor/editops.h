@@ -28,6 +28,8 @@ EditImage Rotate270(const EditImage &src, ProgressSink *progress = nullptr);
 // corners are black. Multiples of 90 degrees are the exact quarter turns. True colour is sampled
 // bilinearly, palette pictures take the nearest pixel.
 EditImage RotateAngle(const EditImage &src, double degrees, ProgressSink *progress = nullptr);
+// The size of a picture of `size` turned by `degrees` (its bounding box in whole pixels).
+QSize RotatedSize(QSize size, double degrees);
 
 EditImage FlipHorizontal(const EditImage &src, ProgressSink *progress = nullptr);
 EditImage FlipVertical(const EditImage &src, ProgressSink *progress = nullptr);

@@ -3,6 +3,7 @@
 #include "editor/editops.h"
 #include "editor/editops_p.h"
 #include "editor/quantize.h"
+#include "imaging/imageio.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -183,6 +184,18 @@ OpResult Crop(const EditImage &src, int left, int top, int right, int bottom, Ed
     return OpResult::done();
 }
 
+QSize RotatedSize(QSize size, double degrees)
+{
+    const double rad = std::fmod(degrees, 360.0) * M_PI / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double w = size.width(), h = size.height();
+    // The turned picture's bounding box, rounded to whole pixels (capped far above any limit, so
+    // the numbers stay ints).
+    const double ow = std::min(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-6), 1e9);
+    const double oh = std::min(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-6), 1e9);
+    return QSize(std::max(1, int(ow)), std::max(1, int(oh)));
+}
+
 EditImage RotateAngle(const EditImage &src, double degrees, ProgressSink *progress)
 {
     if (src.isNull() || !std::isfinite(degrees))
@@ -203,9 +216,11 @@ EditImage RotateAngle(const EditImage &src, double degrees, ProgressSink *progre
     const double rad = turn * M_PI / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
     const int w = src.width(), h = src.height();
-    // The turned picture's bounding box, rounded to whole pixels.
-    const int ow = std::max(1, int(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-6)));
-    const int oh = std::max(1, int(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-6)));
+    const QSize turned = RotatedSize(src.image.size(), degrees);
+    const int ow = turned.width(), oh = turned.height();
+    // The same limits as a resize: a turn must not make a picture no resize could.
+    if (ow > kMaxResizeSide || oh > kMaxResizeSide || std::int64_t(ow) * oh > kMaxImagePixels)
+        return {};
     const bool eight = src.image.format() == QImage::Format_Indexed8;
     QImage out = blankLike(src.image, ow, oh);
     if (out.isNull())

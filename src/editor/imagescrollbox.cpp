@@ -1,8 +1,10 @@
 #include "editor/imagescrollbox.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -251,6 +253,7 @@ void TImageScrollBox::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || image_.isNull())
         return QAbstractScrollArea::mousePressEvent(event);
     pressed_ = true;
+    dragged_ = false;
     pressAt_ = event->position().toPoint();
     scrollAtPress_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (mouseMode_ == MouseMode::Drag)
@@ -269,6 +272,9 @@ void TImageScrollBox::mouseMoveEvent(QMouseEvent *event)
         verticalScrollBar()->setValue(scrollAtPress_.y() - (at.y() - pressAt_.y()));
         return;
     }
+    if (!dragged_ && (at - pressAt_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        return;
+    dragged_ = true;
     setSelection(dragRect(pressAt_, at));
 }
 
@@ -281,6 +287,9 @@ void TImageScrollBox::mouseReleaseEvent(QMouseEvent *event)
         viewport()->setCursor(Qt::OpenHandCursor);
         return;
     }
+    // A click without a drag leaves no selection (the press cleared the old one).
+    if (!dragged_)
+        return;
     setSelection(dragRect(pressAt_, event->position().toPoint()));
     if (mouseMode_ == MouseMode::QuickSelect) {
         const QRect picked = selection_;

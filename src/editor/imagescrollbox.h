@@ -87,6 +87,8 @@ private:
     MouseMode mouseMode_ = MouseMode::Drag;
     QRect selection_;
     bool pressed_ = false;
+    // The mouse moved far enough since the press to make a drag (a plain click selects nothing).
+    bool dragged_ = false;
     QPoint pressAt_;
     QPoint scrollAtPress_;
     std::vector<QImage> frames_;

@@ -126,13 +126,17 @@ void TfrmProPhotoEditor::SaveAsMenuClick()
 {
     if (!doc_.hasImage() || busy_)
         return;
-    const QString dir = QFileInfo(doc_.fileName()).absolutePath();
-    const QString name = services_.saveFileNameUnconfirmed(this, QStringLiteral("另存为"), dir, EditorSaveFilter());
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty()) {
+    QString start = QFileInfo(doc_.fileName()).absolutePath();
+    QString name;
+    for (;;) {
+        name = services_.saveFileNameUnconfirmed(this, QStringLiteral("另存为"), start, EditorSaveFilter());
+        if (name.isEmpty())
+            return;
+        if (!QFileInfo(name).suffix().isEmpty())
+            break;
         services_.message(this, MsgIcon::Warning, kAppTitle, QStringLiteral("必须指定包含文件格式的扩展名。"), QMessageBox::Ok);
-        return;
+        // The dialog opens again on what was typed, so only the extension is left to add.
+        start = name;
     }
     if (QFileInfo::exists(name)
         && services_.message(this, MsgIcon::Question, kAppTitle,
@@ -210,7 +214,9 @@ void TfrmProPhotoEditor::PasteMenuClick()
         return;
     doc_.pasteAsNew(picture);
     ImageScrollBox->setFrames({}, {});
+    AnimatedMenu->setChecked(false);
     showImage();
+    UpdateCommands();
 }
 
 void TfrmProPhotoEditor::CopySelectionMenuClick()

@@ -28,6 +28,9 @@ enum class ImageFormat { Unknown, Jpeg, Png, Tiff, Gif, Bmp, Ico, Cur, Pcx, Pnm,
 // Largest picture any reader accepts.
 constexpr int kMaxImageSide = 32768;
 constexpr std::int64_t kMaxImagePixels = std::int64_t(512) * 1024 * 1024;
+// Most pixels all pictures of one file may hold together when every one is read (ReadAllImages):
+// 1 GiB of 32-bit pixels.
+constexpr std::int64_t kMaxSequencePixels = std::int64_t(256) * 1024 * 1024;
 
 struct ImageReadOptions {
     // When valid, the reader may return a picture smaller than the file's, but never smaller than
@@ -38,6 +41,8 @@ struct ImageReadOptions {
     std::function<QSize(QSize fullSize)> atLeastFor;
     int maxSide = kMaxImageSide;
     std::int64_t maxPixels = kMaxImagePixels;
+    // ReadAllImages only: the pixels of all pictures together (GIF: with its working canvas).
+    std::int64_t maxTotalPixels = kMaxSequencePixels;
 };
 
 struct ImageReadResult {

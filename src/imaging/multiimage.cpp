@@ -17,6 +17,17 @@ QString tr(const char *text) { return QCoreApplication::translate("ImageIO", tex
 
 constexpr int kDefaultDelayMs = 100;
 
+QString overBudget(std::int64_t maxTotalPixels)
+{
+    return tr("All pictures of this file together need more than %1 MB of memory. Open only its first picture.")
+        .arg(maxTotalPixels * 4 / (1024 * 1024));
+}
+
+QString noMemory()
+{
+    return tr("There is not enough memory to read all pictures of this file.");
+}
+
 bool readBytes(const QString &path, QByteArray &bytes, QString &error)
 {
     QFile file(path);
@@ -42,8 +53,10 @@ detail::Bytes view(const QByteArray &bytes)
 }
 
 // Plays the frames onto the logical screen as a viewer does: each frame is drawn over what the
-// previous one left, which its disposal then clears to transparent (2) or restores (3).
-void composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequence &seq)
+// previous one left, which its disposal then clears to transparent (2) or restores (3). Every
+// frame is kept as a picture of the whole screen, so the total is known before any is drawn;
+// false with seq.error set when it exceeds the budget or memory runs out.
+bool composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequence &seq)
 {
     int w = gif.screenWidth, h = gif.screenHeight;
     if (!gif.frames.empty()) {
@@ -52,13 +65,25 @@ void composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequen
         h = std::max(h, f.top + f.height);
     }
     if (!detail::CheckImageSize(w, h, options).isEmpty())
-        return;
+        return true; // the single-picture reader says why
+    const bool restores = std::any_of(gif.frames.begin(), gif.frames.end(), [](const GifFrame &f) { return f.disposal == 3; });
+    const std::int64_t canvases = std::int64_t(gif.frames.size()) + 1 + (restores ? 1 : 0);
+    if (std::int64_t(w) * h > options.maxTotalPixels / std::max<std::int64_t>(canvases, 1)) {
+        seq.error = overBudget(options.maxTotalPixels);
+        return false;
+    }
     QImage canvas(w, h, QImage::Format_ARGB32);
-    if (canvas.isNull())
-        return;
+    if (canvas.isNull()) {
+        seq.error = noMemory();
+        return false;
+    }
     canvas.fill(0u);
     for (const GifFrame &f : gif.frames) {
         const QImage before = f.disposal == 3 ? canvas.copy() : QImage();
+        if (f.disposal == 3 && before.isNull()) {
+            seq.error = noMemory();
+            return false;
+        }
         const int x0 = std::max(0, f.left), y0 = std::max(0, f.top);
         const int x1 = std::min(w, f.left + f.width), y1 = std::min(h, f.top + f.height);
         for (int y = y0; y < y1; ++y) {
@@ -72,6 +97,10 @@ void composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequen
             }
         }
         QImage shown = canvas.copy();
+        if (shown.isNull()) {
+            seq.error = noMemory();
+            return false;
+        }
         bool opaque = true;
         for (int y = 0; y < h && opaque; ++y) {
             const auto *p = reinterpret_cast<const std::uint32_t *>(shown.constScanLine(y));
@@ -93,10 +122,13 @@ void composeGif(const GifFile &gif, const ImageReadOptions &options, ImageSequen
             canvas = before;
         }
     }
+    return true;
 }
 
-void readQtImages(const QByteArray &bytes, const char *qtFormat, const ImageReadOptions &options, ImageSequence &seq)
+// False with seq.error set when the pictures exceed the budget.
+bool readQtImages(const QByteArray &bytes, const char *qtFormat, const ImageReadOptions &options, ImageSequence &seq)
 {
+    std::int64_t total = 0;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
@@ -111,9 +143,15 @@ void readQtImages(const QByteArray &bytes, const char *qtFormat, const ImageRead
         QImage image;
         if (!reader.read(&image) || !detail::CheckImageSize(image.width(), image.height(), options).isEmpty())
             break;
+        total += std::int64_t(image.width()) * image.height();
+        if (total > options.maxTotalPixels) {
+            seq.error = overBudget(options.maxTotalPixels);
+            return false;
+        }
         seq.images.push_back(detail::To32Bit(image));
         seq.delaysMs.push_back(kDefaultDelayMs);
     }
+    return true;
 }
 
 int qtImageCount(const QByteArray &bytes, const char *qtFormat)
@@ -171,17 +209,21 @@ ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path
 {
     ImageSequence seq;
     const ImageFormat format = DetectImageFormat(bytes.left(64), path);
+    // A file whose pictures together exceed the budget (or memory) gives no pictures and says so,
+    // rather than a part of them.
+    bool within = true;
     switch (format) {
     case ImageFormat::Gif: {
         GifFile gif;
         GifReadOptions gifOptions;
         gifOptions.maxPixels = options.maxPixels;
         if (ReadGif(view(bytes).data, view(bytes).size, gif, &seq.error, gifOptions))
-            composeGif(gif, options, seq);
+            within = composeGif(gif, options, seq);
         break;
     }
     case ImageFormat::Tiff: {
         const int pages = detail::TiffPageCount(view(bytes));
+        std::int64_t total = 0;
         for (int p = 0; p < pages; ++p) {
             ImageReadResult r;
             if (!detail::DecodeTiffPage(view(bytes), p, options, r) || r.image.isNull()) {
@@ -189,14 +231,25 @@ ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path
                     seq.error = r.error;
                 break;
             }
+            total += std::int64_t(r.image.width()) * r.image.height();
+            if (total > options.maxTotalPixels) {
+                seq.error = overBudget(options.maxTotalPixels);
+                within = false;
+                break;
+            }
             seq.images.push_back(detail::To32Bit(r.image));
             seq.delaysMs.push_back(kDefaultDelayMs);
         }
         break;
     }
-    case ImageFormat::Ico: readQtImages(bytes, "ico", options, seq); break;
-    case ImageFormat::Cur: readQtImages(bytes, "cur", options, seq); break;
+    case ImageFormat::Ico: within = readQtImages(bytes, "ico", options, seq); break;
+    case ImageFormat::Cur: within = readQtImages(bytes, "cur", options, seq); break;
     default: break;
+    }
+    if (!within) {
+        seq.images.clear();
+        seq.delaysMs.clear();
+        return seq;
     }
     if (seq.images.empty()) {
         // One picture, or a multi-picture reader that failed: the single-picture reader says why.

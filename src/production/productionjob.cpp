@@ -247,6 +247,14 @@ bool ProductionJob::StartRun()
     claim_ = std::make_unique<WorkFolderClaim>(workFolder());
     if (claim_->isPrivate())
         appendLog(QStringLiteral("another production is using %1; this run works in %2").arg(workFolder(), claim_->folder()));
+    // What cancelled and failed runs left (kept for looking at until now) goes before this run
+    // writes its own; the folder is ours from here. Burning an existing image writes no work
+    // files, and that image may well lie in the work folder.
+    if (!claim_->isPrivate() && !claim_->folder().isEmpty() && settings_.operation != Operation::BurnExistingFile) {
+        const int removed = RemoveWorkFiles(claim_->folder());
+        if (removed > 0)
+            appendLog(QStringLiteral("removed %1 work file(s) of earlier runs from %2").arg(removed).arg(claim_->folder()));
+    }
     runProject_ = project_->Clone();
     changes_ = {};
     run_ = std::make_unique<ProductionRun>(*runProject_, settings_, *display_, cancelled_,

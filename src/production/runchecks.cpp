@@ -1,5 +1,6 @@
 #include "production/runchecks.h"
 
+#include "imaging/imageio.h"
 #include "model/project.h"
 #include "model/xmltext.h"
 #include "production/discstages.h"
@@ -32,8 +33,17 @@ void addAlbumFiles(const Project &project, bool music, std::vector<FileProblem> 
             if (!cause.isEmpty())
                 problems.push_back({kind, int(i), album.Name, path, cause});
         };
-        for (const auto &photo : album.Photos)
-            check(FileProblem::Photo, photo->FileName);
+        for (const auto &photo : album.Photos) {
+            // A file that opens but holds no picture (a text file named .jpg) would pass until
+            // its album's frames are drawn, after the menu stage; its header says so now.
+            QString cause = FileReadProblem(photo->FileName);
+            QSize size;
+            QString why;
+            if (cause.isEmpty() && !ReadImageSize(photo->FileName, size, &why))
+                cause = QStringLiteral("cannot be read (%1)").arg(why);
+            if (!cause.isEmpty())
+                problems.push_back({FileProblem::Photo, int(i), album.Name, photo->FileName, cause});
+        }
         if (music)
             for (const QString &m : album.Musics)
                 check(FileProblem::Music, m);

@@ -13,10 +13,14 @@
 
 namespace vistrola::test {
 
-QMessageBox::StandardButton FakeServices::message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
-                                                  QMessageBox::StandardButtons buttons, const QString &detail)
+QMessageBox::StandardButton FakeServices::message(QWidget *parent, MsgIcon icon, const QString &caption, const QString &text,
+                                                  QMessageBox::StandardButtons buttons, const QString &detail,
+                                                  QMessageBox::StandardButton defaultButton)
 {
-    messages.push_back({icon, caption, text, detail, buttons});
+    messages.push_back({icon, caption, text, detail, buttons, defaultButton});
+    const bool question = (buttons & QMessageBox::Yes) && (buttons & QMessageBox::No);
+    if (question && realQuestions)
+        return UiServices::message(parent, icon, caption, text, buttons, detail, defaultButton);
     if (!answers.empty()) {
         const auto a = answers.front();
         answers.pop_front();
@@ -49,6 +53,11 @@ QString FakeServices::saveFileNameUnconfirmed(QWidget *, const QString &, const 
 {
     lastDialogDir = dir;
     lastFilter = filter;
+    if (!saveResults.empty()) {
+        const QString next = saveResults.front();
+        saveResults.pop_front();
+        return next;
+    }
     return saveResult;
 }
 

@@ -31,6 +31,7 @@ public:
         QString text;
         QString detail;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
     std::vector<Shown> messages;
     // Answers of question boxes, in order; Yes (or Ok) when the queue is empty.
@@ -42,6 +43,8 @@ public:
 
     QStringList openResult;
     QString saveResult;
+    // Answers of the save dialogs in turn, before saveResult is used.
+    std::deque<QString> saveResults;
     QString folderResult; // the folder dialog's answer (empty: cancelled)
     QString lastDialogDir;
     QString lastFilter;       // the filter of the last plain open dialog
@@ -53,7 +56,11 @@ public:
     bool openFails = false; // no program opens what openUrlOrTell is given
 
     QMessageBox::StandardButton message(QWidget *, MsgIcon icon, const QString &caption, const QString &text,
-                                        QMessageBox::StandardButtons buttons, const QString &detail) override;
+                                        QMessageBox::StandardButtons buttons, const QString &detail,
+                                        QMessageBox::StandardButton defaultButton) override;
+    // Yes/No questions open as the real, modal message boxes (offscreen), for tests that watch
+    // the box itself; they are still recorded.
+    bool realQuestions = false;
     QString inputBox(QWidget *, const QString &caption, const QString &prompt, const QString &proposed) override;
     std::optional<QString> inputQuery(QWidget *, const QString &caption, const QString &prompt,
                                       const QString &proposed) override;

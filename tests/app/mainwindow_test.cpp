@@ -143,6 +143,57 @@ TEST(MainWindow, ABrokenStartFileIsReportedAndKeepsWhatWasRead)
     EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
 }
 
+TEST(MainWindow, ADamagedProjectOpenedAfterAGoodOneIsShownUntitledAndSaveNeverWritesOverEither)
+{
+    QTemporaryDir dir;
+    const QString photo = writePhoto(dir.path(), QStringLiteral("a.jpg"));
+    const QString good = writeProject(dir.path(), {{QStringLiteral("A"), {photo}}, {QStringLiteral("B"), {photo}},
+                                                   {QStringLiteral("C"), {}}},
+                                      QStringLiteral("good.vsa"));
+    const QByteArray goodBytes = readFile(good);
+    // Damaged copies of the good file: a quote missing, cut short, a count beyond the albums, a
+    // number that is not one.
+    QByteArray noQuote = goodBytes;
+    noQuote.remove(noQuote.indexOf("Name=\"B\"") + 7, 1);
+    QByteArray bigCount = goodBytes;
+    bigCount.replace("AlbumCount=\"3\"", "AlbumCount=\"5\"");
+    QByteArray notANumber = goodBytes;
+    notANumber.replace("TileCount=\"", "TileCount=\"x");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"quote.vsa", noQuote},
+        {"cut.vsa", goodBytes.left(goodBytes.indexOf("<Album_1"))},
+        {"count.vsa", bigCount},
+        {"number.vsa", notANumber},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bad = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeFile(bad, c.bytes));
+        FakeServices *fake = nullptr;
+        auto w = makeWindow(fake, good);
+        ASSERT_EQ(w->project().ProjectFileName, good);
+
+        fake->openResult = {bad};
+        child<QAction>(w.get(), "actOpenProject")->trigger();
+        ASSERT_EQ(fake->messages.size(), 1u);
+        EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
+        EXPECT_TRUE(fake->messages[0].text.contains(QDir::toNativeSeparators(bad))) << fake->messages[0].text;
+        EXPECT_TRUE(fake->messages[0].text.contains(QStringLiteral("方案不完整"))) << fake->messages[0].text;
+        EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
+        EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("方案未完整载入（未命名）"));
+        EXPECT_FALSE(albumNodes(*w).isEmpty());
+
+        // Save asks for a name; cancelling it writes nothing anywhere.
+        fake->saveResult.clear();
+        child<QAction>(w.get(), "actSaveProject")->trigger();
+        EXPECT_EQ(readFile(good), goodBytes);
+        EXPECT_EQ(readFile(bad), c.bytes);
+    }
+}
+
 TEST(MainWindow, AddAlbumProposesTheNextNumberAndRefusesTakenNames)
 {
     FakeServices *fake = nullptr;

@@ -195,6 +195,46 @@ TEST(PhotoPage, PhotosWhoseNamesAProjectFileCannotHoldAreRefused)
     EXPECT_TRUE(SaveProject(w->project(), dir.filePath(QStringLiteral("p.vsa"))).ok());
 }
 
+TEST(PhotoPage, AFileThatIsNoPictureIsNotAddedAndTheUserIsTold)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 1);
+    const QString notes = dir.filePath(QStringLiteral("notes.jpg"));
+    ASSERT_TRUE(writeFile(notes, "just text"));
+    auto [fake, w] = windowWith({notes, files[0]});
+    EXPECT_EQ(fileNames(*w), QStringList{QStringLiteral("a0")});
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(fake->messages[0].text, QStringLiteral("下列文件无法作为照片读取，没有添加到相册中。"));
+    EXPECT_TRUE(fake->messages[0].detail.startsWith(notes + QStringLiteral(": "))) << fake->messages[0].detail.toStdString();
+}
+
+TEST(PhotoPage, ANewProjectLeavesThePanelEmptyAndItsDisabledCaptionBoxLooksDisabled)
+{
+    QTemporaryDir dir;
+    const QStringList files = makePhotos(dir, 2);
+    auto [fake, w] = windowWith(files);
+    child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
+    TPhoto p = w->photoModel()->row(1).photo;
+    p.PhotoDelay = 12;
+    p.PhotoText = QStringLiteral("海边");
+    w->photoModel()->setPhoto(1, p);
+    child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
+    runEventLoop(10);
+    auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
+    auto *txtMyPhotoText = child<QLineEdit>(w.get(), "txtMyPhotoText");
+    ASSERT_EQ(rseMyPhotoDelay->value(), 12);
+    ASSERT_EQ(txtMyPhotoText->text(), QStringLiteral("海边"));
+
+    fake->answers = {QMessageBox::Yes, QMessageBox::No}; // clear everything; do not save
+    w->NewProjectClick();
+    ASSERT_EQ(w->photoModel()->rowCount(), 0);
+    EXPECT_FALSE(txtMyPhotoText->isEnabled());
+    EXPECT_TRUE(txtMyPhotoText->text().isEmpty());
+    EXPECT_TRUE(rseMyPhotoDelay->text().isEmpty());
+    EXPECT_NE(txtMyPhotoText->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+}
+
 TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
 {
     QTemporaryDir dir;
@@ -548,15 +588,12 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_FALSE(chkShowEffect->isChecked());
     EXPECT_TRUE(chkShowEffect->isEnabled());
 
-    // A thumbnail loads the panel only.
+    // A thumbnail loads the panel and shows its photo in the viewer, as a row does.
     child<QToolButton>(w.get(), "btnThumbnails")->click();
     child<TThumbnailView>(w.get(), "ievMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    runEventLoop(20);
+    ASSERT_TRUE(advanceUntil([&] { return played.size() == 2; }));
     EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 10);
-    EXPECT_FALSE(ievViewer->isLoading());
-    windowClock().advance(1000);
-    EXPECT_EQ(played.size(), 1);
-    EXPECT_TRUE(ievViewer->image().isNull());
+    EXPECT_FALSE(ievViewer->image().isNull());
 }
 
 TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)

@@ -9,10 +9,12 @@
 #include "production/burn/writerlist.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -61,15 +63,18 @@ TEST(WriterList, ListsOffTheCallingThread)
     EXPECT_EQ(SpeedList(list.scan().writers[1]),
               (QStringList{QStringLiteral("Max"), QStringLiteral("16X (2,400KB/s)"), QStringLiteral("12X (1,800KB/s)"),
                            QStringLiteral("08X (1,200KB/s)"), QStringLiteral("04X (600KB/s)")}));
-    // Known now: start() answers again without listing.
+    // Known now: start() answers at once with it, then lists again.
     backend->thread = nullptr;
     list.start();
     ASSERT_TRUE(waitReady(list));
-    EXPECT_EQ(backend->thread, nullptr);
+    EXPECT_EQ(list.scan().writers.size(), 2);
+    ASSERT_TRUE(waitReady(list));
+    EXPECT_NE(backend->thread, nullptr);
 }
 
-// The default backend (cdrdao) is asked once per process; refresh() asks again.
-TEST(WriterList, DefaultListingIsKeptForTheProcess)
+// The default backend's (cdrdao's) last listing is kept for the process: a new list shows it at
+// once and asks cdrdao again in the background.
+TEST(WriterList, DefaultListingIsKeptForTheProcessAndListedAgain)
 {
     QTemporaryDir dir;
     const QString calls = dir.filePath(QStringLiteral("calls"));
@@ -85,13 +90,42 @@ TEST(WriterList, DefaultListingIsKeptForTheProcess)
         ASSERT_EQ(first.scan().writers.size(), 1);
         EXPECT_EQ(first.scan().writers[0].maxWriteSpeed, 8);
     }
+    EXPECT_EQ(readFile(calls), QByteArray("scanbus\ndrive-info\n"));
     WriterList second;
     second.start();
     ASSERT_TRUE(waitReady(second));
     EXPECT_EQ(second.scan().writers.size(), 1);
-    EXPECT_EQ(readFile(calls), QByteArray("scanbus\ndrive-info\n"));
-    second.refresh();
     ASSERT_TRUE(waitReady(second));
-    EXPECT_EQ(readFile(calls).count("scanbus"), 2);
+    EXPECT_EQ(second.scan().writers.size(), 1);
+    EXPECT_EQ(readFile(calls), QByteArray("scanbus\ndrive-info\nscanbus\ndrive-info\n"));
+    WriterList::clearCache();
+}
+
+// A cdrdao that never answers: the listing ends after its time-out, and a list that goes while
+// cdrdao hangs stops it, so nothing holds the program's exit.
+TEST(WriterList, AHungCdrdaoTimesOutAndIsStoppedWhenTheListGoes)
+{
+    QTemporaryDir dir;
+    PathGuard path(dir.path(), false);
+    path.addScript(QStringLiteral("cdrdao"), "exec /bin/sleep 60");
+    WriterList::clearCache();
+    {
+        WriterList list;
+        list.setTimeoutMs(300);
+        list.start();
+        ASSERT_TRUE(waitReady(list));
+        EXPECT_FALSE(list.scan().available);
+        EXPECT_TRUE(list.scan().error.contains(QStringLiteral("scanbus did not answer within 0.3 s")))
+            << list.scan().error.toStdString();
+    }
+    {
+        WriterList list; // the usual time-out, far longer than this test waits
+        list.start();
+        QThread::msleep(300);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    EXPECT_LT(clock.elapsed(), 10000);
     WriterList::clearCache();
 }

@@ -226,6 +226,7 @@ case "$FAKE_CDRDAO" in
 nodisc) echo "ERROR: Unit not ready, giving up." >&2; exit 1 ;;
 busy) echo "ERROR: Unable to open SCSI device $3: Device or resource busy." >&2; echo "ERROR: Cannot setup device $3." >&2; exit 1 ;;
 notblank) echo "ERROR: Inserted disk is not empty and not appendable." >&2; exit 1 ;;
+killed) kill -KILL $$ ;;
 esac
 echo "Writing lead-in and gap..." >&2
 echo "Writing track 01 (mode MODE2_RAW/MODE2_RAW )..." >&2
@@ -308,6 +309,8 @@ TEST_F(BurnWriters, CdrdaoWritesAndTellsStartFromWriteFailures)
         {"nodisc", BurnOutcome::StartFailed, BurnProblem::NoDisc, "no disc in the drive"},
         {"busy", BurnOutcome::StartFailed, BurnProblem::Busy, "is busy"},
         {"notblank", BurnOutcome::StartFailed, BurnProblem::NotBlank, "not blank"},
+        // Died after starting, without an ERROR line: this burn failed, burning is still there.
+        {"killed", BurnOutcome::StartFailed, BurnProblem::Other, "crashed"},
         {"fail", BurnOutcome::WriteFailed, BurnProblem::Other, "Write data failed."},
     };
     for (const auto &c : cases) {

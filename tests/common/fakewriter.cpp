@@ -33,6 +33,8 @@ WriterScan FakeDiscWriter::TwoWriters()
 
 WriterScan FakeDiscWriter::ListWriters()
 {
+    while (holdListing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return scan;
 }
 
@@ -46,6 +48,16 @@ BurnOutcome FakeDiscWriter::Write(const BurnRequest &request, const BurnMonitor 
     }
     if (monitor.debug)
         monitor.debug(QStringLiteral("fake writer: burn %1 on %2").arg(n).arg(request.device));
+    if (holdWrite) {
+        if (monitor.progress)
+            monitor.progress(request.bytes / 2, request.bytes);
+        writing_ = true;
+        while (holdWrite && !(monitor.cancelled && monitor.cancelled()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        writing_ = false;
+        if (monitor.cancelled && monitor.cancelled())
+            return BurnOutcome::cancelled();
+    }
     if (waitForCancel) {
         if (monitor.progress)
             monitor.progress(request.bytes / 2, request.bytes);

@@ -24,6 +24,11 @@ public:
     WriterScan scan;
     // The outcome of each Write in turn; the last one repeats; none: every burn succeeds.
     std::vector<BurnOutcome> outcomes;
+    // ListWriters waits while this is set: a listing that ends when the test says so.
+    std::atomic<bool> holdListing{false};
+    // Write reports half of the bytes written, then waits while this is set (or until the burn is
+    // cancelled), then ends as `outcomes` say.
+    std::atomic<bool> holdWrite{false};
     // Write reports half of the bytes written, then waits until the burn is cancelled.
     bool waitForCancel = false;
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -44,6 +45,13 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeTinyPicture(const QString &path)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(0x336699);
+    return image.save(path, "PNG");
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

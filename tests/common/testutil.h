@@ -16,6 +16,10 @@ QString binDir();       // the built programs
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
+// Writes a small picture (8 x 8, PNG data whatever the name says): for projects whose photos
+// only need to be readable pictures.
+bool writeTinyPicture(const QString &path);
+
 // Writes a WAV file of `ms` milliseconds of silence.
 bool writeSilentWav(const QString &path, int ms, int rate = 44100, int channels = 2);
 

@@ -115,6 +115,45 @@ TEST(EditDocument, AFileOfSeveralPicturesLoadsOneOrAllAndSaveThenAsksForAName)
     EXPECT_EQ(doc.MultiImageFileName, gifPath);
 }
 
+TEST(EditDocument, LoadingAllPicturesStaysWithinAMemoryBudget)
+{
+    QTemporaryDir dir;
+    // A tiny GIF of 300 one-pixel frames on a 20,000 x 20,000 screen: every frame would be a
+    // 1.6 GB picture of the whole screen.
+    const std::vector<std::uint32_t> palette = {0xFFFF0000u, 0xFF0000FFu};
+    const std::uint8_t one = 1;
+    const std::vector<std::uint8_t> a = WriteGif(1, 1, palette, &one);
+    const std::size_t header = 13 + 3 * palette.size();
+    QByteArray gif(reinterpret_cast<const char *>(a.data()), qsizetype(a.size() - 1));
+    const QByteArray frame(reinterpret_cast<const char *>(a.data() + header), qsizetype(a.size() - 1 - header));
+    for (int i = 1; i < 300; ++i)
+        gif += frame;
+    gif += char(0x3B);
+    gif[6] = char(0x20); // screen 20000 x 20000
+    gif[7] = char(0x4E);
+    gif[8] = char(0x20);
+    gif[9] = char(0x4E);
+    const QString gifPath = dir.filePath(QStringLiteral("huge.gif"));
+    ASSERT_TRUE(writeFile(gifPath, gif));
+    ASSERT_EQ(CountImages(gifPath), 300);
+    EditDocument doc;
+    const OpResult r = doc.load(gifPath, true);
+    ASSERT_TRUE(r.isFailed());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("1024 MB"))) << r.message.toStdString();
+    EXPECT_FALSE(doc.hasImage());
+
+    // Pages of a TIFF count together: three 8 x 6 pages do not fit into 100 pixels.
+    const QString tiff = dir.filePath(QStringLiteral("three.tif"));
+    ASSERT_TRUE(vistrola::test::writeMultiPageTiff(tiff, 3));
+    ImageReadOptions small;
+    small.maxTotalPixels = 100;
+    const ImageSequence pages = ReadAllImages(tiff, small);
+    EXPECT_FALSE(pages.ok());
+    EXPECT_TRUE(pages.images.empty());
+    small.maxTotalPixels = 144;
+    EXPECT_EQ(ReadAllImages(tiff, small).images.size(), 3u);
+}
+
 TEST(EditSave, SavingWritesByExtensionAndChoosesTheTiffCompressionByFormat)
 {
     QTemporaryDir dir;

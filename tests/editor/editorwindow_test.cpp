@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -130,10 +131,13 @@ TEST(PhotoEditor, SaveWritesInPlaceAndSaveAsFollowsItsRules)
     EXPECT_EQ(ReadImageFile(path).image, e.picture());
     EXPECT_EQ(e.window.savedFiles(), QStringList{path});
 
-    // No extension: refused, and Save still writes to the photo.
-    e.fake.saveResult = dir.filePath(QStringLiteral("noext"));
+    // No extension: refused, the dialog opens again on the typed name (cancelled here), and Save
+    // still writes to the photo.
+    e.fake.saveResults = {dir.filePath(QStringLiteral("noext")), QString()};
     e.window.SaveAsMenuClick();
     EXPECT_EQ(e.fake.texts().last(), QStringLiteral("必须指定包含文件格式的扩展名。"));
+    EXPECT_EQ(e.fake.lastDialogDir, dir.filePath(QStringLiteral("noext")));
+    EXPECT_TRUE(e.fake.saveResults.empty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("noext"))));
     EXPECT_EQ(e.window.document().SaveFileName, path);
 
@@ -202,6 +206,15 @@ TEST(PhotoEditor, AFileOfSeveralPicturesAsksWhetherToLoadThemAll)
         EXPECT_TRUE(e.window.AnimatedMenu->isEnabled());
         e.window.AnimatedMenu->trigger();
         EXPECT_TRUE(e.window.ImageScrollBox->animated());
+        // A picture pasted as new is one picture: nothing left to animate.
+        QImage clip(7, 5, QImage::Format_RGB32);
+        clip.fill(Qt::green);
+        QGuiApplication::clipboard()->setImage(clip);
+        e.window.PasteMenuClick();
+        EXPECT_EQ(e.picture(), clip);
+        EXPECT_FALSE(e.window.AnimatedMenu->isEnabled());
+        EXPECT_FALSE(e.window.AnimatedMenu->isChecked());
+        EXPECT_TRUE(e.window.document().frames().empty());
     }
 }
 
@@ -270,6 +283,34 @@ TEST(PhotoEditor, ZoomBoxStatusPanelsAndMouseModes)
 
     e.window.QuickSelectMenuClick();
     EXPECT_TRUE(e.window.btnCopySelection->isChecked());
+}
+
+TEST(PhotoEditor, APlainClickSelectsNothingAndADragSelects)
+{
+    QTemporaryDir dir;
+    Editor e;
+    e.window.resize(703, 481);
+    e.window.show();
+    ASSERT_TRUE(e.window.LoadFile(writePicture(dir.filePath(QStringLiteral("p.png")), QSize(400, 300))));
+    QWidget *viewport = e.window.ImageScrollBox->viewport();
+    const QPoint centre = viewport->rect().center();
+    int quick = 0;
+    QObject::connect(e.window.ImageScrollBox, &TImageScrollBox::quickSelected, [&quick] { ++quick; });
+    for (const bool quickMode : {false, true}) {
+        SCOPED_TRACE(quickMode ? "quick select" : "select");
+        if (quickMode)
+            e.window.QuickSelectMenuClick();
+        else
+            e.window.SelectMenuClick();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(e.window.ImageScrollBox->selection().isEmpty());
+        EXPECT_EQ(quick, 0);
+    }
+    e.window.SelectMenuClick();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(40, 30));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(40, 30));
+    EXPECT_FALSE(e.window.ImageScrollBox->selection().isEmpty());
 }
 
 TEST(PhotoEditor, PasteAsNewAsksToSaveFirstAndThenNeedsANewName)

@@ -135,6 +135,26 @@ TEST(EditGeometry, AnyAngleTurnsGrowThePictureWithBlackCorners)
     EXPECT_EQ(rp.image.colorTable(), pal.image.colorTable());
 }
 
+TEST(EditGeometry, ATurnWhosePictureNoResizeCouldMakeIsRefused)
+{
+    // 32768 x 8 turned by 45 degrees needs 23177 x 23177 pixels, above the 512 megapixels a
+    // resize may make; 30 degrees (28382 x 16391) stays below.
+    QImage img = NewIndexedImage(32768, 8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    img.fill(1);
+    const EditImage src{img, PixelFormat::Colour16};
+    EXPECT_EQ(RotatedSize(src.image.size(), 45), QSize(23177, 23177));
+    EXPECT_TRUE(RotateAngle(src, 45).isNull());
+    EditOperation op;
+    op.kind = EditOpKind::Rotate;
+    op.angle = 45;
+    EditImage out;
+    const OpResult r = ApplyOperation(op, src, out);
+    ASSERT_TRUE(r.isFailed());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("23177"))) << r.message.toStdString();
+    EXPECT_TRUE(out.isNull());
+    EXPECT_EQ(RotatedSize(src.image.size(), 30), QSize(28382, 16391));
+}
+
 TEST(EditGeometry, CropKeepsTheRectangleClipsItAndRefusesAnEmptyOne)
 {
     const EditImage src = numbered(5, 4);

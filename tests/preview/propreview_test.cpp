@@ -27,7 +27,7 @@ class RecordingServices : public UiServices {
 public:
     QStringList messages;
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, const QString &) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         messages << text;
         return QMessageBox::Ok;

@@ -242,11 +242,12 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
         EXPECT_TRUE(noPartFiles(work));
     }
     {
-        // A photo that cannot be read, then one that is gone.
+        // A photo that is no picture (named before any stage starts), then one that is gone.
         writeFile(dir.filePath(QStringLiteral("p1.jpg")), "not a JPEG at all");
         const Make m = make(args, work);
         EXPECT_EQ(m.exitCode, 1);
-        EXPECT_TRUE(m.err.contains(QStringLiteral("系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 ["))) << m.err.toStdString();
+        EXPECT_TRUE(m.err.contains(QStringLiteral("p1.jpg: cannot be read ("))) << m.err.toStdString();
+        EXPECT_FALSE(m.err.contains(QStringLiteral("M1V"))) << m.err.toStdString();
         QFile::remove(dir.filePath(QStringLiteral("p1.jpg")));
         const Make gone = make(args, work);
         EXPECT_EQ(gone.exitCode, 1);

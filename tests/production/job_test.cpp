@@ -29,7 +29,8 @@ using namespace vistrola::test;
 
 namespace {
 
-// A project of albums of small "photo" files (the colour producer only needs them to exist).
+// A project of albums of tiny pictures (the colour producer draws its own frames; the checks
+// before a run only need readable pictures).
 struct Fixture {
     QTemporaryDir dir;
     Project project;
@@ -48,7 +49,7 @@ struct Fixture {
         for (size_t i = 0; i < delays.size(); ++i) {
             auto p = std::make_unique<TPhoto>();
             p->FileName = dir.filePath(QStringLiteral("%1_%2.jpg").arg(name).arg(i));
-            writeFile(p->FileName, "PHOTO");
+            writeTinyPicture(p->FileName);
             p->PhotoDelay = delays[i];
             p->TransitionSpeed = speed;
             a->AddPhoto(std::move(p));

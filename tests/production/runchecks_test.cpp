@@ -37,10 +37,14 @@ struct Checked {
         settings.mpegFolder = dir.filePath(QStringLiteral("out/"));
         QDir().mkpath(settings.mpegFolder);
     }
-    QString file(const QString &name, const QByteArray &bytes = "PHOTO")
+    // A file of those bytes; without bytes, a tiny picture.
+    QString file(const QString &name, const QByteArray &bytes = {})
     {
         const QString path = dir.filePath(name);
-        writeFile(path, bytes);
+        if (bytes.isEmpty())
+            writeTinyPicture(path);
+        else
+            writeFile(path, bytes);
         return path;
     }
     TAlbum *album(const QString &name, const QStringList &photos, const QStringList &musics = {})
@@ -108,6 +112,15 @@ TEST(RunChecks, EveryMissingOrUnreadableFileInOneMessage)
     // info lists everything, whatever a run would use.
     c.project.DiscMenuBGImage = c.dir.filePath(QStringLiteral("no-bg.jpg"));
     EXPECT_EQ(CheckProjectFiles(c.project).size(), 6u);
+
+    // A file that opens but holds no picture is named before any stage, not after the menu.
+    Checked t;
+    const QString notes = t.file(QStringLiteral("notes.jpg"), "just text");
+    t.album(QStringLiteral("秋"), {t.file(QStringLiteral("fine.jpg")), notes});
+    const std::vector<FileProblem> text = CheckRunFiles(t.project, t.settings);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].path, notes);
+    EXPECT_TRUE(text[0].cause.startsWith(QStringLiteral("cannot be read ("))) << text[0].cause.toStdString();
 }
 
 TEST(RunChecks, OutputWorkFolderAndDiskRoom)
@@ -178,7 +191,7 @@ TEST(RunChecks, RunStopsBeforeEncodingAnything)
         p->FileName = dir.filePath(QString::fromLatin1(name));
         a->AddPhoto(std::move(p));
     }
-    writeFile(a->Photos[0]->FileName, "PHOTO");
+    writeTinyPicture(a->Photos[0]->FileName);
     const QString work = dir.filePath(QStringLiteral("work/"));
     ProductionJob job;
     job.setProject(&project);
@@ -204,7 +217,7 @@ TEST(WorkFiles, SuccessfulRunsLeaveNoWorkFilesUnlessAsked)
     TAlbum *a = project.AddAlbum(QStringLiteral("A"));
     auto p = std::make_unique<TPhoto>();
     p->FileName = dir.filePath(QStringLiteral("a.jpg"));
-    writeFile(p->FileName, "PHOTO");
+    writeTinyPicture(p->FileName);
     a->AddPhoto(std::move(p));
     const QString work = dir.filePath(QStringLiteral("work/"));
     const QString out = dir.filePath(QStringLiteral("out/"));
@@ -235,6 +248,15 @@ TEST(WorkFiles, SuccessfulRunsLeaveNoWorkFilesUnlessAsked)
     QDir().mkpath(out + ExportName(0) + QStringLiteral("/x"));
     ASSERT_TRUE(runOnce(false, out).isFailed());
     EXPECT_TRUE(QFileInfo::exists(work + MovieStreamName(0)));
+    // ... until the next run, which starts by removing what earlier runs left, also files it
+    // would not write itself (a cancelled run of a larger project's fourth album).
+    writeFile(work + MovieStreamName(3), "stale");
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    ASSERT_TRUE(runOnce(true, out).ok());
+    EXPECT_FALSE(QFileInfo::exists(work + MovieStreamName(3)));
+    EXPECT_TRUE(QFileInfo::exists(work + MovieStreamName(0)));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("notes.txt")));
 }
 
 TEST(WorkFiles, StagingFoldersOfEndedProcessesAreRemoved)

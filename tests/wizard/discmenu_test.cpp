@@ -119,6 +119,36 @@ TEST(DiscMenu, AMissingOrUnreadableBackgroundIsRefused)
     EXPECT_NE(colour, before);
 }
 
+TEST(DiscMenu, EnterAppliesThePictureAndCancelPutsItBackWithoutTouchingAnUnofferedCount)
+{
+    auto project = sampleProject(3, 1, 1);
+    const QString opened = samplePath("spring_1.jpg");
+    const QString typed = samplePath("summer_1.jpg");
+    project->DiscMenuBGImage = opened;
+    project->DiscMenuPageIcons = 3; // not one of 2, 4, 6
+    FakeServices fake;
+    TfrmDiscMenu dialog(*project, fake);
+    dialog.show();
+    ASSERT_TRUE(waitForPreview(dialog));
+    EXPECT_EQ(project->DiscMenuPageIcons, 3);
+    const QImage first = dialog.preview();
+
+    auto *edit = child<QLineEdit>(&dialog, "txtDiscMenuBGImage");
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(waitForPreview(dialog));
+    EXPECT_TRUE(dialog.isVisible()) << "Enter is not OK";
+    EXPECT_EQ(project->DiscMenuBGImage, typed);
+    EXPECT_NE(dialog.preview(), first);
+
+    child<QPushButton>(&dialog, "btnCancel")->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+    EXPECT_EQ(project->DiscMenuBGImage, opened);
+    EXPECT_EQ(project->DiscMenuPageIcons, 3);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 TEST(DiscMenu, TheMainWindowStoresNoMenuAfterEitherButtonAndTheFileKeepsIt)
 {
     QTemporaryDir dir;

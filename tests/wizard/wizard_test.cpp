@@ -8,6 +8,7 @@
 #include "model/settings.h"
 #include "production/ui/advancedoptions.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vistrola;
 using namespace vistrola::test;
@@ -59,6 +62,69 @@ TEST(Wizard, WritersChooseTheOperationAndFillTheBurnerPage)
     EXPECT_EQ(s.writeMethod, WriteMethod::wmSAO);
     EXPECT_TRUE(s.testOnly);
     EXPECT_EQ(s.cdLabel, QStringLiteral("Photo_CD"));
+}
+
+TEST(Wizard, ALateWriterListingChoosesBurningOnlyWhilePageOneIsUntouched)
+{
+    auto project = sampleProject(1, 1, 1);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("disc.bin"));
+    const struct {
+        const char *touch;
+        std::function<void(WizardFixture &)> act;
+        const char *checked; // the operation button checked once the listing ended
+    } cases[] = {
+        {"nothing", [](WizardFixture &) {}, "rdbBurnCurProject"},
+        {"typed", [](WizardFixture &f) { QTest::keyClicks(f.control<QLineEdit>("txtOutputFile"), QStringLiteral("disc")); },
+         "rdbTransferCurProject"},
+        {"browsed",
+         [&](WizardFixture &f) {
+             f.fake().saveResult = image;
+             f.control<QAction>("actOutputFile")->trigger();
+         },
+         "rdbTransferCurProject"},
+        {"next page",
+         [&](WizardFixture &f) {
+             f.control<QLineEdit>("txtOutputFile")->setText(image);
+             f.click("btnMake");
+             ASSERT_EQ(f.window().pageIndex(), 1);
+         },
+         "rdbTransferCurProject"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.touch);
+        WizardFixture f(*project, FakeDiscWriter::TwoWriters(), true);
+        ASSERT_FALSE(f.window().writersListed());
+        EXPECT_TRUE(f.control<QRadioButton>("rdbTransferCurProject")->isChecked());
+        c.act(f);
+        f.writer().holdListing = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.window().writersListed(); }, 10000));
+        EXPECT_TRUE(f.window().BurnerAvailable());
+        EXPECT_TRUE(f.control<QRadioButton>(c.checked)->isChecked());
+    }
+}
+
+TEST(Wizard, PageOneNamesAreKeptForTheProjectWhileTheProgramRuns)
+{
+    auto project = sampleProject(1, 1, 1);
+    project->ProjectFileName = QStringLiteral("/tmp/trip.vsa");
+    {
+        WizardFixture f(*project);
+        f.keepNames = true;
+        f.click("rdbTransferCurProject");
+        QTest::keyClicks(f.control<QLineEdit>("txtOutputFile"), QStringLiteral("/tmp/trip.bin"));
+        f.control<QLineEdit>("txtMPEGDirectory")->setText(QStringLiteral("/tmp/mpeg"));
+    }
+    {
+        WizardFixture again(*project);
+        again.keepNames = true;
+        EXPECT_EQ(again.control<QLineEdit>("txtOutputFile")->text(), QStringLiteral("/tmp/trip.bin"));
+        EXPECT_EQ(again.control<QLineEdit>("txtMPEGDirectory")->text(), QStringLiteral("/tmp/mpeg"));
+    }
+    auto other = sampleProject(1, 1, 1);
+    other->ProjectFileName = QStringLiteral("/tmp/other.vsa");
+    WizardFixture third(*other);
+    EXPECT_TRUE(third.control<QLineEdit>("txtOutputFile")->text().isEmpty());
 }
 
 TEST(Wizard, WithoutAWriterOnlyTheConvertOperationsRemain)

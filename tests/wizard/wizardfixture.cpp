@@ -38,9 +38,11 @@ std::unique_ptr<Project> sampleProject(int albums, int photos, int delay, bool m
     return project;
 }
 
-WizardFixture::WizardFixture(Project &project, WriterScan scan) : writer_(std::make_shared<FakeDiscWriter>())
+WizardFixture::WizardFixture(Project &project, WriterScan scan, bool lateListing)
+    : writer_(std::make_shared<FakeDiscWriter>())
 {
     writer_->scan = std::move(scan);
+    writer_->holdListing = lateListing;
     ProMakeOptions options;
     options.writerBackend = writer_;
     options.writers = FakeDiscWriter::factory(writer_);
@@ -49,15 +51,21 @@ WizardFixture::WizardFixture(Project &project, WriterScan scan) : writer_(std::m
     QObject::connect(window_.get(), &TfrmProMake::runEnded, [this](const OpResult &r) { ended_ = r; });
     QObject::connect(control<QProgressBar>("prbTotal"), &QProgressBar::valueChanged, [this](int v) { totals.push_back(v); });
     window_->show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window_->writersListed(); }, 10000));
+    if (!lateListing)
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window_->writersListed(); }, 10000));
 }
 
 WizardFixture::~WizardFixture()
 {
+    writer_->holdListing = false;
+    writer_->holdWrite = false;
     if (window_->isRunning()) {
         window_->job().requestCancel();
         waitFor([this] { return !window_->job().isRunning(); }, 60000);
     }
+    window_.reset();
+    if (!keepNames)
+        TfrmProMake::ForgetNames();
 }
 
 void WizardFixture::click(const char *name)

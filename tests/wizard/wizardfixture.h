@@ -26,7 +26,9 @@ std::unique_ptr<Project> sampleProject(int albums, int photos, int delay, bool m
 // A wizard on its own: the fake writer lists its drives and burns, the work folder is private.
 class WizardFixture {
 public:
-    explicit WizardFixture(Project &project, WriterScan scan = FakeDiscWriter::TwoWriters());
+    // With `lateListing` the writer listing waits until the test clears writer().holdListing,
+    // and the fixture does not wait for it.
+    explicit WizardFixture(Project &project, WriterScan scan = FakeDiscWriter::TwoWriters(), bool lateListing = false);
     ~WizardFixture();
 
     TfrmProMake &window() { return *window_; }
@@ -43,6 +45,9 @@ public:
     void walkToLastPage();
     // Clicks "开始" and waits until the run ended and its messages were shown.
     OpResult runToEnd();
+    // The names page 1 held stay remembered for the next wizard (else they are forgotten, so no
+    // test sees another's).
+    bool keepNames = false;
     // Every position the total bar showed during the last run, in order.
     std::vector<int> totals;
 

@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,10 @@ TEST(WizardRun, CancelStopsCleanlyAndTheNextRunStartsAfresh)
     EXPECT_TRUE(f.window().isVisible());
     EXPECT_EQ(f.fake().texts(), QStringList(2, QStringLiteral("你确认想要取消当前的刻录操作吗？")));
     EXPECT_EQ(f.control<QLabel>("lblStatus")->text(), QStringLiteral("空闲"));
+    // The step that was going on and the time left show the run stopped.
+    EXPECT_EQ(f.control<QLabel>("txtRemainingTime")->text(), QStringLiteral("已取消"));
+    for (const char *step : {"imgStep1", "imgStep2", "imgStep3", "imgStep4"})
+        EXPECT_NE(stepIcon(f, step), int(StepIcon::Sign)) << step;
     EXPECT_EQ(total->value(), 0);
     EXPECT_EQ(f.control<QProgressBar>("prbCurrent")->value(), 0);
     EXPECT_EQ(f.makeText(), QStringLiteral("开始"));
@@ -194,6 +200,58 @@ TEST(WizardRun, CancelStopsCleanlyAndTheNextRunStartsAfresh)
     EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("album_1.mpg"))));
     EXPECT_EQ(f.totals.front() > 0, true);
     EXPECT_EQ(f.totals[f.totals.size() - 2], 1000);
+}
+
+TEST(WizardRun, TheCancelQuestionWarnsWhileTheDiscIsWrittenAndClosesWhenTheRunEnds)
+{
+    VISTROLA_REQUIRE_TOOLS(QStringLiteral("mpeg2enc"), QStringLiteral("mplex"), QStringLiteral("vcdxbuild"),
+                           QStringLiteral("cdrdao"));
+    auto project = sampleProject(1, 1, 1);
+    WizardFixture f(*project);
+    ASSERT_TRUE(f.control<QRadioButton>("rdbBurnCurProject")->isChecked());
+    f.writer().holdWrite = true;
+    f.walkToLastPage();
+    f.fake().realQuestions = true;
+
+    // While the fake writer writes: the cancel button opens the real question; with it open the
+    // writer finishes, and the run's end closes the question unanswered.
+    bool clicked = false, released = false;
+    QString asked;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!clicked && f.writer().writing()) {
+            clicked = true;
+            QTimer::singleShot(0, [&] { f.click("btnMake"); });
+            return;
+        }
+        if (!clicked || released)
+            return;
+        for (QMessageBox *box : f.window().findChildren<QMessageBox *>()) {
+            if (!box->isVisible())
+                continue;
+            asked = box->text();
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            released = true;
+            f.writer().holdWrite = false;
+        }
+    });
+    poll.start();
+    const OpResult r = f.runToEnd();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return released; }, 10000));
+    QCoreApplication::processEvents();
+    poll.stop();
+    EXPECT_TRUE(r.ok()) << r.message.toStdString() << "\n" << f.log().toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("无法使用"))) << asked.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QMessageBox *box : f.window().findChildren<QMessageBox *>())
+            if (box->isVisible())
+                return false;
+        return true;
+    }, 5000));
+    EXPECT_TRUE(f.fake().texts().contains(QStringLiteral("恭喜! 你的照片 VCD 已经顺利创建。")));
+    EXPECT_EQ(f.writer().requests().size(), 1u);
+    EXPECT_EQ(f.makeText(), QStringLiteral("开始"));
 }
 
 TEST(WizardRun, AFailingRunShowsItsMessageAndLeavesTheWindowUsable)

@@ -104,7 +104,9 @@ BurnStages::Attempt BurnStages::BurnOnce(ProductionRun &run, const QString &cueF
     monitor.debug = log;
     monitor.cancelled = [&run] { return run.Cancelled(); };
     std::unique_ptr<DiscWriter> writer = writers_(request.device);
+    discWriting_ = !request.testWrite;
     const BurnOutcome outcome = writer->Write(request, monitor);
+    discWriting_ = false;
 
     switch (outcome.kind) {
     case BurnOutcome::Done:

@@ -31,6 +31,9 @@ public:
 
     bool Burn(ProductionRun &run) override;
     void ClockTick(const ClockSnapshot &clock, RunDisplay &display) override;
+    // True while the writer is writing a real disc (not a test write): stopping now leaves the
+    // disc unusable. Safe to read from any thread.
+    bool discWriting() const { return discWriting_; }
 
 private:
     enum class Attempt { Done, Retry, Stopped };
@@ -41,6 +44,7 @@ private:
     // no burn is running.
     std::atomic<std::int64_t> written_{0};
     std::atomic<std::int64_t> toWrite_{0};
+    std::atomic<bool> discWriting_{false};
 };
 
 } // namespace vistrola

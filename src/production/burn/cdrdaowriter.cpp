@@ -4,6 +4,7 @@
 #include "production/burn/cdrdaooutput.h"
 #include "production/burn/speedlist.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,6 +55,12 @@ QString CdrdaoWriter::ProblemText(BurnProblem problem, const QString &device, co
     return cdrdaoError.isEmpty() ? text : text + QStringLiteral(" (cdrdao: ") + cdrdaoError + QLatin1Char(')');
 }
 
+void CdrdaoWriter::setListLimits(int timeoutMs, std::function<bool()> cancelled)
+{
+    listTimeoutMs_ = timeoutMs;
+    listCancelled_ = std::move(cancelled);
+}
+
 WriterScan CdrdaoWriter::ListWriters()
 {
     WriterScan scan;
@@ -61,9 +68,29 @@ WriterScan CdrdaoWriter::ListWriters()
         scan.error = QStringLiteral("cdrdao was not found on the PATH; install cdrdao");
         return scan;
     }
-    scan.available = true;
-    const BurnToolRun bus = RunBurnTool(kCdrdao, kCdrdao, {QStringLiteral("scanbus")});
+    // One call of cdrdao, stopped when it takes too long or the listing is no longer wanted.
+    bool timedOut = false;
+    const auto call = [&](const QStringList &args) {
+        QElapsedTimer clock;
+        clock.start();
+        timedOut = false;
+        return RunBurnTool(kCdrdao, kCdrdao, args, {}, {}, [&] {
+            if (listCancelled_ && listCancelled_())
+                return true;
+            timedOut = clock.elapsed() > listTimeoutMs_;
+            return timedOut;
+        });
+    };
+    const auto late = [this](const QString &what) {
+        return QStringLiteral("cdrdao %1 did not answer within %2 s").arg(what).arg(listTimeoutMs_ / 1000.0);
+    };
+    const BurnToolRun bus = call({QStringLiteral("scanbus")});
     scan.log << bus.lines;
+    if (bus.result.isCancelled()) {
+        scan.error = timedOut ? late(QStringLiteral("scanbus")) : QStringLiteral("the listing of the drives was stopped");
+        return scan;
+    }
+    scan.available = true;
     const QList<ScannedDrive> drives = ParseScanbus(bus.lines);
     if (drives.isEmpty()) {
         const QString error = FirstToolError(bus.lines);
@@ -79,8 +106,14 @@ WriterScan CdrdaoWriter::ListWriters()
         w.vendor = drive.vendor;
         w.model = drive.model;
         w.revision = drive.revision;
-        const BurnToolRun info = RunBurnTool(kCdrdao, kCdrdao, {QStringLiteral("drive-info"), QStringLiteral("--device"), drive.device});
+        BurnToolRun info = call({QStringLiteral("drive-info"), QStringLiteral("--device"), drive.device});
         scan.log << info.lines;
+        if (info.result.isCancelled() && !timedOut) {
+            scan.error = QStringLiteral("the listing of the drives was stopped");
+            return scan;
+        }
+        if (timedOut)
+            info.result.reason = late(QStringLiteral("drive-info"));
         const DriveInfoReport report = ParseDriveInfo(info.lines);
         if (!report.found) {
             // A drive that cannot tell its speeds now (busy, or not ready) is still offered; the
@@ -176,7 +209,9 @@ BurnOutcome CdrdaoWriter::Write(const BurnRequest &request, const BurnMonitor &m
         }
     }
     const QString error = errors.isEmpty() ? run.result.reason : errors.first();
-    if (run.result.exitCode < 0 && errors.isEmpty() && !began)
+    // Only a cdrdao that could not be started at all means burning is unavailable; one that died
+    // after starting (a signal, no ERROR line) failed this burn and may be tried again.
+    if (!run.result.started)
         return BurnOutcome::startFailed(BurnProblem::NoTool, run.result.reason);
     const QString text = ProblemText(problem, request.device, error);
     if (!began)

@@ -29,7 +29,9 @@ WriterList::WriterList(std::shared_ptr<DiscWriter> backend, QObject *parent) : Q
 
 WriterList::~WriterList()
 {
-    // The listing holds its own backend; it ends on its own, its result is dropped.
+    // The listing holds its own backend and ends on its own (cdrdao is stopped at once); its
+    // result is dropped.
+    stop_->store(true);
     watcher_.disconnect(this);
 }
 
@@ -41,21 +43,15 @@ void WriterList::clearCache()
 
 void WriterList::start()
 {
-    if (watcher_.isRunning())
-        return;
-    if (ready_) {
-        QTimer::singleShot(0, this, [this] { emit ready(scan_); });
-        return;
-    }
-    if (!backend_) {
+    if (!ready_ && !backend_) {
         std::lock_guard<std::mutex> lock(cacheMutex);
         if (cache()) {
             scan_ = *cache();
             ready_ = true;
-            QTimer::singleShot(0, this, [this] { emit ready(scan_); });
-            return;
         }
     }
+    if (ready_)
+        QTimer::singleShot(0, this, [this] { emit ready(scan_); });
     refresh();
 }
 
@@ -63,11 +59,17 @@ void WriterList::refresh()
 {
     if (watcher_.isRunning())
         return;
-    std::shared_ptr<DiscWriter> backend = backend_ ? backend_ : std::make_shared<CdrdaoWriter>();
+    std::shared_ptr<DiscWriter> backend = backend_;
+    if (!backend) {
+        auto cdrdao = std::make_shared<CdrdaoWriter>();
+        cdrdao->setListLimits(timeoutMs_, [stop = stop_] { return stop->load(); });
+        backend = cdrdao;
+    }
     const bool cached = !backend_;
     watcher_.setFuture(QtConcurrent::run([backend, cached] {
         WriterScan scan = backend->ListWriters();
-        if (cached) {
+        // A listing that was stopped or timed out on the bus keeps the last good one in the cache.
+        if (cached && (scan.available || !scan.writers.isEmpty())) {
             std::lock_guard<std::mutex> lock(cacheMutex);
             cache() = scan;
         }

@@ -1,13 +1,16 @@
 #pragma once
 // The CD writers for a window, listed off the user-interface thread (cdrdao takes a moment per
-// drive). The first listing of the default backend is kept for the life of the process, so the
-// burner settings fill at once when the wizard opens again; refresh() looks for drives again.
+// drive). The last listing of the default backend is kept for the life of the process, so the
+// burner settings fill at once when the wizard opens again, while start() looks for drives again
+// in the background (a drive plugged in meanwhile). The default backend's cdrdao calls end after a
+// time-out, and when the list goes (the window closed, the program ends) its listing is stopped.
 
 #include "production/burn/discwriter.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 namespace vistrola {
@@ -19,7 +22,8 @@ public:
     explicit WriterList(std::shared_ptr<DiscWriter> backend = {}, QObject *parent = nullptr);
     ~WriterList() override;
 
-    // Starts a listing unless one is known or running; ready() follows, also for a known one.
+    // Reports the known listing at once (ready()), and lists again unless a listing is running;
+    // ready() follows again when it ends.
     void start();
     // Lists again, even when a listing is known.
     void refresh();
@@ -30,6 +34,8 @@ public:
 
     // Forgets the process-wide listing (tests).
     static void clearCache();
+    // How long one cdrdao call of the default backend may take (default 30 s).
+    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
 signals:
     void ready(const vistrola::WriterScan &scan);
@@ -38,6 +44,9 @@ private:
     void listed();
 
     std::shared_ptr<DiscWriter> backend_;
+    // Set when the list goes: a default listing still running stops.
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    int timeoutMs_ = 30000;
     QFutureWatcher<WriterScan> watcher_;
     WriterScan scan_;
     bool ready_ = false;

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +46,7 @@ TColorBox *colorBox(QWidget *parent, const char *name, TColor color)
 } // namespace
 
 TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *parent)
-    : QDialog(parent), project_(project), services_(services)
+    : QDialog(parent), project_(project), services_(services), openedBGImage_(project.DiscMenuBGImage)
 {
     setObjectName(QStringLiteral("frmDiscMenu"));
     setWindowTitle(QStringLiteral("光盘菜单设计器"));
@@ -145,7 +146,6 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     for (TColorBox *c : {ccbDiscMenuBGColor, ccbDiscMenuTextColor, ccbDiscMenuFrameColor})
         connect(c, &TColorBox::colorChanged, this, &TfrmDiscMenu::settingChanged);
     connect(browse, &QAction::triggered, this, &TfrmDiscMenu::browseBGImage);
-    connect(txtDiscMenuBGImage, &QLineEdit::returnPressed, this, &TfrmDiscMenu::RefreshMenuDialog);
     connect(&watcher_, &QFutureWatcher<Rendered>::finished, this, &TfrmDiscMenu::previewRendered);
 
     RefreshMenuDialog();
@@ -155,6 +155,22 @@ TfrmDiscMenu::~TfrmDiscMenu()
 {
     // A drawing still running works on its own copy of the project; its result is dropped.
     watcher_.disconnect(this);
+}
+
+void TfrmDiscMenu::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == txtDiscMenuBGImage) {
+        RefreshMenuDialog();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmDiscMenu::reject()
+{
+    project_.DiscMenuBGImage = openedBGImage_;
+    QDialog::reject();
 }
 
 bool TfrmDiscMenu::noMenuChecked() const
@@ -181,7 +197,10 @@ void TfrmDiscMenu::RefreshMenuDialog()
     project_.DiscMenuFrameColor = ccbDiscMenuFrameColor->color();
     project_.DiscMenuTextColor = ccbDiscMenuTextColor->color();
     project_.DiscMenuBGImage = image;
-    project_.DiscMenuPageIcons = cmbDiscMenuPageIcons->currentData().toInt();
+    // A count the box does not offer (from a file made elsewhere) stays as stored until one is
+    // chosen; the menu draws it as 4.
+    if (cmbDiscMenuPageIcons->currentIndex() >= 0)
+        project_.DiscMenuPageIcons = cmbDiscMenuPageIcons->currentData().toInt();
 
     const int pages = MenuPageCount(project_);
     btnPrevious->setEnabled(page_ >= 2);

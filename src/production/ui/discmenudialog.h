@@ -2,14 +2,15 @@
 // The disc-menu designer "光盘菜单设计器": the menu's look (albums per page, background picture or
 // colour, frame and text colours) with a 352 x 240 preview of one page, and the switch that
 // makes a disc without a menu. Every refresh writes the settings straight into the project, so
-// Cancel keeps what was applied; the caller takes NoDiscMenu from noMenuChecked() after either
-// button. The preview is drawn off the user-interface thread from a copy of the project.
+// Cancel keeps the colours and count applied, but puts back the background picture; the caller
+// takes NoDiscMenu from noMenuChecked() after either button. The preview is drawn off the user-interface thread from a copy of the project.
 
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QImage>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,13 @@ public:
     // The preview as last drawn.
     QImage preview() const { return preview_; }
 
+protected:
+    // Enter in the background picture box applies it (refreshes the preview); it does not close
+    // the dialog.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Cancel puts the background picture back as it was when the dialog opened.
+    void reject() override;
+
 signals:
     // A preview drawing ended: shown, or refused with the error message.
     void previewShown(bool ok);
@@ -58,6 +66,8 @@ private:
 
     Project &project_;
     UiServices &services_;
+    // The background picture when the dialog opened (Cancel restores it).
+    QString openedBGImage_;
     int page_ = 1;
     QFutureWatcher<Rendered> watcher_;
     // A refresh came while a drawing ran: draw again once it ends.

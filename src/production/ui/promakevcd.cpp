@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,11 +38,23 @@ const QString kNextText = QStringLiteral("下一步 >>");
 const QString kForwardText = QStringLiteral("前进 >>");
 const QString kStartText = QStringLiteral("开始");
 const QString kCancelText = QStringLiteral("取消");
+const QString kCancelQuestion = QStringLiteral("你确认想要取消当前的刻录操作吗？");
+const QString kCancelWritingQuestion = QStringLiteral(
+    "光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？");
+const QString kCancelledText = QStringLiteral("已取消");
 constexpr int kLastPage = 3;
 
 bool burns(Operation op)
 {
     return op == Operation::BurnCurrentProject || op == Operation::BurnExistingFile;
+}
+
+// Page 1's three names as last left for each project (by its file; untitled projects share one
+// entry), so the wizard opened again offers them while the program runs.
+QHash<QString, QStringList> &rememberedNames()
+{
+    static QHash<QString, QStringList> names;
+    return names;
 }
 
 // A name as typed, made absolute: relative names count from the home folder (a desktop
@@ -60,12 +74,20 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
     buildWindow();
 
     job_.setProject(&project_);
-    job_.setStages(std::make_shared<BurnStages>(options_.writers));
+    burnStages_ = std::make_shared<BurnStages>(options_.writers);
+    job_.setStages(burnStages_);
     if (!options_.workFolder.isEmpty())
         job_.setWorkFolder(options_.workFolder);
     for (const QString &line : job_.logLines())
         appendLog(line);
     connectJob();
+
+    const QStringList names = rememberedNames().value(project_.ProjectFileName);
+    if (names.size() == 3) {
+        operationPage_->txtOutputFile->setText(names[0]);
+        operationPage_->txtMPEGDirectory->setText(names[1]);
+        operationPage_->txtExistingFile->setText(names[2]);
+    }
 
     // Until the writers are known the burning operations wait; converting can start at once.
     operationPage_->setOperation(Operation::TransferCurrentProject);
@@ -78,6 +100,9 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
 
 TfrmProMake::~TfrmProMake()
 {
+    rememberedNames().insert(project_.ProjectFileName, {operationPage_->txtOutputFile->text(),
+                                                        operationPage_->txtMPEGDirectory->text(),
+                                                        operationPage_->txtExistingFile->text()});
     // A run still going (the window is torn down by the program's end) stops before the job goes.
     job_.requestCancel();
 }
@@ -166,6 +191,12 @@ void TfrmProMake::buildWindow()
     connect(btnReportBug, &QPushButton::clicked, this, &TfrmProMake::btnReportBugClick);
     connect(btnShowLog, &QPushButton::toggled, memLog, &QWidget::setVisible);
     connect(operationPage_, &TOperationPage::operationClicked, this, &TfrmProMake::rdbBurnCurProjectClick);
+    // Typing or browsing a name is choosing the operation it belongs to: a writer listing ending
+    // later must not switch a user who is naming an image file over to burning.
+    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile})
+        connect(edit, &QLineEdit::textEdited, this, [this] { operationChosen_ = true; });
+    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile})
+        connect(browse, &QAction::triggered, this, [this] { operationChosen_ = true; });
     connect(operationPage_->actOutputFile, &QAction::triggered, this, &TfrmProMake::browseOutputFile);
     connect(operationPage_->actMPEGDirectory, &QAction::triggered, this, &TfrmProMake::browseMPEGDirectory);
     connect(operationPage_->actExistingFile, &QAction::triggered, this, &TfrmProMake::browseExistingFile);
@@ -194,6 +225,11 @@ void TfrmProMake::connectJob()
         p->showStep(i, job_.stepView(i));
 }
 
+void TfrmProMake::ForgetNames()
+{
+    rememberedNames().clear();
+}
+
 int TfrmProMake::pageIndex() const
 {
     return pclMake->currentIndex();
@@ -201,6 +237,9 @@ int TfrmProMake::pageIndex() const
 
 void TfrmProMake::showPage(int index)
 {
+    // Leaving page 1 confirms the operation shown there.
+    if (index != 0)
+        operationChosen_ = true;
     pclMake->setCurrentIndex(std::clamp(index, 0, kLastPage));
 }
 
@@ -225,13 +264,18 @@ void TfrmProMake::writersFound(const WriterScan &scan)
             appendLog(QStringLiteral("CDBurn Debug:") + w.displayName() + QStringLiteral(": ") + w.note);
     }
     burnerAvailable_ = !writers_.isEmpty();
+    // A listing may come twice (the known one at once, then a fresh one): the writer chosen and
+    // the label stay when the writer is still there.
     QComboBox *cmb = burnerPage_->cmbCDWriter;
+    const QString chosen = cmb->currentData().toString();
     cmb->clear();
     for (const WriterInfo &w : writers_)
         cmb->addItem(w.displayName(), w.device);
     if (burnerAvailable_) {
-        cmb->setCurrentIndex(0);
-        burnerPage_->txtCDLabel->setText(QStringLiteral("Photo_CD"));
+        const int again = chosen.isEmpty() ? -1 : cmb->findData(chosen);
+        cmb->setCurrentIndex(std::max(again, 0));
+        if (burnerPage_->txtCDLabel->text().isEmpty())
+            burnerPage_->txtCDLabel->setText(QStringLiteral("Photo_CD"));
         cmbCDWriterChange();
     }
     if (!operationChosen_ && !job_.isRunning())
@@ -239,7 +283,10 @@ void TfrmProMake::writersFound(const WriterScan &scan)
     UpdateControls();
     if (!scan.available) {
         appendLog(QStringLiteral("ERROR:") + scan.error);
-        services_.message(this, MsgIcon::Information, kAppTitle, kBurnerUnavailable, QMessageBox::Ok, scan.error);
+        // Once per window, however often the drives are listed.
+        if (!unavailableTold_)
+            services_.message(this, MsgIcon::Information, kAppTitle, kBurnerUnavailable, QMessageBox::Ok, scan.error);
+        unavailableTold_ = true;
     }
 }
 
@@ -359,8 +406,30 @@ void TfrmProMake::btnCloseClick()
 
 void TfrmProMake::askCancel()
 {
-    if (services_.askYesNo(this, QStringLiteral("你确认想要取消当前的刻录操作吗？")))
+    if (askingCancel_)
+        return;
+    // Once cdrdao writes a real disc, stopping it spoils the disc: the question says so and
+    // defaults to going on.
+    const bool writing = burnStages_ && burnStages_->discWriting();
+    askingCancel_ = true;
+    const QMessageBox::StandardButton answer =
+        writing ? services_.message(this, MsgIcon::Warning, kAppTitle, kCancelWritingQuestion,
+                                    QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No)
+                : services_.message(this, MsgIcon::Question, kAppTitle, kCancelQuestion, QMessageBox::Yes | QMessageBox::No);
+    askingCancel_ = false;
+    // A run that ended while the question was open has nothing left to cancel.
+    if (answer == QMessageBox::Yes && job_.isRunning())
         job_.requestCancel();
+}
+
+void TfrmProMake::closeCancelQuestion()
+{
+    if (!askingCancel_)
+        return;
+    for (QMessageBox *box : findChildren<QMessageBox *>()) {
+        if (box->isVisible() && (box->text() == kCancelQuestion || box->text() == kCancelWritingQuestion))
+            box->done(QMessageBox::No);
+    }
 }
 
 void TfrmProMake::reject()
@@ -476,6 +545,20 @@ void TfrmProMake::runFinished(const OpResult &result)
 {
     // The run worked on a copy of the project; what it changed there is the user's now.
     job_.projectChanges().applyTo(project_);
+    // The question whether to cancel means nothing once the run has ended.
+    closeCancelQuestion();
+    if (result.isCancelled()) {
+        // The step that was going on stopped; the time left is no estimate any more.
+        for (int i = 0; i < kStepCount; ++i) {
+            StepView view = job_.stepView(i);
+            if (view.icon == StepIcon::Sign) {
+                view.icon = StepIcon::None;
+                view.bold = false;
+                progressPage_->showStep(i, view);
+            }
+        }
+        progressPage_->txtRemainingTime->setText(kCancelledText);
+    }
     // StopRun: the job already put the status, bars and steps back.
     btnMake->setEnabled(true);
     btnMake->setText(kStartText);

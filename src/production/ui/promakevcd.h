@@ -21,6 +21,7 @@ class QStackedWidget;
 
 namespace vistrola {
 
+class BurnStages;
 class TBurnerPage;
 class TOperationPage;
 class TOutputPage;
@@ -68,6 +69,9 @@ public:
     ProductionSettings runSettings() const;
     ProductionJob &job() { return job_; }
 
+    // Forgets the page 1 names kept for each project (tests).
+    static void ForgetNames();
+
     // Addresses the window opens. Each is a setting of the settings store; the TV-standards page
     // has a public default, the support address none.
     static QString TvStandardsUrl();
@@ -90,6 +94,8 @@ private:
     bool checkOperationPage();
     void StartRun();
     void askCancel();
+    // Closes the cancel question when it is open (the run ended meanwhile).
+    void closeCancelQuestion();
     void runFinished(const OpResult &result);
     void writersFound(const WriterScan &scan);
     void cmbCDWriterChange();
@@ -108,8 +114,14 @@ private:
     QList<WriterInfo> writers_;
     bool burnerAvailable_ = false;
     bool writersListed_ = false;
-    // The user picked an operation himself: the writer listing no longer changes it.
+    // The user picked an operation himself (a button, a name typed or browsed, another page): the
+    // writer listing no longer changes it.
     bool operationChosen_ = false;
+    // The cancel question is open.
+    bool askingCancel_ = false;
+    // The message that burning is unavailable was shown.
+    bool unavailableTold_ = false;
+    std::shared_ptr<BurnStages> burnStages_;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
     QString imageFile_, mpegFolder_, existingImage_;
