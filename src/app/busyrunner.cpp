@@ -1,11 +1,26 @@
 #include "app/busyrunner.h"
 
-#include <QEventLoop>
 #include <QFutureWatcher>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace vistrola {
+
+BusyRunner::BusyRunner(BusyDisplay &display, QObject *parent)
+    : QObject(parent), display_(display), watcher_(new QFutureWatcher<void>(this))
+{
+    timer_.setInterval(40);
+    connect(&timer_, &QTimer::timeout, this, &BusyRunner::tick);
+    connect(watcher_, &QFutureWatcher<void>::finished, this, &BusyRunner::finished);
+}
+
+BusyRunner::~BusyRunner()
+{
+    // The work holds the window's data until it ends: it is told to stop and waited for.
+    if (running_) {
+        progress_->cancel();
+        watcher_->waitForFinished();
+    }
+}
 
 void BusyRunner::cancel()
 {
@@ -13,36 +28,40 @@ void BusyRunner::cancel()
         progress_->cancel();
 }
 
-void BusyRunner::run(const std::function<void(ThreadedProgress &)> &work, const std::function<void()> &onTick)
+bool BusyRunner::start(std::function<void(ThreadedProgress &)> work, std::function<void()> onTick, std::function<void()> done)
 {
-    ThreadedProgress progress;
-    progress_ = &progress;
+    if (running_)
+        return false;
     running_ = true;
-    display_.busyBegin(progress);
+    progress_ = std::make_shared<ThreadedProgress>();
+    onTick_ = std::move(onTick);
+    done_ = std::move(done);
+    display_.busyBegin(*progress_);
+    watcher_->setFuture(QtConcurrent::run([work = std::move(work), progress = progress_] { work(*progress); }));
+    timer_.start();
+    return true;
+}
 
-    QEventLoop loop;
-    QFutureWatcher<void> watcher;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    QTimer tick;
-    tick.setInterval(40);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (onTick)
-            onTick();
-        display_.busyUpdate(progress);
-    });
-    watcher.setFuture(QtConcurrent::run([&work, &progress] { work(progress); }));
-    tick.start();
-    if (!watcher.isFinished())
-        loop.exec();
-    watcher.waitForFinished();
-    tick.stop();
-    if (onTick)
-        onTick();
-    display_.busyUpdate(progress);
+void BusyRunner::tick()
+{
+    if (onTick_)
+        onTick_();
+    display_.busyUpdate(*progress_);
+}
 
+void BusyRunner::finished()
+{
+    timer_.stop();
+    tick();
     display_.busyEnd();
     running_ = false;
-    progress_ = nullptr;
+    progress_.reset();
+    onTick_ = nullptr;
+    // Taken out first: `done` may start the next work.
+    const std::function<void()> done = std::move(done_);
+    done_ = nullptr;
+    if (done)
+        done();
 }
 
 } // namespace vistrola

@@ -105,6 +105,11 @@ void FakeServices::openUrlOrTell(QWidget *parent, const QUrl &url, const QString
         error(parent, failedText);
 }
 
+bool idle(TfrmProMain &w)
+{
+    return waitFor([&] { return !w.isBusy(); });
+}
+
 FakeClock &windowClock()
 {
     // Outlives every window: their timers unregister from it when they go.
@@ -130,6 +135,7 @@ std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &proj
     options.clock = &windowClock();
     auto w = std::make_unique<TfrmProMain>(std::move(services), options);
     w->Start(projectFile);
+    EXPECT_TRUE(idle(*w));
     return w;
 }
 

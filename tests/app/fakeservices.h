@@ -78,9 +78,14 @@ public:
     QStringList texts() const;
 };
 
-// A main window answering through a FakeServices, started with `projectFile` (or a new project).
+// A main window answering through a FakeServices, started with `projectFile` (or a new project)
+// and idle: the file is loaded and the first album's lists are filled.
 // Its transitions (the sample, the viewer's, the preview's) run on windowClock().
 std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile = QString());
+
+// Lets the window's file work on the worker thread (loading, saving, filling the lists) end;
+// false when it did not within about 10 s.
+bool idle(TfrmProMain &w);
 
 // The clock of every window makeWindow makes: time moves only when a test moves it.
 FakeClock &windowClock();

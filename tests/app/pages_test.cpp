@@ -43,6 +43,8 @@ void selectAlbum(TfrmProMain &w, int index)
 {
     auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(index));
+    ASSERT_TRUE(idle(*w));
+    EXPECT_TRUE(idle(w));
 }
 
 // A window showing an album of `count` photos (files made in `dir`), with a second empty album.

@@ -86,6 +86,7 @@ Window windowWith(const QStringList &files, bool secondAlbum = false)
     r.w = makeWindow(r.fake, file);
     r.fake->openResult = files;
     child<QToolButton>(r.w.get(), "btnAddPhoto")->click();
+    EXPECT_TRUE(idle(*r.w));
     r.w->resize(1100, 700);
     r.w->show();
     waitFor([&] { return r.w->photoModel()->pendingThumbnails() == 0; });
@@ -228,6 +229,7 @@ TEST(PhotoPage, ANewProjectLeavesThePanelEmptyAndItsDisabledCaptionBoxLooksDisab
 
     fake->answers = {QMessageBox::Yes, QMessageBox::No}; // clear everything; do not save
     w->NewProjectClick();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(w->photoModel()->rowCount(), 0);
     EXPECT_FALSE(txtMyPhotoText->isEnabled());
     EXPECT_TRUE(txtMyPhotoText->text().isEmpty());
@@ -243,6 +245,7 @@ TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
     QAbstractItemModelTester tester(w->photoModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fake->openResult = files;
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     selectRows(lsvMain, {1, 2});
     child<QToolButton>(w.get(), "btnPhotoDown")->click();
@@ -400,6 +403,7 @@ TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
     // New rows hide the arrows and are not sorted in.
     fake->openResult = {w->photoModel()->row(0).photo.FileName};
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     EXPECT_FALSE(header->isSortIndicatorShown());
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3a0"));
 }
@@ -619,6 +623,7 @@ TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)
             return int(QDialog::Rejected);
         opened = editor->document().fileName();
         editor->Rotate90MenuClick();
+        EXPECT_TRUE(waitFor([&] { return !editor->isBusy(); }));
         editor->SaveMenuClick();
         return int(QDialog::Rejected);
     };
@@ -713,9 +718,11 @@ TEST(PhotoPage, NewPhotosTakeTheAlbumsCaptionPositionNotThePanels)
     // The second album places its captions at "左下"; the panel still shows the first album's photo.
     auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
+    ASSERT_TRUE(idle(*w));
     child<QComboBox>(w.get(), "cmbPhotoTextPosition")->setCurrentIndex(3);
     fake->openResult = {files[1]};
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(w->photoModel()->rowCount(), 1);
     EXPECT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 3);
 }
