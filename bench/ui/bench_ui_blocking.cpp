@@ -9,7 +9,7 @@
 #include "app/imageviewer.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 

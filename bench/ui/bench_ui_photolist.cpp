@@ -11,7 +11,7 @@
 #include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 
 #include <QApplication>
 #include <QDir>

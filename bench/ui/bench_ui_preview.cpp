@@ -10,7 +10,7 @@
 //   QT_QPA_PLATFORM=xcb bench_ui_preview  # on a display
 
 #include "app/qtmusicplayer.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/project.h"
 #include "preview/previewplayer.h"
 #include "preview/propreview.h"

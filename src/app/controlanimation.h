@@ -19,7 +19,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 
 namespace vistrola {
 

@@ -1,6 +1,6 @@
 #include "app/promain.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/musiclistmodel.h"
 #include "app/musicpage.h"
 #include "app/optionspage.h"

@@ -5,9 +5,9 @@
 // and opens every other window. The pages are widgets of their own (photopage.h, musicpage.h,
 // transitionpage.h, optionspage.h); the window wires them together.
 
-#include "app/busyrunner.h"
+#include "widgets/busyrunner.h"
 #include "app/pagehost.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/musicplayer.h"
 #include "model/project.h"
 #include "production/ui/promakevcd.h"

@@ -2,7 +2,7 @@
 
 #include "editor/prophotoeditor.h"
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "editor/editsave.h"
 #include "editor/exifinfo.h"
 #include "editor/imagescrollbox.h"

@@ -5,7 +5,7 @@
 // menus, the tool bar, the view, the EXIF panel and the status bar, and asks the user through
 // UiServices.
 
-#include "app/busyrunner.h"
+#include "widgets/busyrunner.h"
 #include "editor/editdocument.h"
 #include "editor/editoperation.h"
 #include "editor/printlayout.h"

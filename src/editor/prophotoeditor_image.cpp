@@ -2,7 +2,7 @@
 
 #include "editor/prophotoeditor.h"
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "editor/cropform.h"
 #include "editor/frmtform.h"
 #include "editor/poptform.h"

@@ -1,10 +1,10 @@
 // The small pieces around the main window: the file-filter conversion, the busy runner's cancel
 // and the splash window.
 
-#include "app/busyrunner.h"
-#include "app/desktopopener.h"
+#include "widgets/busyrunner.h"
+#include "widgets/desktopopener.h"
 #include "app/prosplash.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "common/testutil.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // it was shown, so widget tests never wait on a modal loop.
 
 #include "app/promain.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "common/fakeclock.h"
 
 #include <QColor>

@@ -7,7 +7,7 @@
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "common/testutil.h"
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 #include "fx/fx_effect.h"
 #include "model/datapaths.h"
 #include "model/projectfile.h"

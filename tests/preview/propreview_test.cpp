@@ -1,8 +1,8 @@
 // The preview window driven through its keypad, off screen, on a clock the test moves and a
 // worker that draws at once.
 
-#include "app/paintsurface.h"
-#include "app/uiservices.h"
+#include "widgets/paintsurface.h"
+#include "widgets/uiservices.h"
 #include "model/project.h"
 #include "preview/propreview.h"
 #include "previewfakes.h"

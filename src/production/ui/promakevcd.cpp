@@ -3,8 +3,8 @@
 
 #include "production/ui/promakevcd.h"
 
-#include "app/pagecontrols.h"
-#include "app/uiservices.h"
+#include "widgets/pagecontrols.h"
+#include "widgets/uiservices.h"
 #include "model/appinfo.h"
 #include "model/utilfuncs.h"
 #include "production/burn/burnstage.h"

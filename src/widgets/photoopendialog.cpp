@@ -1,4 +1,4 @@
-#include "app/photoopendialog.h"
+#include "widgets/photoopendialog.h"
 
 #include "imaging/imageio.h"
 #include "imaging/photofilter.h"

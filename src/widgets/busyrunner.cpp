@@ -1,4 +1,4 @@
-#include "app/busyrunner.h"
+#include "widgets/busyrunner.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
