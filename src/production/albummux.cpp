@@ -87,7 +87,7 @@ bool AlbumStage::afterAlbumMuxed(int n)
         }
         run_.display().log(QStringLiteral("→ ") + target);
     }
-    if (n < albumCount() - 1)
+    if (n < int(run_.project().Albums.size()) - 1)
         return true;
     if (exporting) {
         run_.showMessage(JobMessage::Information, QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。"));

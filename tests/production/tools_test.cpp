@@ -347,10 +347,12 @@ TEST(FileCopy, CopiesEverythingAndReportsReadWriteErrorsAndCancel)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QString error;
         EXPECT_EQ(CopyFileData(in, out, &error, [&] { return c.cancel; }), c.ok);
-        EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
         out.close();
         if (c.ok) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
             EXPECT_EQ(readFile(out.fileName()), data);
+        } else {
+            EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
         }
     }
 }
