@@ -181,8 +181,8 @@ TEST(MainWindow, ADamagedProjectOpenedAfterAGoodOneIsShownUntitledAndSaveNeverWr
         ASSERT_TRUE(idle(*w));
         ASSERT_EQ(fake->messages.size(), 1u);
         EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
-        EXPECT_TRUE(fake->messages[0].text.contains(QDir::toNativeSeparators(bad))) << fake->messages[0].text;
-        EXPECT_TRUE(fake->messages[0].text.contains(QStringLiteral("方案不完整"))) << fake->messages[0].text;
+        EXPECT_TRUE(fake->messages[0].text.contains(QDir::toNativeSeparators(bad))) << fake->messages[0].text.toStdString();
+        EXPECT_TRUE(fake->messages[0].text.contains(QStringLiteral("方案不完整"))) << fake->messages[0].text.toStdString();
         EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
         EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("方案未完整载入（未命名）"));
         EXPECT_FALSE(albumNodes(*w).isEmpty());
