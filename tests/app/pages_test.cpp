@@ -43,7 +43,6 @@ void selectAlbum(TfrmProMain &w, int index)
 {
     auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(index));
-    ASSERT_TRUE(idle(*w));
     EXPECT_TRUE(idle(w));
 }
 
