@@ -333,10 +333,8 @@ TEST(PhotoEditor, APlainClickSelectsNothingAndADragSelects)
         SCOPED_TRACE(quickMode ? "quick select" : "select");
         if (quickMode)
             e.window.QuickSelectMenuClick();
-            ASSERT_TRUE(idle(e.window));
         else
             e.window.SelectMenuClick();
-            ASSERT_TRUE(idle(e.window));
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         EXPECT_TRUE(e.window.ImageScrollBox->selection().isEmpty());
         EXPECT_EQ(quick, 0);
