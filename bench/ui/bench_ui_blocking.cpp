@@ -39,7 +39,7 @@ namespace {
 class SilentServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, const QString &) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return QMessageBox::No;

@@ -37,7 +37,7 @@ public:
     QStringList photos;
     QStringList openPhotoFiles(QWidget *, const QString &, const QString &) override { return photos; }
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &,
-                                        QMessageBox::StandardButtons, const QString &) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }

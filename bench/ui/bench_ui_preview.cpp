@@ -41,7 +41,7 @@ namespace {
 class QuietServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &,
-                                        QMessageBox::StandardButtons, const QString &) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }
