@@ -164,6 +164,7 @@ TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFo
     EXPECT_EQ(w->photoModel()->index(0, PhotoListModel::ColTransition).data().toString(), QStringLiteral("随机选择"));
     fake->openResult = {files[1]};
     btnAddPhoto->click();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(fileNames(*w).last(), QStringLiteral("a1"));
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 4/4   歌曲:0/0"));
 
