@@ -85,7 +85,7 @@ bool ProductionRun::afterAlbumMuxed(int n)
         }
         display_.log(QStringLiteral("→ ") + target);
     }
-    if (n < int(run_.project().Albums.size()) - 1)
+    if (n < albumCount() - 1)
         return true;
     if (exporting) {
         showMessage(JobMessage::Information, QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。"));
