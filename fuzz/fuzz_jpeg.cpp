@@ -9,5 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QSize s;
     QString error;
     (void)detail::JpegSize(fuzz::bytes(data, size), s, error);
+    // The EXIF orientation found in the file's segments, chunks or directory.
+    const int o = detail::StoredOrientation(ImageFormat::Jpeg, fuzz::bytes(data, size));
+    if (o < 1 || o > 8)
+        __builtin_trap();
     return 0;
 }

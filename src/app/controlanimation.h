@@ -50,8 +50,6 @@ public:
 
     bool IsAttached() const { return overlay_ != nullptr; }
     bool IsPlaying() const { return player_.IsPlaying(); }
-    // The overlay while attached (for tests).
-    TPaintSurface *Overlay() const { return overlay_.data(); }
 
 signals:
     // A transition played to its end (the effect used: animation().LastEffectName()).

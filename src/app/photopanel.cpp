@@ -106,7 +106,8 @@ void TPhotoPanel::Load(const TPhoto &photo, int captionKind, const QString &albu
 void TPhotoPanel::Clear()
 {
     ++loading_;
-    cmbTransitionStyle->setCurrentIndex(-1);
+    // The list's first entry, as at start; the numbers and the caption show nothing.
+    cmbTransitionStyle->setCurrentIndex(0);
     for (QSpinBox *spin : {rseMyTransitionSpeed, rseMyTileCount, rseMyPhotoDelay})
         spin->clear();
     txtMyPhotoText->clear();

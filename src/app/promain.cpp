@@ -78,8 +78,9 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     setWindowIcon(AppIcon());
 
     // Double-clicking a project file on the desktop starts the program with it; a failure to
-    // register is not worth bothering the user about.
-    if (options_.registerFileType)
+    // register is not worth bothering the user about. An installed program's package provides
+    // the registration, and nothing is written into the user's folders.
+    if (options_.registerFileType && !FileTypeInstalledWith(QCoreApplication::applicationFilePath()))
         RegisterFileType(QLatin1Char('.') + kProjectSuffix, kProjectTypeName, QCoreApplication::applicationFilePath());
 
     photoModel_ = new PhotoListModel(this);
@@ -195,7 +196,7 @@ void TfrmProMain::Start(const QString &projectFile)
         markSaved();
         return;
     }
-    loadFrom(projectFile, [this] { showFirstAlbum([this] { markSaved(); }); });
+    loadFrom(projectFile, [this] { markSaved(); });
 }
 
 void TfrmProMain::resetToFirstAlbum()

@@ -91,7 +91,7 @@ void TfrmProMain::OpenProjectClick()
     const QString file = files.constFirst();
     const auto open = [this, file] {
         WriteSetting(kLastProjectPath, FolderOf(file));
-        loadFrom(file, [this] { showFirstAlbum([this] { markSaved(); }); });
+        loadFrom(file, [this] { markSaved(); });
     };
     if (confirmDiscardChanges(open))
         open();
@@ -119,20 +119,22 @@ void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
                 [this, load, path, then = std::move(then)] {
                     project_ = std::move(load->project);
                     project_->SelectedAlbum = nullptr;
-                    if (load->result.ok()) {
-                        stbPanel0->setText(kDoneText);
-                    } else {
-                        // What was read stays on screen, but as an untitled project: the file it
-                        // came from (and the project open before it) must not be overwritten by a
-                        // part of it unless the user picks that name in Save As.
-                        project_->ProjectFileName.clear();
-                        stbPanel0->setText(kIncompleteProjectStatus);
-                        if (load->result.isFailed())
-                            services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
-                                                       .arg(QDir::toNativeSeparators(path), load->result.message));
-                    }
-                    if (then)
-                        then();
+                    showFirstAlbum([this, load, path, then] {
+                        if (load->result.ok()) {
+                            stbPanel0->setText(kDoneText);
+                        } else {
+                            // What was read stays on screen, but as an untitled project: the file
+                            // it came from (and the project open before it) must not be
+                            // overwritten by a part of it unless the user picks that name in Save As.
+                            project_->ProjectFileName.clear();
+                            stbPanel0->setText(kIncompleteProjectStatus);
+                            if (load->result.isFailed())
+                                services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
+                                                           .arg(QDir::toNativeSeparators(path), load->result.message));
+                        }
+                        if (then)
+                            then();
+                    });
                 });
 }
 

@@ -15,7 +15,8 @@ namespace {
 int runConvert(const QStringList &args)
 {
     CommandLine cl("convert", QStringLiteral("[options] IN OUT"),
-                   QStringLiteral("Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM and Targa files; "
+                   QStringLiteral("Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files "
+                                  "(turned upright by their EXIF orientation, colours converted to sRGB); "
                                   "writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT's extension (png, jpg, bmp, tif, gif)."));
     cl.addArgument(QStringLiteral("IN"), QStringLiteral("The picture to read."));
     cl.addArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
@@ -23,6 +24,7 @@ int runConvert(const QStringList &args)
                                      QStringLiteral("90"));
     cl.addOption(quality);
     cl.addExample(QStringLiteral("vistrola-make convert scan.tif scan.jpg --quality 85"));
+    cl.addExample(QStringLiteral("vistrola-make convert IMG_0042.HEIC IMG_0042.jpg"));
     if (const int status = cl.parse(args, 2, 2); status != kGoOn)
         return status;
     const QStringList pos = cl.positional();

@@ -9,6 +9,7 @@
 #include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
+#include "production/videoformat.h"
 #include "production/tools/videobackend.h"
 
 #include <QFile>
@@ -26,11 +27,12 @@ namespace vistrola::cli {
 
 namespace {
 
-// The stream header: frame size, the playing rate, progressive frames, the pixel shape of a 4:3
-// picture, and chroma taken from the middle of each 2 x 2 block (how the frames are converted).
-QByteArray streamHeader(int width, int height, TvStandard tv)
+// The stream header: frame size, the playing rate, progressive frames, the pixel shape (of a 4:3
+// picture for disc frames, square for video frames), and chroma taken from the middle of each
+// 2 x 2 block (how the frames are converted).
+QByteArray streamHeader(int width, int height, const QString &rate, bool squarePixels)
 {
-    int num = 4 * height, den = 3 * width;
+    int num = squarePixels ? 1 : 4 * height, den = squarePixels ? 1 : 3 * width;
     for (int a = num, b = den; b != 0;) {
         const int t = a % b;
         a = b;
@@ -43,7 +45,7 @@ QByteArray streamHeader(int width, int height, TvStandard tv)
     return QStringLiteral("YUV4MPEG2 W%1 H%2 F%3 Ip A%4:%5 C420jpeg\n")
         .arg(width)
         .arg(height)
-        .arg(tv == TvStandard::Ntsc ? QStringLiteral("30000:1001") : QStringLiteral("25:1"))
+        .arg(rate)
         .arg(num)
         .arg(den)
         .toLatin1();
@@ -104,8 +106,8 @@ int runFrames(const QStringList &args)
 {
     CommandLine cl("frames", QStringLiteral("[options] PROJECT --album N --out FILE"),
                    QStringLiteral("Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG "
-                                  "stream (4:2:0, BT.601 limited range). Albums count from 0; \"--out -\" writes to standard "
-                                  "output."));
+                                  "stream (4:2:0, limited range: BT.601 for disc frames, BT.709 with --size). Albums count "
+                                  "from 0; \"--out -\" writes to standard output."));
     cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
     const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index, from 0 (required)."), QStringLiteral("N"));
     const QCommandLineOption output(QStringLiteral("out"),
@@ -117,11 +119,19 @@ int runFrames(const QStringList &args)
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random transition choice (default: from the clock)."),
                                   QStringLiteral("N"));
-    cl.addOptions({&album, &output, &format, &tv, &seed});
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The frames of the HD video export instead of a disc's: 2160p, 1080p, 720p or 480p "
+                                                 "(square pixels, 16:9)."),
+                                  QStringLiteral("SIZE"));
+    const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("With --size: 25 or 30 frames per second (default 25)."),
+                                 QStringLiteral("N"), QStringLiteral("25"));
+    cl.addOptions({&album, &output, &format, &tv, &seed, &size, &fps});
     cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --out album.y4m"),
                   QStringLiteral("the first album's frames as a 352 x 288 PAL VCD would encode them"));
     cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --format svcd --out - | mpeg2enc -f 4 -o album.m2v"),
                   QStringLiteral("the same frames fed to another encoder"));
+    cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --size 1080p --out album.y4m"),
+                  QStringLiteral("the first album's frames as vistrola-make video encodes them at 1080p"));
     if (const int status = cl.parse(args, 1, 1); status != kGoOn)
         return status;
     const QStringList pos = cl.positional();
@@ -137,6 +147,22 @@ int runFrames(const QStringList &args)
     TvStandard tvStandard = TvStandard::Pal;
     if (const int status = ReadTvOption(cl, tv, &tvStandard); status != kGoOn)
         return status;
+    VideoSize videoSize = VideoSize::P1080;
+    const bool video = cl.isSet(size);
+    if (video && !ParseVideoSize(cl.value(size), &videoSize))
+        return cl.usageError(QStringLiteral("--size must be 2160p, 1080p, 720p or 480p"));
+    const int frameRate = cl.value(fps).toInt(&ok);
+    if (!ok || !IsVideoFrameRate(frameRate))
+        return cl.usageError(QStringLiteral("--fps must be 25 or 30"));
+    if (video && (cl.isSet(format) || cl.isSet(tv)))
+        return cl.usageError(QStringLiteral("--size makes video frames; --format and --tv are for disc frames"));
+    if (cl.isSet(fps) && !video)
+        return cl.usageError(QStringLiteral("--fps goes with --size (a disc's rate follows --tv)"));
+    if (video) {
+        // The video export plans its frames as a moving-video disc of that rate does.
+        mode = DiscMode::Vcd;
+        tvStandard = frameRate == 30 ? TvStandard::Ntsc : TvStandard::Pal;
+    }
     if (cl.isSet(seed)) {
         const qint64 s = cl.value(seed).toLongLong(&ok);
         if (!ok || s < 0 || s > 0xFFFFFFFFLL)
@@ -163,16 +189,19 @@ int runFrames(const QStringList &args)
     if (!producer)
         return cl.failure(QStringLiteral("this build has no frame renderer"));
 
-    const int width = FrameWidth(mode);
-    const int height = FrameHeight(mode, tvStandard);
+    const int width = video ? VideoWidth(videoSize) : FrameWidth(mode);
+    const int height = video ? VideoHeight(videoSize) : FrameHeight(mode, tvStandard);
     const AlbumFramePlan plan = PlanAlbumFrames(a, *producer, mode, tvStandard);
-    producer->Begin(width, height);
+    producer->Begin(width, height, video ? VideoFrameShape(width, height) : FrameShape{});
+    const YuvMatrix matrix = video ? YuvMatrix::Bt709 : YuvMatrix::Bt601;
+    const QString rate = video ? QStringLiteral("%1:1").arg(frameRate)
+                               : tvStandard == TvStandard::Ntsc ? QStringLiteral("30000:1001") : QStringLiteral("25:1");
 
     FrameOutput sink(outPath);
     QString error;
     if (!sink.open(&error))
         return cl.failure(error);
-    const QByteArray header = streamHeader(width, height, tvStandard);
+    const QByteArray header = streamHeader(width, height, rate, video);
     if (!sink.write(header.constData(), header.size(), &error)) {
         sink.discard();
         return cl.failure(error);
@@ -193,7 +222,7 @@ int runFrames(const QStringList &args)
     std::int64_t written = 0;
     AlbumFrameWalk walk;
     walk.addFrames = [&](const FrameView &picture, int count) {
-        ConvertToYuv420(picture, planes, strides);
+        ConvertToYuv420(picture, planes, strides, matrix);
         for (int k = 0; k < count; ++k) {
             if (!sink.write(frame.data(), qint64(frame.size()), &error)) {
                 writeFailed = true;

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/commandline.h"
 #include "cli/inputs.h"
+#include "imaging/imageio.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 #include "model/utilfuncs.h"
@@ -30,6 +31,46 @@ QString colorText(TColor c)
         .toUpper();
 }
 
+// Each photo's format and upright size, read from its header (in album order).
+std::vector<ImageFileInfo> photoInfos(const TAlbum &a)
+{
+    std::vector<ImageFileInfo> infos;
+    infos.reserve(a.Photos.size());
+    for (const auto &photo : a.Photos)
+        infos.push_back(ReadImageInfo(photo->FileName));
+    return infos;
+}
+
+QString photoText(const ImageFileInfo &info)
+{
+    if (!info.ok())
+        return QStringLiteral("cannot be read: %1").arg(info.error);
+    QString text = QStringLiteral("%1, %2 x %3").arg(ImageFormatName(info.format)).arg(info.size.width()).arg(info.size.height());
+    if (info.orientation != 1)
+        text += QStringLiteral(" (stored turned, EXIF orientation %1)").arg(info.orientation);
+    return text;
+}
+
+QJsonArray photosJson(const TAlbum &a)
+{
+    QJsonArray list;
+    const std::vector<ImageFileInfo> infos = photoInfos(a);
+    for (size_t i = 0; i < infos.size(); ++i) {
+        QJsonObject o;
+        o[QStringLiteral("file")] = a.Photos[i]->FileName;
+        if (infos[i].ok()) {
+            o[QStringLiteral("format")] = ImageFormatName(infos[i].format);
+            o[QStringLiteral("width")] = infos[i].size.width();
+            o[QStringLiteral("height")] = infos[i].size.height();
+            o[QStringLiteral("orientation")] = infos[i].orientation;
+        } else {
+            o[QStringLiteral("error")] = infos[i].error;
+        }
+        list.append(o);
+    }
+    return list;
+}
+
 QJsonObject albumJson(const TAlbum &a, int index)
 {
     QJsonObject o;
@@ -50,6 +91,8 @@ QJsonObject albumJson(const TAlbum &a, int index)
     video[QStringLiteral("ntsc")] = qint64(AlbumVideoLength(a, true, false));
     video[QStringLiteral("ntscWithoutTransitions")] = qint64(AlbumVideoLength(a, true, true));
     o[QStringLiteral("videoLength")] = video;
+    // Sizes are upright: what the frames show.
+    o[QStringLiteral("photoFiles")] = photosJson(a);
     return o;
 }
 
@@ -135,6 +178,9 @@ void printText(const Project &p, const QString &file)
           << TimeText(AlbumVideoLength(a, false, true)) << " without transitions), NTSC "
           << TimeText(AlbumVideoLength(a, true, false)) << " (" << TimeText(AlbumVideoLength(a, true, true))
           << " without transitions)\n";
+        const std::vector<ImageFileInfo> infos = photoInfos(a);
+        for (size_t k = 0; k < infos.size(); ++k)
+            s << "     photo " << k << ": " << a.Photos[k]->FileName << ": " << photoText(infos[k]) << '\n';
     }
     s.flush();
 }
@@ -142,8 +188,9 @@ void printText(const Project &p, const QString &file)
 int runInfo(const QStringList &args)
 {
     CommandLine cl("info", QStringLiteral("[options] PROJECT"),
-                   QStringLiteral("Prints what a project file holds: the disc menu, every album with its photos, music and "
-                                  "estimated video length, and the files it names that are missing or cannot be read."));
+                   QStringLiteral("Prints what a project file holds: the disc menu, every album with its photos (each with its "
+                                  "format and upright size), music and estimated video length, and the files it names "
+                                  "that are missing or cannot be read."));
     cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON instead of text."));
     cl.addOption(json);

@@ -17,6 +17,10 @@ constexpr int kExitFailed = 1;     // the work failed (missing files, a tool's e
 constexpr int kExitUsage = 2;      // the command line is wrong (unknown option, bad value, ...)
 constexpr int kExitCancelled = 130; // stopped by Ctrl-C (SIGINT) or SIGTERM
 
+// What vistrola-make does, in one sentence (its usage and its manual page).
+inline constexpr const char *kProgramDescription =
+    "Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.";
+
 struct Command {
     const char *name;
     const char *summary;

@@ -1,10 +1,14 @@
 #include "cli/commandline.h"
 
+#include "cli/troff.h"
+
 #include <algorithm>
 
 namespace vistrola::cli {
 
 namespace {
+
+HelpFormat helpFormat = HelpFormat::Text;
 
 // "  --out FILE" / "  -h, --help" as the option list shows it.
 QString optionSynopsis(const QCommandLineOption &option)
@@ -44,11 +48,41 @@ void appendWrapped(QString &help, const QString &first, const QString &text, int
     }
 }
 
+// An option's description with its default, as "Write speed ... (default: max)."
+QString optionDescription(const QCommandLineOption &option)
+{
+    QString text = option.description();
+    if (!option.defaultValues().isEmpty()) {
+        const bool stop = text.endsWith(QLatin1Char('.'));
+        if (stop)
+            text.chop(1);
+        text += QStringLiteral(" (default: %1)").arg(option.defaultValues().join(QStringLiteral(", ")));
+        if (stop)
+            text += QLatin1Char('.');
+    }
+    return text;
+}
+
 } // namespace
+
+void SetHelpFormat(HelpFormat format)
+{
+    helpFormat = format;
+}
+
+const std::vector<ExitStatusEntry> &ExitStatuses()
+{
+    static const std::vector<ExitStatusEntry> statuses = {
+        {kExitOk, "done"}, {kExitFailed, "failed"}, {kExitUsage, "usage error"}, {kExitCancelled, "cancelled (Ctrl-C)"}};
+    return statuses;
+}
 
 QString ExitStatusHelp()
 {
-    return QStringLiteral("Exit status: 0 done, 1 failed, 2 usage error, 130 cancelled (Ctrl-C).\n");
+    QStringList parts;
+    for (const ExitStatusEntry &e : ExitStatuses())
+        parts << QStringLiteral("%1 %2").arg(e.status).arg(QLatin1String(e.meaning));
+    return QStringLiteral("Exit status: %1.\n").arg(parts.join(QStringLiteral(", ")));
 }
 
 CommandLine::CommandLine(const char *command, const QString &arguments, const QString &description)
@@ -95,18 +129,8 @@ QString CommandLine::helpText() const
     help += QStringLiteral("\nOptions:\n");
     std::vector<QCommandLineOption> all = options_;
     all.push_back(help_);
-    for (const QCommandLineOption &o : all) {
-        QString text = o.description();
-        if (!o.defaultValues().isEmpty()) {
-            const bool stop = text.endsWith(QLatin1Char('.'));
-            if (stop)
-                text.chop(1);
-            text += QStringLiteral(" (default: %1)").arg(o.defaultValues().join(QStringLiteral(", ")));
-            if (stop)
-                text += QLatin1Char('.');
-        }
-        appendWrapped(help, QStringLiteral("  ") + optionSynopsis(o), text, 28);
-    }
+    for (const QCommandLineOption &o : all)
+        appendWrapped(help, QStringLiteral("  ") + optionSynopsis(o), optionDescription(o), 28);
     if (!examples_.empty()) {
         help += QStringLiteral("\nExamples:\n");
         for (const auto &[line, what] : examples_) {
@@ -119,12 +143,45 @@ QString CommandLine::helpText() const
     return help;
 }
 
+QString CommandLine::manualText() const
+{
+    // .SS without arguments takes the next line as the heading, so no quoting is needed.
+    QString man = QStringLiteral(".SS\n%1\n").arg(TroffLine(QStringLiteral("vistrola-make %1 %2").arg(QLatin1String(command_), arguments_)));
+    man += TroffText(description_) + QLatin1Char('\n');
+    if (!positional_.empty()) {
+        man += QStringLiteral(".PP\nArguments:\n");
+        for (const auto &[name, text] : positional_)
+            man += QStringLiteral(".TP\n.I %1\n%2\n").arg(TroffLine(name), TroffText(text));
+    }
+    man += QStringLiteral(".PP\nOptions:\n");
+    for (const QCommandLineOption &o : options_) {
+        QStringList names;
+        for (const QString &n : o.names())
+            names << QStringLiteral("\\fB%1\\fR").arg(TroffLine((n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n));
+        QString tag = names.join(QStringLiteral(", "));
+        if (!o.valueName().isEmpty())
+            tag += QStringLiteral(" \\fI%1\\fR").arg(TroffLine(o.valueName()));
+        man += QStringLiteral(".TP\n%1\n%2\n").arg(tag, TroffText(optionDescription(o)));
+    }
+    man += QStringLiteral(".TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n%1\n").arg(TroffText(help_.description()));
+    if (!examples_.empty()) {
+        man += QStringLiteral(".PP\nExamples:\n");
+        for (const auto &[line, what] : examples_) {
+            man += QStringLiteral(".PP\n.RS\n.nf\n%1\n.fi\n").arg(TroffLine(line));
+            if (!what.isEmpty())
+                man += QStringLiteral(".RS\n%1\n.RE\n").arg(TroffText(what));
+            man += QStringLiteral(".RE\n");
+        }
+    }
+    return man;
+}
+
 int CommandLine::parse(const QStringList &args, int minArgs, int maxArgs)
 {
     if (!parser_.parse(args))
         return usageError(parser_.errorText());
     if (parser_.isSet(help_)) {
-        out() << helpText();
+        out() << (helpFormat == HelpFormat::Manual ? manualText() : helpText());
         out().flush();
         return kExitOk;
     }

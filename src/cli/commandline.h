@@ -33,6 +33,11 @@ namespace vistrola::cli {
 // parse() result: the command goes on.
 constexpr int kGoOn = -1;
 
+// How -h/--help prints a command's help: as text for the terminal, or as the command's section of
+// the manual page (vistrola-make help --man). Both carry the same texts.
+enum class HelpFormat { Text, Manual };
+void SetHelpFormat(HelpFormat format);
+
 class CommandLine {
 public:
     // `arguments` follows the command's name in the usage line, e.g. "[options] PROJECT".
@@ -57,6 +62,8 @@ public:
     const QCommandLineParser &parser() const { return parser_; }
 
     QString helpText() const;
+    // The same help as a section of the manual page (man(7) macros).
+    QString manualText() const;
     const char *command() const { return command_; }
 
     // "vistrola-make NAME: message (see 'vistrola-make help NAME')" on stderr; exit status 2.
@@ -79,5 +86,11 @@ private:
 
 // The lines of the help that every command ends with.
 QString ExitStatusHelp();
+// The exit statuses one by one, as the manual page lists them.
+struct ExitStatusEntry {
+    int status;
+    const char *meaning;
+};
+const std::vector<ExitStatusEntry> &ExitStatuses();
 
 } // namespace vistrola::cli

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
+#include "cli/manpage.h"
 #include "model/utilfuncs.h"
 
 #include <QGuiApplication>
@@ -63,13 +64,12 @@ static void messageFilter(QtMsgType type, const QMessageLogContext &context, con
 
 static void usage(QTextStream &s)
 {
-    s << "Usage: vistrola-make COMMAND [options] [arguments]\n\n"
-         "Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.\n\n"
-         "Commands:\n";
+    s << "Usage: vistrola-make COMMAND [options] [arguments]\n\n" << kProgramDescription << "\n\nCommands:\n";
     for (const Command &c : commands())
         s << "  " << QString::fromLatin1(c.name).leftJustified(10) << ' ' << c.summary << '\n';
     s << "\nRun 'vistrola-make help COMMAND' (or 'vistrola-make COMMAND --help') for a command's options,\n"
-         "defaults and examples. 'vistrola-make --version' prints the version.\n\n"
+         "defaults and examples. 'vistrola-make --version' prints the version; 'vistrola-make help --man'\n"
+         "prints this help for all commands as a manual page.\n\n"
       << ExitStatusHelp();
     s.flush();
 }
@@ -117,6 +117,8 @@ int main(int argc, char **argv)
         out() << "vistrola-make " << vistrola::VersionText() << Qt::endl;
         return kExitOk;
     }
+    if (first == QLatin1String("help") && args.size() == 3 && args[2] == QLatin1String("--man"))
+        return PrintManualPage();
     // "help COMMAND" is "COMMAND --help".
     if (first == QLatin1String("help")) {
         const Command *c = findCommand(args[2]);

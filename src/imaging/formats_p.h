@@ -44,10 +44,24 @@ bool PcxSize(Bytes in, QSize &size, QString &error);
 bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
 bool TgaSize(Bytes in, QSize &size, QString &error);
 
+// HEIF (HEIC) and AVIF through libheif; `format` names the file in messages.
+bool DecodeHeif(Bytes in, ImageFormat format, const ImageReadOptions &options, ImageReadResult &result);
+bool HeifSize(Bytes in, ImageFormat format, QSize &size, QString &error);
+
+bool DecodeWebp(Bytes in, const ImageReadOptions &options, ImageReadResult &result);
+bool WebpSize(Bytes in, QSize &size, QString &error);
+
 // BMP, ICO, CUR and PNM through Qt's image plugins.
 bool DecodeWithQt(Bytes in, const char *qtFormat, const ImageReadOptions &options, ImageReadResult &result);
 bool QtSize(Bytes in, const char *qtFormat, QSize &size, QString &error);
 bool EncodeBmp(const QImage &image, QByteArray &out, QString &error);
+
+// The EXIF orientation (1..8) a file's stored pixels carry: JPEG's APP1 "Exif" segment, PNG's
+// eXIf chunk, TIFF's first directory, WebP's EXIF chunk. HEIF and AVIF give 1: libheif turns
+// them upright itself. 1 when the file says nothing or its data are damaged.
+int StoredOrientation(ImageFormat format, Bytes in);
+// The orientation tag of a TIFF structure (an EXIF block, with or without "Exif\0\0" in front).
+int TiffStructureOrientation(Bytes in);
 
 // Converts any picture to Format_RGB32, or Format_ARGB32 when it has an alpha channel.
 QImage To32Bit(const QImage &image);

@@ -1,5 +1,6 @@
 #include "imaging/imageio.h"
 #include "imaging/formats_p.h"
+#include "imaging/orientation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,6 +34,31 @@ bool hasTargaExtension(const QString &fileName)
     static const QStringList ext = {QStringLiteral("tga"), QStringLiteral("targa"), QStringLiteral("vda"),
                                     QStringLiteral("icb"), QStringLiteral("vst"), QStringLiteral("pix")};
     return ext.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+// HEIF and AVIF files open with an ISO base media "ftyp" box: its major brand, or for the
+// generic HEIF brands the compatible brands that follow, tell which.
+ImageFormat heifBrand(const QByteArray &head)
+{
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp")
+        return ImageFormat::Unknown;
+    static const QByteArrayList heic = {"heic", "heix", "heim", "heis", "hevc", "hevx"};
+    static const QByteArrayList avif = {"avif", "avis"};
+    const QByteArray major = head.mid(8, 4);
+    if (heic.contains(major))
+        return ImageFormat::Heif;
+    if (avif.contains(major))
+        return ImageFormat::Avif;
+    if (major != "mif1" && major != "msf1")
+        return ImageFormat::Unknown;
+    const std::uint32_t boxSize = (std::uint32_t(std::uint8_t(head[0])) << 24) | (std::uint8_t(head[1]) << 16)
+                                  | (std::uint8_t(head[2]) << 8) | std::uint8_t(head[3]);
+    const qsizetype end = std::min<qsizetype>(head.size(), boxSize);
+    for (qsizetype at = 16; at + 4 <= end; at += 4) {
+        if (avif.contains(head.mid(at, 4)))
+            return ImageFormat::Avif;
+    }
+    return ImageFormat::Heif;
 }
 
 // A file's bytes, mapped when possible.
@@ -83,11 +109,29 @@ QString unsupportedMessage(ImageFormat format)
     return tr("This file is not a picture in a supported format.");
 }
 
-ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageReadOptions &options)
+// The options as a decoder sees them: decoders work in stored sizes, callers in upright ones.
+ImageReadOptions storedOptions(const ImageReadOptions &options, int orientation)
+{
+    if (!OrientationSwapsSides(orientation))
+        return options;
+    ImageReadOptions o = options;
+    o.atLeast = options.atLeast.isValid() ? options.atLeast.transposed() : options.atLeast;
+    if (options.atLeastFor) {
+        o.atLeastFor = [wanted = options.atLeastFor](QSize stored) {
+            const QSize s = wanted(stored.transposed());
+            return s.isValid() ? s.transposed() : s;
+        };
+    }
+    return o;
+}
+
+ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageReadOptions &upright)
 {
     ImageReadResult r;
     const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
     r.format = DetectImageFormat(head, fileName);
+    const int orientation = detail::StoredOrientation(r.format, in);
+    const ImageReadOptions options = storedOptions(upright, orientation);
     bool ok = false;
     switch (r.format) {
     case ImageFormat::Jpeg: ok = detail::DecodeJpeg(in, options, r); break;
@@ -100,6 +144,9 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
     case ImageFormat::Cur: ok = detail::DecodeWithQt(in, "cur", options, r); break;
     case ImageFormat::Pnm: ok = detail::DecodeWithQt(in, head.size() > 1 && (head[1] == '1' || head[1] == '4') ? "pbm" : head.size() > 1 && (head[1] == '2' || head[1] == '5') ? "pgm" : "ppm", options, r); break;
     case ImageFormat::Targa: ok = detail::DecodeTga(in, options, r); break;
+    case ImageFormat::Heif:
+    case ImageFormat::Avif: ok = detail::DecodeHeif(in, r.format, options, r); break;
+    case ImageFormat::Webp: ok = detail::DecodeWebp(in, options, r); break;
     case ImageFormat::Wmf:
     case ImageFormat::Emf:
     case ImageFormat::Unknown: r.error = unsupportedMessage(r.format); break;
@@ -115,13 +162,20 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
     r.image = detail::To32Bit(r.image);
     if (!r.fullSize.isValid())
         r.fullSize = r.image.size();
+    r.orientation = orientation;
+    if (orientation != 1) {
+        r.image = ApplyOrientation(r.image, orientation);
+        r.fullSize = OrientedSize(r.fullSize, orientation);
+        if (r.image.isNull()) {
+            r.error = tr("Not enough memory to open the picture.");
+            return r;
+        }
+    }
     return r;
 }
 
-bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &error)
+bool storedSize(detail::Bytes in, ImageFormat format, QSize &size, QString &error)
 {
-    const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
-    const ImageFormat format = DetectImageFormat(head, fileName);
     switch (format) {
     case ImageFormat::Jpeg: return detail::JpegSize(in, size, error);
     case ImageFormat::Png: return detail::PngSize(in, size, error);
@@ -133,8 +187,21 @@ bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &e
     case ImageFormat::Cur: return detail::QtSize(in, "cur", size, error);
     case ImageFormat::Pnm: return detail::QtSize(in, "ppm", size, error);
     case ImageFormat::Targa: return detail::TgaSize(in, size, error);
+    case ImageFormat::Heif:
+    case ImageFormat::Avif: return detail::HeifSize(in, format, size, error);
+    case ImageFormat::Webp: return detail::WebpSize(in, size, error);
     default: error = unsupportedMessage(format); return false;
     }
+}
+
+bool dataSize(detail::Bytes in, const QString &fileName, QSize &size, QString &error)
+{
+    const QByteArray head(reinterpret_cast<const char *>(in.data), qsizetype(std::min<std::size_t>(in.size, 64)));
+    const ImageFormat format = DetectImageFormat(head, fileName);
+    if (!storedSize(in, format, size, error))
+        return false;
+    size = OrientedSize(size, detail::StoredOrientation(format, in));
+    return true;
 }
 
 // Index of the source column or row sampled for each target one (the sample centres).
@@ -163,6 +230,9 @@ QString ImageFormatName(ImageFormat format)
     case ImageFormat::Targa: return QStringLiteral("Targa");
     case ImageFormat::Wmf: return QStringLiteral("WMF");
     case ImageFormat::Emf: return QStringLiteral("EMF");
+    case ImageFormat::Heif: return QStringLiteral("HEIF");
+    case ImageFormat::Avif: return QStringLiteral("AVIF");
+    case ImageFormat::Webp: return QStringLiteral("WebP");
     case ImageFormat::Unknown: break;
     }
     return QString();
@@ -181,6 +251,10 @@ ImageFormat DetectImageFormat(const QByteArray &head, const QString &fileName)
         return ImageFormat::Tiff;
     if (head.startsWith("BM"))
         return ImageFormat::Bmp;
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return ImageFormat::Webp;
+    if (const ImageFormat heif = heifBrand(head); heif != ImageFormat::Unknown)
+        return heif;
     if (startsWith(head, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWith(head, {0x01, 0x00, 0x09, 0x00, 0x00, 0x03})
         || startsWith(head, {0x02, 0x00, 0x09, 0x00, 0x00, 0x03}))
         return ImageFormat::Wmf;
@@ -243,6 +317,24 @@ bool ReadImageSize(const QString &path, QSize &size, QString *error)
     if (!ok && error)
         *error = why;
     return ok;
+}
+
+ImageFileInfo ReadImageInfo(const QString &path)
+{
+    FileBytes file;
+    ImageFileInfo info;
+    if (!file.open(path, info.error))
+        return info;
+    const detail::Bytes in = file.bytes();
+    info.format = DetectImageFormat(file.head(64), path);
+    QSize stored;
+    if (!storedSize(in, info.format, stored, info.error)) {
+        info.format = ImageFormat::Unknown;
+        return info;
+    }
+    info.orientation = detail::StoredOrientation(info.format, in);
+    info.size = OrientedSize(stored, info.orientation);
+    return info;
 }
 
 bool ReadImageDataSize(const QByteArray &data, const QString &fileName, QSize &size, QString *error)

@@ -4,9 +4,14 @@
 //
 // Formats read: JPEG (libjpeg-turbo), PNG (libpng), TIFF (libtiff; LZW data through our own coder),
 // GIF (our own container and coder), PCX and Targa (small readers of our own), BMP/DIB/RLE, ICO,
-// CUR and PBM/PGM/PPM (Qt's image plugins). The format is recognised by the file's content;
+// CUR and PBM/PGM/PPM (Qt's image plugins), HEIC/HEIF and AVIF (libheif), WebP (libwebp). The format is recognised by the file's content;
 // Targa, which has no signature, by its extension. WMF and EMF are recognised and refused with a clear message.
 // Formats written: PNG, JPEG, BMP, TIFF (LZW) and GIF.
+//
+// Every picture comes back upright and in sRGB: the EXIF orientation of JPEG, PNG, TIFF and WebP
+// files is applied (HEIF and AVIF by libheif's own transformations), embedded colour profiles are
+// converted to sRGB,
+// and sizes (fullSize, ReadImageSize, ImageReadOptions::atLeast) are the upright ones.
 //
 // Photo files are outside input: every reader checks the picture size before allocating, reads
 // only inside the data it was given, and turns damaged or truncated data into an error message.
@@ -23,7 +28,7 @@
 
 namespace vistrola {
 
-enum class ImageFormat { Unknown, Jpeg, Png, Tiff, Gif, Bmp, Ico, Cur, Pcx, Pnm, Targa, Wmf, Emf };
+enum class ImageFormat { Unknown, Jpeg, Png, Tiff, Gif, Bmp, Ico, Cur, Pcx, Pnm, Targa, Wmf, Emf, Heif, Avif, Webp };
 
 // Largest picture any reader accepts.
 constexpr int kMaxImageSide = 32768;
@@ -38,6 +43,7 @@ struct ImageReadOptions {
     // 8/8 that is still large enough). Other formats return the full size.
     QSize atLeast;
     // Alternatively, computes `atLeast` from the picture's full size once the header is read.
+    // Both sizes are upright ones, like ImageReadResult::fullSize.
     std::function<QSize(QSize fullSize)> atLeastFor;
     int maxSide = kMaxImageSide;
     std::int64_t maxPixels = kMaxImagePixels;
@@ -48,8 +54,11 @@ struct ImageReadOptions {
 struct ImageReadResult {
     // Format_RGB32, or Format_ARGB32 (not premultiplied) when the file has transparency.
     QImage image;
-    // The picture's size in the file (image.size() unless decoded at reduced size).
+    // The picture's full size, upright (image.size() unless decoded at reduced size).
     QSize fullSize;
+    // The EXIF orientation the file's pixels are stored in (imaging/orientation.h); `image` and
+    // `fullSize` are already turned upright by it.
+    int orientation = 1;
     ImageFormat format = ImageFormat::Unknown;
     // Empty on success; otherwise a sentence for the user. image is then null.
     QString error;
@@ -63,10 +72,23 @@ ImageReadResult ReadImageFile(const QString &path, const ImageReadOptions &optio
 ImageReadResult ReadImageData(const QByteArray &data, const QString &fileName = QString(),
                               const ImageReadOptions &options = {});
 
-// The picture's size from its header, without decoding the pixels. False with `*error` set when
+// The picture's upright size from its header, without decoding the pixels. False with `*error` set when
 // the file cannot be read or is not a picture this layer opens.
 bool ReadImageSize(const QString &path, QSize &size, QString *error = nullptr);
 bool ReadImageDataSize(const QByteArray &data, const QString &fileName, QSize &size, QString *error = nullptr);
+
+// What a photo file is, from its header: the format, the upright size and the EXIF orientation
+// that turns the stored pixels upright (1 when none; HEIF and AVIF are turned by their own boxes
+// and report 1). `error` is set, and the rest empty, when the file is not a picture this layer opens.
+struct ImageFileInfo {
+    ImageFormat format = ImageFormat::Unknown;
+    QSize size;
+    int orientation = 1;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+ImageFileInfo ReadImageInfo(const QString &path);
 
 // Recognises the format from the first bytes of a file (16 are enough) and, for Targa, its name.
 ImageFormat DetectImageFormat(const QByteArray &head, const QString &fileName);

@@ -1,12 +1,15 @@
 // JPEG through libjpeg-turbo. libjpeg reports fatal errors by longjmp, so every call into it sits
 // in a small function whose frame holds nothing with a destructor; pictures are allocated outside.
 
+#include "imaging/colour_p.h"
 #include "imaging/formats_p.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -86,8 +89,18 @@ bool readHeader(Decoder *d, const std::uint8_t *data, std::size_t size, long max
     d->cinfo.mem->max_memory_to_use = maxMemory;
     d->cinfo.progress = &d->progress;
     jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
+    // APP2 segments hold the ICC profile.
+    jpeg_save_markers(&d->cinfo, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&d->cinfo, TRUE);
     return true;
+}
+
+// The embedded ICC profile (possibly spread over several APP2 segments); false when there is none.
+bool readIccProfile(Decoder *d, JOCTET **data, unsigned int *length)
+{
+    if (setjmp(d->err.jump))
+        return false;
+    return jpeg_read_icc_profile(&d->cinfo, data, length) != 0;
 }
 
 bool start(Decoder *d, unsigned scaleNum, J_COLOR_SPACE space)
@@ -108,13 +121,12 @@ bool start(Decoder *d, unsigned scaleNum, J_COLOR_SPACE space)
 }
 
 // Reads every row into `bits`; CMYK rows go through `cmyk` (one row of 4 bytes per pixel) and
-// are converted, honouring Adobe's inverted CMYK.
-bool readRows(Decoder *d, std::uint8_t *bits, std::ptrdiff_t stride, std::uint8_t *cmyk)
+// are converted by `converter`.
+bool readRows(Decoder *d, std::uint8_t *bits, std::ptrdiff_t stride, std::uint8_t *cmyk, const CmykConverter *converter)
 {
     if (setjmp(d->err.jump))
         return false;
     jpeg_decompress_struct &c = d->cinfo;
-    const bool inverted = c.saw_Adobe_marker;
     while (c.output_scanline < c.output_height) {
         const JDIMENSION y = c.output_scanline;
         if (!cmyk) {
@@ -129,19 +141,7 @@ bool readRows(Decoder *d, std::uint8_t *bits, std::ptrdiff_t stride, std::uint8_
         JSAMPROW row = cmyk;
         if (jpeg_read_scanlines(&c, &row, 1) != 1)
             break;
-        auto *out = reinterpret_cast<std::uint32_t *>(bits + std::ptrdiff_t(y) * stride);
-        for (JDIMENSION x = 0; x < c.output_width; ++x) {
-            int cc = cmyk[4 * x], m = cmyk[4 * x + 1], yy = cmyk[4 * x + 2], k = cmyk[4 * x + 3];
-            if (!inverted) {
-                cc = 255 - cc;
-                m = 255 - m;
-                yy = 255 - yy;
-                k = 255 - k;
-            }
-            const std::uint32_t r = std::uint32_t(cc * k / 255), g = std::uint32_t(m * k / 255),
-                                b = std::uint32_t(yy * k / 255);
-            out[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
-        }
+        converter->convertRow(cmyk, reinterpret_cast<std::uint32_t *>(bits + std::ptrdiff_t(y) * stride), int(c.output_width));
     }
     jpeg_abort_decompress(&c);
     return true;
@@ -236,7 +236,15 @@ bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
             }
         }
     }
+    QByteArray icc;
+    JOCTET *iccData = nullptr;
+    unsigned int iccLength = 0;
+    if (readIccProfile(&d, &iccData, &iccLength) && iccData)
+        icc = QByteArray(reinterpret_cast<const char *>(iccData), qsizetype(iccLength));
+    std::free(iccData);
     const bool cmykSource = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    // Adobe's writers (and libjpeg for YCCK) store CMYK inverted and say so with their APP14 marker.
+    std::unique_ptr<CmykConverter> converter(cmykSource ? new CmykConverter(icc, d.cinfo.saw_Adobe_marker) : nullptr);
     if (!start(&d, scale, cmykSource ? JCS_CMYK : JCS_EXT_BGRA)) {
         result.error = DamagedMessage(QStringLiteral("JPEG"), QString::fromLatin1(d.err.message));
         return false;
@@ -247,7 +255,7 @@ bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
         return false;
     }
     std::vector<std::uint8_t> cmykRow(cmykSource ? std::size_t(d.cinfo.output_width) * 4 : 0);
-    if (!readRows(&d, image.bits(), image.bytesPerLine(), cmykSource ? cmykRow.data() : nullptr)) {
+    if (!readRows(&d, image.bits(), image.bytesPerLine(), cmykSource ? cmykRow.data() : nullptr, converter.get())) {
         result.error = DamagedMessage(QStringLiteral("JPEG"), QString::fromLatin1(d.err.message));
         return false;
     }
@@ -255,6 +263,8 @@ bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
         result.error = tr("The JPEG file is truncated.");
         return false;
     }
+    if (!cmykSource)
+        ConvertToSrgb(image, icc);
     result.image = std::move(image);
     return true;
 }

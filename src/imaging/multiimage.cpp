@@ -1,6 +1,7 @@
 #include "imaging/multiimage.h"
 #include "codecs/gif.h"
 #include "imaging/formats_p.h"
+#include "imaging/orientation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -237,7 +238,7 @@ ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path
                 within = false;
                 break;
             }
-            seq.images.push_back(detail::To32Bit(r.image));
+            seq.images.push_back(ApplyOrientation(detail::To32Bit(r.image), r.orientation));
             seq.delaysMs.push_back(kDefaultDelayMs);
         }
         break;

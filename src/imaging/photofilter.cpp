@@ -29,6 +29,9 @@ std::vector<PhotoFilterEntry> PhotoFileFilterEntries()
         entry("便携式网络图像 (PNG)", {"png"}),
         entry("Targa 位图 (TGA;TARGA;VDA;ICB;VST;PIX)", {"tga", "targa", "vda", "icb", "vst", "pix"}),
         entry("Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)", {"pxm", "ppm", "pgm", "pbm"}),
+        entry("HEIF 图像 (HEIC;HEIF;HIF)", {"heic", "heif", "hif"}),
+        entry("AVIF 图像 (AVIF)", {"avif"}),
+        entry("WebP 图像 (WEBP)", {"webp"}),
     };
     PhotoFilterEntry all;
     all.label = QStringLiteral("所有图像");

@@ -9,6 +9,7 @@
 // between releases.)
 
 #include "codecs/tiflzw.h"
+#include "imaging/colour_p.h"
 #include "imaging/formats_p.h"
 
 #include <QCoreApplication>
@@ -305,6 +306,64 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
     return true;
 }
 
+// Grey with alpha (two samples, 8 or 16 bits, in strips), which libtiff's RGBA reader gets wrong:
+// it drops the alpha of 16-bit pictures and takes unassociated alpha for associated. False when
+// the picture is of another kind; `handled` then stays false.
+bool readGreyAlpha(TIFF *tif, std::uint32_t w, std::uint32_t h, ImageReadResult &result, const QString &fileError, bool &handled)
+{
+    handled = false;
+    std::uint16_t photometric = 0, samples = 1, bps = 1, planar = PLANARCONFIG_CONTIG, extraCount = 0;
+    std::uint16_t *extra = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bps);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if ((photometric != PHOTOMETRIC_MINISBLACK && photometric != PHOTOMETRIC_MINISWHITE) || samples != 2
+        || (bps != 8 && bps != 16) || planar != PLANARCONFIG_CONTIG || TIFFIsTiled(tif) || extraCount != 1 || !extra)
+        return false;
+    handled = true;
+    const bool associated = extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    const tmsize_t lineSize = TIFFScanlineSize(tif);
+    if (lineSize < tmsize_t(w) * 2 * (bps / 8)) {
+        result.error = DamagedMessage(QStringLiteral("TIFF"), fileError);
+        return false;
+    }
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+    QImage image(int(w), int(h), QImage::Format_ARGB32);
+    if (image.isNull()) {
+        result.error = tr("Not enough memory to open the picture.");
+        return false;
+    }
+    for (std::uint32_t y = 0; y < h; ++y) {
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) {
+            result.error = DamagedMessage(QStringLiteral("TIFF"), fileError);
+            return false;
+        }
+        auto *out = reinterpret_cast<std::uint32_t *>(image.scanLine(int(y)));
+        for (std::uint32_t x = 0; x < w; ++x) {
+            std::uint32_t g, a;
+            if (bps == 8) {
+                g = line[2 * x];
+                a = line[2 * x + 1];
+            } else {
+                // libtiff hands out 16-bit samples in the machine's byte order.
+                std::uint16_t v[2];
+                std::memcpy(v, line.data() + 4 * std::size_t(x), 4);
+                g = (std::uint32_t(v[0]) * 255 + 32767) / 65535;
+                a = (std::uint32_t(v[1]) * 255 + 32767) / 65535;
+            }
+            if (photometric == PHOTOMETRIC_MINISWHITE)
+                g = (associated ? a : 255) - std::min<std::uint32_t>(g, associated ? a : 255);
+            if (associated)
+                g = a == 0 ? 0 : std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
+            out[x] = (a << 24) | (g << 16) | (g << 8) | g;
+        }
+    }
+    result.image = std::move(image);
+    return true;
+}
+
 bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &result, const QString &fileError)
 {
     std::uint32_t w = 0, h = 0;
@@ -313,6 +372,15 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
     result.error = CheckImageSize(w, h, options);
     if (!result.error.isEmpty())
         return false;
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    if (orientation < ORIENTATION_TOPLEFT || orientation > ORIENTATION_LEFTBOT)
+        orientation = ORIENTATION_TOPLEFT;
+    result.orientation = orientation;
+    bool greyAlpha = false;
+    const bool readGrey = readGreyAlpha(tif, w, h, result, fileError, greyAlpha);
+    if (greyAlpha)
+        return readGrey;
     char why[1024] = {0};
     if (!TIFFRGBAImageOK(tif, why)) {
         result.error = tr("This kind of TIFF picture is not supported: %1").arg(QString::fromLocal8Bit(why));
@@ -325,7 +393,11 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
     }
     // libtiff fills a packed raster (bytesPerLine is exactly 4 * w for 32-bit pictures).
     auto *raster = reinterpret_cast<std::uint32_t *>(image.bits());
-    if (!TIFFReadRGBAImageOriented(tif, w, h, raster, ORIENTATION_TOPLEFT, 0)) {
+    // The pixels in stored order: the orientation is applied by the caller, the same way for
+    // every format. libtiff flips the raster by the file's orientation unless it is asked for that
+    // same orientation (it treats 5..8 as their flip 1..4 and never exchanges the sides).
+    const int asStored = orientation > ORIENTATION_BOTLEFT ? orientation - 4 : orientation;
+    if (!TIFFReadRGBAImageOriented(tif, w, h, raster, asStored, 0)) {
         result.error = DamagedMessage(QStringLiteral("TIFF"), fileError);
         return false;
     }
@@ -343,6 +415,11 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
     } else {
         result.image = image.convertToFormat(QImage::Format_ARGB32);
     }
+    // libtiff's RGBA reader handles CMYK by a plain complement; an RGB or grey profile is honoured.
+    std::uint32_t iccLength = 0;
+    const void *iccData = nullptr;
+    if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLength, &iccData) && iccData && iccLength > 0)
+        ConvertToSrgb(result.image, QByteArray(static_cast<const char *>(iccData), qsizetype(iccLength)));
     return true;
 }
 

@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace vistrola {
 
@@ -66,6 +69,8 @@ bool RegisterFileType(const QString &extension, const QString &typeName, const Q
                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                        "  <mime-type type=\"%1\">\n"
                        "    <comment>%2</comment>\n"
+                       "    <sub-class-of type=\"application/xml\"/>\n"
+                       "    <generic-icon name=\"x-office-document\"/>\n"
                        "    <glob pattern=\"*.%3\"/>\n"
                        "  </mime-type>\n"
                        "</mime-info>\n")
@@ -78,7 +83,7 @@ bool RegisterFileType(const QString &extension, const QString &typeName, const Q
                                            "Exec=%2 %f\n"
                                            "Icon=%5\n"
                                            "MimeType=%3;\n"
-                                           "Categories=AudioVideo;Video;Graphics;\n"
+                                           "Categories=AudioVideo;Video;DiscBurning;\n"
                                            "Terminal=false\n")
                                 .arg(typeName, desktopQuoted(programPath), kProjectMimeType, kAppTitle, kProgramName);
 
@@ -91,6 +96,18 @@ bool RegisterFileType(const QString &extension, const QString &typeName, const Q
     if (entry == 1)
         runQuietly(QStringLiteral("update-desktop-database"), {appsDir});
     return mime >= 0 && entry >= 0;
+}
+
+bool FileTypeInstalledWith(const QString &programPath)
+{
+    const QString share = QFileInfo(QFileInfo(programPath).absolutePath() + QStringLiteral("/../share")).canonicalFilePath();
+    if (share.isEmpty()
+        || !QFileInfo::exists(share + QStringLiteral("/applications/") + kProgramName + QStringLiteral(".desktop"))
+        || !QFileInfo::exists(share + QStringLiteral("/mime/packages/vistrola-project.xml")))
+        return false;
+    const QStringList read = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return std::any_of(read.begin(), read.end(),
+                       [&](const QString &dir) { return QFileInfo(dir).canonicalFilePath() == share; });
 }
 
 } // namespace vistrola

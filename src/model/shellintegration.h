@@ -13,4 +13,10 @@ inline const QString kProjectMimeType = QStringLiteral("application/x-vistrola-p
 // be written; a failure is never fatal to the caller.
 bool RegisterFileType(const QString &extension, const QString &typeName, const QString &programPath);
 
+// True when the program at `programPath` is installed together with its desktop entry and file
+// type (<prefix>/bin beside <prefix>/share/applications and <prefix>/share/mime/packages) and the
+// desktop reads that share folder (it is one of $XDG_DATA_DIRS or $XDG_DATA_HOME): the
+// installation registers the type, and the program need not write its own copy.
+bool FileTypeInstalledWith(const QString &programPath);
+
 } // namespace vistrola

@@ -72,7 +72,8 @@ bool ProductionRun::PreprocessAudio(int n)
             result = false;
         }
         setCurrent(100, 100);
-        setTotal(bar_.musicFile(n, m + 1, K));
+        if (!videoExport_)
+            setTotal(bar_.musicFile(n, m + 1, K));
     }
     return result;
 }

@@ -7,6 +7,7 @@
 
 #include "production/tools/frameview.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,13 @@ namespace vistrola {
 
 struct TAlbum;
 struct TPhoto;
+
+// How the frames are shown: the screen shape photos are fitted for (a 4:3 television for disc
+// frames, the frame's own shape for square-pixel video) and how much captions are enlarged.
+struct FrameShape {
+    QSize displayAspect{4, 3};
+    double captionScale = 1.0;
+};
 
 class AlbumFrameProducer {
 public:
@@ -27,8 +35,9 @@ public:
     virtual int TransitionFrames(int speed) = 0;
     virtual bool AutoSyncFrames(TAlbum &album, bool ntsc, int &stillFrames, int &transitionFrames) = 0;
 
-    // Makes the working pictures of width x height.
-    virtual void Begin(int width, int height) = 0;
+    // Makes the working pictures of width x height, shown as `shape` says.
+    virtual void Begin(int width, int height, const FrameShape &shape) = 0;
+    void Begin(int width, int height) { Begin(width, height, FrameShape{}); }
     // The transition settings for the next photo: its TransitionStyle, the step, and its
     // TileCount (ignored for the random choice, which draws the tile count itself).
     virtual void SetTransition(const QString &style, int step, int tileCount) = 0;

@@ -32,6 +32,20 @@ AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, Disc
     return plan;
 }
 
+std::int64_t AlbumWalkFrames(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer, TvStandard tv)
+{
+    std::int64_t frames = 0;
+    const int m = int(album.Photos.size());
+    for (int i = 0; i < m; ++i) {
+        const TPhoto &photo = *album.Photos[size_t(i)];
+        const int step = plan.synchronised ? 100 / plan.transitionFrames : photo.TransitionSpeed;
+        if (i > 0)
+            frames += producer.TransitionFrames(step);
+        frames += plan.synchronised ? plan.stillFrames : std::int64_t(photo.PhotoDelay) * HoldRate(tv);
+    }
+    return frames;
+}
+
 bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer,
                          DiscMode mode, TvStandard tv)
 {

@@ -29,6 +29,11 @@ struct AlbumFramePlan {
 // AutoSynchronize cleared, as the encoder does.
 AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, DiscMode mode, TvStandard tv);
 
+// The frames the walk hands on for a moving-video album when every photo composes: the plan's
+// count is an estimate (NTSC holds are planned at 29.97 frames a second, a synchronised album's
+// transitions are whole steps), this is what the walk makes.
+std::int64_t AlbumWalkFrames(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer, TvStandard tv);
+
 class AlbumFrameWalk {
 public:
     // A picture and how many frames show it: a photo's hold or still frames in one call, each

@@ -4,6 +4,7 @@
 #include "model/result.h"
 #include "production/burn/discwriter.h"
 #include "production/discformat.h"
+#include "production/videoformat.h"
 
 #include <QList>
 #include <QMetaType>
@@ -11,12 +12,13 @@
 
 namespace vistrola {
 
-// The four operations of the wizard's first page.
+// The operations of the wizard's first page.
 enum class Operation {
     BurnCurrentProject,     // menu, albums, image into the work folder, burning
     TransferCurrentProject, // menu, albums, image into the user's file
     TransferMPEG,           // albums, copied to a folder
     BurnExistingFile,       // burning of a chosen cue sheet
+    ExportVideo,            // the albums as one HD MP4 file
 };
 
 // Where a run is on its road: the run's `Stage`. The worker writes it and the job's clock reads it.
@@ -42,6 +44,12 @@ struct ProductionSettings {
     // The work files stay after a successful run (they are always kept after a failure, to look
     // at, and replaced by the next run).
     bool keepWorkFiles = false;
+    // HD video export: the MP4 file, its frame size and rate, and the one album it holds (-1:
+    // every album, in order).
+    QString videoFile;
+    VideoSize videoSize = VideoSize::P1080;
+    int videoFps = 25;
+    int videoAlbum = -1;
 };
 
 // The steps of the wizard's last page, in display order.

@@ -47,6 +47,7 @@ ProductionRun::ProductionRun(Project &project, const ProductionSettings &setting
     case Operation::TransferCurrentProject: bar_.s = {50, 900, 50, 0}; break;
     case Operation::TransferMPEG: bar_.s = {0, 1000, 0, 0}; break;
     case Operation::BurnExistingFile: bar_.s = {0, 0, 0, 1000}; break;
+    case Operation::ExportVideo: bar_.s = {0, 1000, 0, 0}; break;
     }
     encoder_.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("M2V Debug:") + msg); };
     encoder_.cancelRequested = [this] { return Cancelled(); };
@@ -194,9 +195,13 @@ void ProductionRun::Run()
             if (i != kStepBurn)
                 setStepEnabled(i, false);
         break;
+    case Operation::ExportVideo:
+        for (int i : {kStepMenu, kStepCdAudio, kStepMux, kStepImage, kStepBurn})
+            setStepEnabled(i, false);
+        break;
     }
 
-    const bool needsStages = settings_.operation != Operation::TransferMPEG;
+    const bool needsStages = settings_.operation != Operation::TransferMPEG && settings_.operation != Operation::ExportVideo;
     if (needsStages && !stages_) {
         showMessage(JobMessage::Error, QStringLiteral("创建磁盘菜单失败。"),
                     QStringLiteral("this build cannot make disc menus, images or burn discs yet"));
@@ -232,10 +237,18 @@ void ProductionRun::Run()
         return;
     }
     if (const QString bg = project_.DiscMenuBGImage; stages_ && settings_.operation != Operation::TransferMPEG
-        && settings_.operation != Operation::BurnExistingFile && !bg.isEmpty() && !QFileInfo::exists(bg))
+        && settings_.operation != Operation::BurnExistingFile && settings_.operation != Operation::ExportVideo && !bg.isEmpty() && !QFileInfo::exists(bg))
         display_.log(QStringLiteral("the background picture %1 does not exist; the menu pages use the background colour").arg(bg));
 
     switch (settings_.operation) {
+    case Operation::ExportVideo:
+        setStepIcon(kStepAlbum, StepIcon::Sign);
+        display_.setStatus(QStringLiteral("开始制作视频 ..."));
+        setStepBold(kStepAlbum, true);
+        stage_ = RunStage::Albums;
+        ExportVideo();
+        StopRun();
+        return;
     case Operation::BurnCurrentProject:
     case Operation::TransferCurrentProject:
         stage_ = RunStage::Menu;

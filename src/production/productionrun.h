@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vistrola {
 
@@ -136,6 +137,8 @@ public:
     // Multiplexes album n and, on completion, goes on as the multiplexer's completion does:
     // export copy, next album or end of the stage. False when the run stopped.
     bool MuxAlbum(int n);
+    // The HD video export: every album chosen, into one MP4 file. False when the run stopped.
+    bool ExportVideo();
 
 private:
     bool AddFrames(const FrameView &picture, int count);
@@ -146,6 +149,7 @@ private:
     bool afterAlbumMuxed(int n);
     bool copyFile(const QString &from, const QString &to, QString *error);
     int albumCount() const;
+    std::vector<int> videoAlbums() const;
 
     Project &project_;
     ProductionSettings settings_;
@@ -173,6 +177,8 @@ private:
     // The transition generator's state when the album's video began, so that a second encode
     // of the album shows the same transitions.
     std::uint32_t albumSeed_ = 0;
+    // The music is prepared for the video export, which keeps the bar itself.
+    bool videoExport_ = false;
 };
 
 } // namespace vistrola

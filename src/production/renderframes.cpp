@@ -32,8 +32,10 @@ public:
         return r.ok;
     }
 
-    void Begin(int width, int height) override
+    using AlbumFrameProducer::Begin;
+    void Begin(int width, int height, const FrameShape &shape) override
     {
+        shape_ = shape;
         frame_ = QImage(width, height, QImage::Format_RGB32);
         frame_.fill(Qt::black);
     }
@@ -47,12 +49,13 @@ public:
     bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) override
     {
         QString why;
-        if (!LoadPhotoFrame(photo.FileName, frame_.width(), frame_.height(), frame_, album.StretchScreen, &why)) {
+        if (!LoadPhotoFrame(photo.FileName, frame_.width(), frame_.height(), frame_, album.StretchScreen, &why,
+                            shape_.displayAspect)) {
             *error = why.isEmpty() ? QStringLiteral("%1 does not exist").arg(photo.FileName)
                                    : QStringLiteral("%1: %2").arg(photo.FileName, why);
             return false;
         }
-        DrawPhotoCaption(videoFrame, album, frame_, photo);
+        DrawPhotoCaption(videoFrame, album, frame_, photo, shape_.captionScale);
         return true;
     }
 
@@ -70,6 +73,7 @@ public:
     }
 
 private:
+    FrameShape shape_;
     QImage frame_;
     TkfxBitmap from_, to_;
     TkfxAnimation animation_;

@@ -221,7 +221,22 @@ RunSpace EstimateRunSpace(const Project &project, const ProductionSettings &sett
         if (!stills && !album->Musics.isEmpty())
             space.workBytes += seconds * kMp2BytesPerSecond + album->TotalAudioLength * kWavBytesPerSecond;
     }
+    if (settings.operation == Operation::ExportVideo) {
+        // The music as WAV in the work folder, and the video file.
+        space = {};
+        for (int n = 0; n < int(project.Albums.size()); ++n) {
+            if (settings.videoAlbum >= 0 && n != settings.videoAlbum)
+                continue;
+            const auto &album = project.Albums[size_t(n)];
+            const std::int64_t seconds = AlbumVideoLength(*album, settings.videoFps == 30, false);
+            space.outputBytes += seconds * VideoBytesPerSecond(settings.videoSize);
+            if (!album->Musics.isEmpty())
+                space.workBytes += album->TotalAudioLength * kWavBytesPerSecond;
+        }
+        return space;
+    }
     switch (settings.operation) {
+    case Operation::ExportVideo: break;
     case Operation::TransferMPEG: space.outputBytes = streams; break;
     case Operation::TransferCurrentProject: space.outputBytes = streams; break;
     case Operation::BurnCurrentProject: space.workBytes += streams; break;
@@ -257,6 +272,13 @@ std::vector<JobMessage> CheckBeforeRun(const Project &project, const ProductionS
         outputFolder = settings.mpegFolder;
         if (outputFolder.isEmpty() || !QFileInfo(outputFolder).isDir())
             error(QStringLiteral("指定给 MPEG 文件的目录不存在。"), outputFolder);
+        else if (const QString why = FolderWriteProblem(outputFolder); !why.isEmpty())
+            error(kOutputFolderFailed, why);
+    } else if (settings.operation == Operation::ExportVideo) {
+        const QFileInfo file(settings.videoFile);
+        outputFolder = file.absolutePath();
+        if (settings.videoFile.isEmpty() || file.isDir())
+            error(kOutputFolderFailed, QStringLiteral("no video file name given"));
         else if (const QString why = FolderWriteProblem(outputFolder); !why.isEmpty())
             error(kOutputFolderFailed, why);
     } else if (settings.operation == Operation::TransferCurrentProject) {

@@ -41,7 +41,7 @@ void CaptionPosition(int position, int W, int H, int w, int h, int margin, int &
     }
 }
 
-void DrawPhotoCaption(bool videoFrame, const TAlbum &album, QImage &picture, const TPhoto &photo)
+void DrawPhotoCaption(bool videoFrame, const TAlbum &album, QImage &picture, const TPhoto &photo, double scale)
 {
     if (picture.isNull())
         return;
@@ -56,14 +56,19 @@ void DrawPhotoCaption(bool videoFrame, const TAlbum &album, QImage &picture, con
     picture.setDotsPerMeterY(kDotsPerMeter96Dpi);
 
     QPainter painter(&picture);
-    painter.setFont(ToQFont(font));
+    QFont qfont = ToQFont(font);
+    if (scale > 0 && scale != 1.0)
+        qfont.setPointSizeF(qfont.pointSizeF() * scale);
+    painter.setFont(qfont);
     const QFontMetrics metrics = painter.fontMetrics();
     text = ShortenCaption(text, picture.width(), [&metrics](const QString &t) { return metrics.horizontalAdvance(t); });
 
     const int w = metrics.horizontalAdvance(text);
     const int h = metrics.height();
     int x = 0, y = 0;
-    CaptionPosition(photo.PhotoText_Position, picture.width(), picture.height(), w, h, videoFrame ? 20 : 40, x, y);
+    const int margin = videoFrame ? 20 : 40;
+    CaptionPosition(photo.PhotoText_Position, picture.width(), picture.height(), w, h,
+                    scale > 0 && scale != 1.0 ? int(Round(margin * static_cast<long double>(scale))) : margin, x, y);
     painter.setPen(ToQColor(font.Color));
     painter.drawText(x, y + metrics.ascent(), text);
 }

@@ -15,7 +15,10 @@ struct TPhoto;
 // picture less 10 pixels is shortened (1, then 2 more, then 3 more ... characters) and ends in
 // "...". Characters, not bytes, are counted, so a Chinese caption is never cut inside a character.
 // Blank captions draw nothing. The picture is set to 96 dpi, at which point sizes are measured.
-void DrawPhotoCaption(bool videoFrame, const TAlbum &album, QImage &picture, const TPhoto &photo);
+// `scale` enlarges the font and the margin for pictures larger than the disc frame the sizes are
+// meant for (a video frame 1080 lines high takes 1080 / 288), so the caption covers the same
+// part of the picture.
+void DrawPhotoCaption(bool videoFrame, const TAlbum &album, QImage &picture, const TPhoto &photo, double scale = 1.0);
 
 // The pieces of the above, for callers and tests that need them.
 // Removes leading and trailing blanks and control characters.

@@ -34,21 +34,22 @@ void flattenOnBlack(QImage &image)
 
 } // namespace
 
-FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H)
+FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H, QSize displayAspect)
 {
     FitPlacement f;
-    if (iw <= 0 || ih <= 0 || W <= 0 || H <= 0)
+    if (iw <= 0 || ih <= 0 || W <= 0 || H <= 0 || displayAspect.width() <= 0 || displayAspect.height() <= 0)
         return f;
     const long double liw = iw, lih = ih, lW = W, lH = H;
+    const long double an = displayAspect.width(), ad = displayAspect.height();
     if (liw / lW > lih / lH) {
-        std::int64_t h = Round(lih * (lW / liw) * (4 * lH / (3 * lW)));
+        std::int64_t h = Round(lih * (lW / liw) * (an * lH / (ad * lW)));
         h = std::min<std::int64_t>(h, H);
         f.width = W;
         f.height = int(h);
         f.x = 0;
         f.y = int(Round((lH - static_cast<long double>(h)) / 2));
     } else {
-        std::int64_t w = Round(liw * (lH / lih) * (3 * lW / (4 * lH)));
+        std::int64_t w = Round(liw * (lH / lih) * (ad * lW / (an * lH)));
         w = std::min<std::int64_t>(w, W);
         f.width = int(w);
         f.height = H;
@@ -59,6 +60,12 @@ FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H)
 }
 
 bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error)
+{
+    return LoadPhotoFrame(fileName, W, H, picture, stretch, error, QSize(4, 3));
+}
+
+bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error,
+                    QSize displayAspect)
 {
     if (error)
         error->clear();
@@ -71,7 +78,7 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
     options.atLeastFor = [&](QSize full) {
         if (stretch)
             return QSize(W, H);
-        const FitPlacement f = FitPhotoPlacement(full.width(), full.height(), W, H);
+        const FitPlacement f = FitPhotoPlacement(full.width(), full.height(), W, H, displayAspect);
         return QSize(std::max(f.width, 1), std::max(f.height, 1));
     };
     ImageReadResult r = ReadImageFile(fileName, options);
@@ -81,7 +88,7 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
         return false;
     }
 
-    if (!ComposePhotoFrame(r.image, W, H, picture, stretch, r.fullSize)) {
+    if (!ComposePhotoFrame(r.image, W, H, picture, stretch, r.fullSize, displayAspect)) {
         if (error)
             *error = QStringLiteral("Not enough memory for a %1 × %2 frame.").arg(W).arg(H);
         return false;
@@ -89,7 +96,7 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
     return true;
 }
 
-bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize)
+bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize, QSize displayAspect)
 {
     if (photo.isNull() || W <= 0 || H <= 0)
         return false;
@@ -103,7 +110,7 @@ bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool 
         frame = QImage(W, H, photo.format());
         if (!frame.isNull()) {
             frame.fill(0xFF000000u);
-            const FitPlacement f = FitPhotoPlacement(fullSize.width(), fullSize.height(), W, H);
+            const FitPlacement f = FitPhotoPlacement(fullSize.width(), fullSize.height(), W, H, displayAspect);
             DrawResizedNearest(photo, frame, f.x, f.y, f.width, f.height);
             flattenOnBlack(frame);
         }

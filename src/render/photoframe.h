@@ -1,6 +1,7 @@
 #pragma once
 // Turning a photo file into a picture of an exact size: stretched to the whole target, or fitted
-// on black keeping the proportions it will have on a 4:3 television screen.
+// on black keeping the proportions it will have on the screen the frame is shown on (a 4:3
+// television for disc frames, the frame's own shape for square-pixel video frames).
 
 #include <QImage>
 #include <QSize>
@@ -21,11 +22,17 @@ namespace vistrola {
 // A JPEG is decoded at the smallest DCT scale (1/8 ... 8/8) that still covers the resampled size;
 // all sizes and offsets are computed from the full size.
 bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error = nullptr);
+// The same for a frame shown at `displayAspect` (width : height of the screen picture): the 4 / 3
+// above becomes displayAspect.width() / displayAspect.height(). A frame of square pixels passes
+// its own size (W x H).
+bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error,
+                    QSize displayAspect);
 
 // The same for a picture in memory: `photo` may be a reduced decode of a photo of `fullSize` (the
 // geometry comes from the full size); an invalid `fullSize` means photo.size(). False with
 // `picture` untouched when `photo` is null, W or H is not positive, or there is no memory.
-bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize = QSize());
+bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize = QSize(),
+                       QSize displayAspect = QSize(4, 3));
 
 // Where the photo goes inside a W x H frame when fitted: the rectangle its resampled picture covers.
 // Exposed for the tests and for callers that need the geometry without a file.
@@ -35,6 +42,7 @@ struct FitPlacement {
     int width = 0;
     int height = 0;
 };
-FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H);
+// `displayAspect` as for LoadPhotoFrame.
+FitPlacement FitPhotoPlacement(int iw, int ih, int W, int H, QSize displayAspect = QSize(4, 3));
 
 } // namespace vistrola

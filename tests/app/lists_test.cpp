@@ -248,7 +248,7 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     animation.animation().SetTime(100);
     animation.AttachToViewer(&viewer, QRect(QPoint(0, 0), viewer.contentsRect().size()));
     ASSERT_TRUE(animation.IsAttached());
-    TPaintSurface *overlay = animation.Overlay();
+    auto *overlay = viewer.findChild<TPaintSurface *>(QStringLiteral("pnlTransitionOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->geometry(), viewer.contentsRect()) << "inside the frame";
     const QPoint middle(overlay->width() / 2, overlay->height() / 2);

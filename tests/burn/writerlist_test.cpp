@@ -8,6 +8,7 @@
 #include "production/burn/speedlist.h"
 #include "production/burn/writerlist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -49,6 +50,17 @@ bool waitReady(WriterList &list)
     return got;
 }
 
+// Waits until `readies` reaches `count`; false after ten seconds. (Two ready() signals may arrive
+// in one pass of the event loop, so they are counted, not awaited one by one.)
+bool waitCount(const int &readies, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (readies < count && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return readies >= count;
+}
+
 } // namespace
 
 TEST(WriterList, ListsOffTheCallingThread)
@@ -65,10 +77,11 @@ TEST(WriterList, ListsOffTheCallingThread)
                            QStringLiteral("08X (1,200KB/s)"), QStringLiteral("04X (600KB/s)")}));
     // Known now: start() answers at once with it, then lists again.
     backend->thread = nullptr;
+    int readies = 0;
+    QObject::connect(&list, &WriterList::ready, [&readies] { ++readies; });
     list.start();
-    ASSERT_TRUE(waitReady(list));
+    ASSERT_TRUE(waitCount(readies, 2));
     EXPECT_EQ(list.scan().writers.size(), 2);
-    ASSERT_TRUE(waitReady(list));
     EXPECT_NE(backend->thread, nullptr);
 }
 
@@ -92,11 +105,13 @@ TEST(WriterList, DefaultListingIsKeptForTheProcessAndListedAgain)
     }
     EXPECT_EQ(readFile(calls), QByteArray("scanbus\ndrive-info\n"));
     WriterList second;
+    int readies = 0;
+    QObject::connect(&second, &WriterList::ready, [&] {
+        ++readies;
+        EXPECT_EQ(second.scan().writers.size(), 1); // the kept listing, then the fresh one
+    });
     second.start();
-    ASSERT_TRUE(waitReady(second));
-    EXPECT_EQ(second.scan().writers.size(), 1);
-    ASSERT_TRUE(waitReady(second));
-    EXPECT_EQ(second.scan().writers.size(), 1);
+    ASSERT_TRUE(waitCount(readies, 2));
     EXPECT_EQ(readFile(calls), QByteArray("scanbus\ndrive-info\nscanbus\ndrive-info\n"));
     WriterList::clearCache();
 }

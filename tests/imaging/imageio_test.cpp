@@ -4,6 +4,7 @@
 #include "common/testutil.h"
 #include "imaging/imageio.h"
 #include "imaging/photofilter.h"
+#include "photofixtures.h"
 #include "codecs/giflzw.h"
 
 #include <QBuffer>
@@ -103,6 +104,12 @@ QByteArray fileFor(const QString &ext, const QImage &img)
         return encoded(img, ImageFormat::Bmp);
     if (ext == "pcx")
         return pcx24(img);
+    if (ext == "heic" || ext == "heif" || ext == "hif")
+        return test::HeifFile(img, "hevc");
+    if (ext == "avif")
+        return test::HeifFile(img, "av1");
+    if (ext == "webp")
+        return test::WebpFile(img, 90);
     if (ext == "ico")
         return qtEncode(img, "ico");
     if (ext == "cur")

@@ -4,11 +4,15 @@
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace vistrola;
 
@@ -80,4 +84,41 @@ TEST(ShellIntegration, WritesMimePackageAndDesktopEntry)
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-vistrola-project;")));
     // A second registration with the same program changes nothing and still succeeds.
     EXPECT_TRUE(RegisterFileType(QStringLiteral(".vsa"), QStringLiteral("Vistrola Project"), program));
+}
+
+// The installed program leaves the registration to its package only where the desktop reads the
+// package's files: beside the program, and in one of the data folders.
+TEST(ShellIntegration, InstalledFileTypeIsFoundBesideTheProgramInTheDesktopsDataFolders)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString share = prefix.path() + QStringLiteral("/share");
+    const QString program = prefix.path() + QStringLiteral("/bin/vistrola");
+    const QString entry = share + QStringLiteral("/applications/vistrola.desktop");
+    const QString mime = share + QStringLiteral("/mime/packages/vistrola-project.xml");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    struct Case {
+        const char *what;
+        bool entry, mime, shareRead;
+        bool installed;
+    } cases[] = {
+        {"entry and type in a read folder", true, true, true, true},
+        {"share folder not read by the desktop", true, true, false, false},
+        {"no desktop entry", false, true, true, false},
+        {"no MIME package", true, false, true, false},
+    };
+    for (const Case &c : cases) {
+        QDir(share).removeRecursively();
+        for (const auto &[wanted, path] : {std::pair{c.entry, entry}, std::pair{c.mime, mime}}) {
+            if (wanted) {
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                ASSERT_TRUE(test::writeFile(path, "x"));
+            }
+        }
+        QDir().mkpath(prefix.path() + QStringLiteral("/bin"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(c.shareRead ? QStringLiteral("/usr/share:") + share + QStringLiteral("/")
+                                                               : QStringLiteral("/usr/share")));
+        EXPECT_EQ(FileTypeInstalledWith(program), c.installed) << c.what;
+    }
+    qputenv("XDG_DATA_DIRS", savedDirs);
 }

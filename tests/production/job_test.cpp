@@ -413,8 +413,9 @@ TEST(ProductionJob, FailuresStopTheRunWithTheirMessage)
     } cases[] = {
         {"missing photo", [](Fixture &f) { QFile::remove(f.project.Albums[0]->Photos[0]->FileName); },
          "照片文件不存在或无法读取。", "A_0.jpg: does not exist"},
+        // A file that is no picture is named by the checks before the first stage.
         {"unreadable photo", [](Fixture &f) { writeFile(f.project.Albums[0]->Photos[0]->FileName, "BAD"); },
-         "系统尝试打开一个 M1V 文件进行写入时发生错误。", "not a picture"},
+         "照片文件不存在或无法读取。", "A_0.jpg: cannot be read"},
         {"missing music", [](Fixture &f) { f.project.Albums[0]->Musics << f.dir.filePath(QStringLiteral("gone.mp3")); },
          "预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。", "gone.mp3: does not exist"},
         {"export target is a folder", [](Fixture &f) { QDir().mkpath(f.out + QStringLiteral("album_1.mpg/x")); },

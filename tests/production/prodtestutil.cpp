@@ -271,7 +271,7 @@ bool ColourFrameProducer::AutoSyncFrames(TAlbum &album, bool ntsc, int &S, int &
     return true;
 }
 
-void ColourFrameProducer::Begin(int width, int height)
+void ColourFrameProducer::Begin(int width, int height, const FrameShape &)
 {
     frame_ = QImage(width, height, QImage::Format_RGB32);
     frame_.fill(Qt::black);

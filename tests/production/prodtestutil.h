@@ -66,7 +66,8 @@ class ColourFrameProducer : public AlbumFrameProducer {
 public:
     int TransitionFrames(int speed) override;
     bool AutoSyncFrames(TAlbum &album, bool ntsc, int &S, int &T) override;
-    void Begin(int width, int height) override;
+    using AlbumFrameProducer::Begin;
+    void Begin(int width, int height, const FrameShape &shape) override;
     void SetTransition(const QString &style, int step, int tileCount) override;
     bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) override;
     FrameView Frame() const override { return FrameView::of(frame_); }

@@ -40,6 +40,7 @@ TEST(PhotoFrame, FitPlacementExamples)
 {
     struct Case {
         int iw, ih, W, H, x, y, w, h;
+        QSize screen = QSize(4, 3);
     };
     const Case cases[] = {
         {1600, 1200, 352, 288, 0, 0, 352, 288},  // a 4:3 photo fills a TV frame
@@ -47,9 +48,13 @@ TEST(PhotoFrame, FitPlacementExamples)
         {3000, 1000, 704, 576, 0, 160, 704, 256}, // panorama
         {1600, 1200, 704, 480, 0, 0, 704, 480},
         {100, 100, 352, 288, 44, 0, 264, 288}, // w' = Round(100 * 2.88 * 0.9166...)
+        // Square-pixel video frames keep the photo's own proportions.
+        {4000, 3000, 1920, 1080, 240, 0, 1440, 1080, QSize(1920, 1080)},
+        {1600, 900, 1920, 1080, 0, 0, 1920, 1080, QSize(1920, 1080)},
+        {3000, 1000, 854, 480, 0, 98, 854, 285, QSize(854, 480)},
     };
     for (const Case &c : cases) {
-        const FitPlacement f = FitPhotoPlacement(c.iw, c.ih, c.W, c.H);
+        const FitPlacement f = FitPhotoPlacement(c.iw, c.ih, c.W, c.H, c.screen);
         EXPECT_EQ(f.x, c.x) << c.iw << "x" << c.ih;
         EXPECT_EQ(f.y, c.y) << c.iw << "x" << c.ih;
         EXPECT_EQ(f.width, c.w) << c.iw << "x" << c.ih;
@@ -250,4 +255,34 @@ TEST(AlbumTiming, VideoLengthAndAutoSync)
     silent.AutoSynchronize = true;
     EXPECT_FALSE(AutoSyncFrames(silent, false).ok);
     EXPECT_FALSE(silent.AutoSynchronize);
+}
+
+TEST(Caption, ScalesWithTheFrame)
+{
+    // A frame three times the disc frame with scale 3 shows the caption where, and as large as,
+    // the disc frame does.
+    TAlbum album;
+    album.PhotoTextType = ptkText;
+    TPhoto photo;
+    photo.PhotoText = QStringLiteral("Holiday 2024");
+    photo.PhotoText_Font.Size = 12;
+    photo.PhotoText_Font.Color = MakeColor(255, 255, 255);
+    photo.PhotoText_Position = 5;
+    auto box = [](const QImage &img) {
+        QRect r;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(img.pixel(x, y)) > 128)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    QImage disc = blackFrame(352, 288), big = blackFrame(3 * 352, 3 * 288);
+    DrawPhotoCaption(true, album, disc, photo);
+    DrawPhotoCaption(true, album, big, photo, 3.0);
+    const QRect a = box(disc), b = box(big);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(b.right(), 3 * a.right(), 6);
+    EXPECT_NEAR(b.bottom(), 3 * a.bottom(), 9);
+    EXPECT_NEAR(b.width(), 3.0 * a.width(), 0.15 * 3 * a.width());
+    EXPECT_NEAR(b.height(), 3.0 * a.height(), 0.2 * 3 * a.height());
 }

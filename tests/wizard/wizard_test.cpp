@@ -168,6 +168,7 @@ TEST(Wizard, EachOperationEnablesItsOwnControls)
         {"rdbBurnCurProject", "111111000111"},
         {"rdbTransferCurProject", "000001100111"},
         {"rdbTransferMPEG", "000001010111"},
+        {"rdbExportVideo", "000001000000"},
         {"rdbBurnExistingFile", "110110001000"},
     };
     for (const Case &c : cases) {
@@ -176,6 +177,9 @@ TEST(Wizard, EachOperationEnablesItsOwnControls)
         for (const char *name : controls)
             got += f.control<QWidget>(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         EXPECT_EQ(got, QString::fromLatin1(c.enabled)) << c.button;
+        const bool video = QLatin1String(c.button) == QLatin1String("rdbExportVideo");
+        EXPECT_EQ(f.control<QWidget>("txtVideoFile")->isEnabled(), video) << c.button;
+        EXPECT_EQ(f.control<QWidget>("cmbVideoSize")->isEnabled(), video) << c.button;
     }
     // The edit of the chosen operation is white, the others take the window's colour.
     auto *existing = f.control<QLineEdit>("txtExistingFile");
@@ -208,6 +212,9 @@ TEST(Wizard, PageOneChecksTheNameOfEachOperation)
         {"rdbTransferMPEG", "txtMPEGDirectory", dir.path() + QLatin1Char('/'), {}},
         {"rdbBurnExistingFile", "txtExistingFile", QStringLiteral(" "), QStringLiteral("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。")},
         {"rdbBurnExistingFile", "txtExistingFile", QStringLiteral("\"/tmp/a b.cue\""), {}},
+        {"rdbExportVideo", "txtVideoFile", QStringLiteral(" "), QStringLiteral("在继续之前请为 MP4 视频指定一个有效的输出文件名。")},
+        {"rdbExportVideo", "txtVideoFile", dir.path(), QStringLiteral("在继续之前请为 MP4 视频指定一个有效的输出文件名。")},
+        {"rdbExportVideo", "txtVideoFile", dir.filePath(QStringLiteral("trip")), {}},
     };
     for (const Case &c : cases) {
         f.fake().messages.clear();
@@ -232,6 +239,10 @@ TEST(Wizard, PageOneChecksTheNameOfEachOperation)
     EXPECT_EQ(s.imageFile, dir.filePath(QStringLiteral("my disc.bin")));
     EXPECT_EQ(s.mpegFolder, dir.path() + QLatin1Char('/'));
     EXPECT_EQ(s.existingImage, QStringLiteral("/tmp/a b.cue"));
+    // The video file gets ".mp4"; the size offered first is 1080p.
+    EXPECT_EQ(s.operation, Operation::ExportVideo);
+    EXPECT_EQ(s.videoFile, dir.filePath(QStringLiteral("trip.mp4")));
+    EXPECT_EQ(s.videoSize, VideoSize::P1080);
     EXPECT_EQ(f.control<QLineEdit>("txtExistingFile")->text(), QStringLiteral("/tmp/a b.cue"));
 }
 

@@ -442,18 +442,89 @@ std::int64_t TMPEGUtil::WavSeconds(const QString &path)
     return Round(static_cast<long double>(w.dataSize) / w.byteRate);
 }
 
-void TMPEGUtil::fadeOut(std::int16_t *samples, int frames, std::int64_t first) const
+void FadeOutSamples(std::int16_t *samples, int frames, std::int64_t first, std::int64_t length, std::int64_t fade)
 {
-    if (length_ <= 0 || fade_ <= 0)
+    if (length <= 0 || fade <= 0)
         return;
-    const std::int64_t start = length_ - fade_;
-    for (int i = std::max<std::int64_t>(0, start - first); i < frames; ++i) {
-        // A quarter cosine from full level to silence, over the last fade_ sample frames.
-        const double x = double(first + i - start) / double(fade_);
+    const std::int64_t start = length - fade;
+    for (int i = int(std::max<std::int64_t>(0, std::min<std::int64_t>(frames, start - first))); i < frames; ++i) {
+        // A quarter cosine from full level to silence, over the last `fade` sample frames.
+        const double x = double(first + i - start) / double(fade);
         const double gain = std::cos(x * 1.5707963267948966);
         samples[2 * i] = std::int16_t(std::lround(samples[2 * i] * gain));
         samples[2 * i + 1] = std::int16_t(std::lround(samples[2 * i + 1] * gain));
     }
+}
+
+void TMPEGUtil::fadeOut(std::int16_t *samples, int frames, std::int64_t first) const
+{
+    FadeOutSamples(samples, frames, first, length_, fade_);
+}
+
+bool WavJoin::open(const QStringList &wavs, std::int64_t length, std::int64_t fade, QString *error)
+{
+    pieces_.clear();
+    piece_ = 0;
+    inPiece_ = 0;
+    file_.reset();
+    length_ = length;
+    fade_ = fade;
+    position_ = 0;
+    for (const QString &path : wavs) {
+        if (!QFile::exists(path))
+            continue;
+        const WavFormat w = ReadWavFormat(path);
+        if (!w.isCdAudio()) {
+            *error = QStringLiteral("%1 is not 44100 Hz stereo 16-bit PCM audio").arg(path);
+            return false;
+        }
+        if (w.dataSize >= 4)
+            pieces_.push_back({path, w.dataOffset, w.dataSize / 4});
+    }
+    if (!wavs.isEmpty() && pieces_.empty() && length > 0) {
+        *error = QStringLiteral("the album's music files hold no audio (0 seconds) to cover the video");
+        return false;
+    }
+    return true;
+}
+
+int WavJoin::read(std::int16_t *samples, int frames, QString *error)
+{
+    const int want = int(std::min<std::int64_t>(frames, length_ - position_));
+    if (want <= 0)
+        return 0;
+    if (pieces_.empty()) {
+        std::fill(samples, samples + 2 * want, std::int16_t(0));
+    } else {
+        int got = 0;
+        while (got < want) {
+            const Piece &p = pieces_[piece_];
+            if (!file_) {
+                file_ = std::make_unique<QFile>(p.path);
+                if (!file_->open(QIODevice::ReadOnly) || !file_->seek(p.offset + inPiece_ * 4)) {
+                    *error = QStringLiteral("cannot read %1").arg(p.path);
+                    return -1;
+                }
+            }
+            const int n = int(std::min<std::int64_t>(want - got, p.frames - inPiece_));
+            const qint64 bytes = qint64(n) * 4;
+            if (file_->read(reinterpret_cast<char *>(samples + 2 * got), bytes) != bytes) {
+                *error = QStringLiteral("cannot read %1").arg(p.path);
+                return -1;
+            }
+            got += n;
+            inPiece_ += n;
+            if (inPiece_ >= p.frames) {
+                // The next file, the list starting again after the last.
+                file_.reset();
+                inPiece_ = 0;
+                piece_ = (piece_ + 1) % pieces_.size();
+            }
+        }
+    }
+    FadeOutSamples(samples, want, position_, length_, fade_);
+    position_ += want;
+    return want;
 }
 
 OpResult TMPEGUtil::EncodeMp2(const QString &target)

@@ -9,6 +9,7 @@
 #include "model/result.h"
 #include "model/wavformat.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vistrola {
 
@@ -103,6 +105,36 @@ private:
     bool abort_ = false;
     std::int64_t length_ = 0;
     std::int64_t fade_ = 0;
+};
+
+// The fade-out at the end of an album's audio: of a stream cut after `length` sample frames, the
+// last `fade` fall from full level to silence along a quarter cosine. `samples` holds `frames`
+// interleaved stereo sample frames starting at frame `first` of the stream.
+void FadeOutSamples(std::int16_t *samples, int frames, std::int64_t first, std::int64_t length, std::int64_t fade);
+
+// The album's music as one stream of CD audio for a video of `length` sample frames: the WAV files
+// in order, the list repeating, cut at `length` with the fade-out above; silence throughout
+// when there are no files.
+class WavJoin {
+public:
+    // Checks every file (44100 Hz stereo 16-bit; missing ones are left out). False with the
+    // reason when a file has another format or the files hold no audio at all.
+    bool open(const QStringList &wavs, std::int64_t length, std::int64_t fade, QString *error);
+    // Up to `frames` sample frames into `samples`; the count read (0 at the end), -1 on error.
+    int read(std::int16_t *samples, int frames, QString *error);
+    std::int64_t position() const { return position_; }
+
+private:
+    struct Piece {
+        QString path;
+        std::int64_t offset = 0;
+        std::int64_t frames = 0;
+    };
+    std::vector<Piece> pieces_;
+    std::size_t piece_ = 0;
+    std::int64_t inPiece_ = 0;
+    std::unique_ptr<QFile> file_;
+    std::int64_t length_ = 0, fade_ = 0, position_ = 0;
 };
 
 // One second (or `seconds`) of silence as MP2, the file albums without music get.

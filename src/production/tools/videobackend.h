@@ -38,8 +38,12 @@ public:
 std::unique_ptr<VideoBackend> MakeLavcBackend(const VideoSettings &settings);
 std::unique_ptr<VideoBackend> MakeStillsBackend(const VideoSettings &settings);
 
-// BGRA (FrameView) to planar YUV 4:2:0, BT.601 limited range (Y 16..235), chroma from the mean
-// of each 2 x 2 block. Width and height must be even.
-void ConvertToYuv420(const FrameView &frame, uint8_t *const planes[3], const int strides[3]);
+// The colour matrix of a conversion: BT.601 for the discs, BT.709 for HD video.
+enum class YuvMatrix { Bt601, Bt709 };
+
+// BGRA (FrameView) to planar YUV 4:2:0, limited range (Y 16..235), chroma from the mean of each
+// 2 x 2 block. Width and height must be even.
+void ConvertToYuv420(const FrameView &frame, uint8_t *const planes[3], const int strides[3],
+                     YuvMatrix matrix = YuvMatrix::Bt601);
 
 } // namespace vistrola

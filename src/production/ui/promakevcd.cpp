@@ -49,7 +49,7 @@ bool burns(Operation op)
     return op == Operation::BurnCurrentProject || op == Operation::BurnExistingFile;
 }
 
-// Page 1's three names as last left for each project (by its file; untitled projects share one
+// Page 1's names as last left for each project (by its file; untitled projects share one
 // entry), so the wizard opened again offers them while the program runs.
 QHash<QString, QStringList> &rememberedNames()
 {
@@ -83,10 +83,11 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
     connectJob();
 
     const QStringList names = rememberedNames().value(project_.ProjectFileName);
-    if (names.size() == 3) {
+    if (names.size() == 4) {
         operationPage_->txtOutputFile->setText(names[0]);
         operationPage_->txtMPEGDirectory->setText(names[1]);
         operationPage_->txtExistingFile->setText(names[2]);
+        operationPage_->txtVideoFile->setText(names[3]);
     }
 
     // Until the writers are known the burning operations wait; converting can start at once.
@@ -102,7 +103,8 @@ TfrmProMake::~TfrmProMake()
 {
     rememberedNames().insert(project_.ProjectFileName, {operationPage_->txtOutputFile->text(),
                                                         operationPage_->txtMPEGDirectory->text(),
-                                                        operationPage_->txtExistingFile->text()});
+                                                        operationPage_->txtExistingFile->text(),
+                                                        operationPage_->txtVideoFile->text()});
     // A run still going (the window is torn down by the program's end) stops before the job goes.
     job_.requestCancel();
 }
@@ -193,13 +195,17 @@ void TfrmProMake::buildWindow()
     connect(operationPage_, &TOperationPage::operationClicked, this, &TfrmProMake::rdbBurnCurProjectClick);
     // Typing or browsing a name is choosing the operation it belongs to: a writer listing ending
     // later must not switch a user who is naming an image file over to burning.
-    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile})
+    for (QLineEdit *edit : {operationPage_->txtOutputFile, operationPage_->txtMPEGDirectory, operationPage_->txtExistingFile,
+                            operationPage_->txtVideoFile})
         connect(edit, &QLineEdit::textEdited, this, [this] { operationChosen_ = true; });
-    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile})
+    for (QAction *browse : {operationPage_->actOutputFile, operationPage_->actMPEGDirectory, operationPage_->actExistingFile,
+                            operationPage_->actVideoFile})
         connect(browse, &QAction::triggered, this, [this] { operationChosen_ = true; });
+    connect(operationPage_->cmbVideoSize, &QComboBox::activated, this, [this] { operationChosen_ = true; });
     connect(operationPage_->actOutputFile, &QAction::triggered, this, &TfrmProMake::browseOutputFile);
     connect(operationPage_->actMPEGDirectory, &QAction::triggered, this, &TfrmProMake::browseMPEGDirectory);
     connect(operationPage_->actExistingFile, &QAction::triggered, this, &TfrmProMake::browseExistingFile);
+    connect(operationPage_->actVideoFile, &QAction::triggered, this, &TfrmProMake::browseVideoFile);
     connect(burnerPage_->cmbCDWriter, &QComboBox::activated, this, &TfrmProMake::cmbCDWriterChange);
     connect(outputPage_->rdbVCD, &QRadioButton::clicked, this, &TfrmProMake::rdbVCDClick);
     connect(outputPage_->rdbSVCD, &QRadioButton::clicked, this, &TfrmProMake::rdbVCDClick);
@@ -327,13 +333,15 @@ void TfrmProMake::UpdateControls()
 
     const std::pair<QLineEdit *, Operation> edits[] = {{op1->txtOutputFile, Operation::TransferCurrentProject},
                                                        {op1->txtMPEGDirectory, Operation::TransferMPEG},
-                                                       {op1->txtExistingFile, Operation::BurnExistingFile}};
+                                                       {op1->txtExistingFile, Operation::BurnExistingFile},
+                                                       {op1->txtVideoFile, Operation::ExportVideo}};
     for (const auto &[edit, owner] : edits) {
         edit->setEnabled(op == owner);
         setInputBackground(edit, op == owner);
     }
 
-    const bool formats = op != Operation::BurnExistingFile;
+    op1->cmbVideoSize->setEnabled(op == Operation::ExportVideo);
+    const bool formats = op != Operation::BurnExistingFile && op != Operation::ExportVideo;
     for (QWidget *w : std::initializer_list<QWidget *>{p3->rdbVCD, p3->rdbSVCD, p3->rdbVCDStills, p3->rdbSVCDStills,
                                                         p3->rdbPAL, p3->rdbNTSC, p3->btnAdvancedOptions})
         w->setEnabled(formats);
@@ -494,6 +502,20 @@ bool TfrmProMake::checkOperationPage()
         mpegFolder_ = folder;
         return true;
     }
+    case Operation::ExportVideo: {
+        const QString kNoName = QStringLiteral("在继续之前请为 MP4 视频指定一个有效的输出文件名。");
+        const QString name = typed(p->txtVideoFile);
+        if (name.isEmpty())
+            return refuse(kNoName);
+        QString file = absoluteName(name);
+        if (!QFileInfo(file).isDir() && QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".mp4");
+        // Whether its folder takes files, and has room, the run checks before its first step.
+        if (QFileInfo(file).isDir())
+            return refuse(kNoName);
+        videoFile_ = file;
+        return true;
+    }
     case Operation::BurnExistingFile: {
         const QString name = typed(p->txtExistingFile);
         if (name.isEmpty())
@@ -517,6 +539,8 @@ ProductionSettings TfrmProMake::runSettings() const
     s.imageFile = imageFile_;
     s.mpegFolder = mpegFolder_;
     s.existingImage = existingImage_;
+    s.videoFile = videoFile_;
+    s.videoSize = operationPage_->videoSize();
     s.cdLabel = burnerPage_->txtCDLabel->text();
     s.storePhotos = burnerPage_->chkStorePhoto->isChecked();
     const int w = burnerPage_->cmbCDWriter->currentIndex();

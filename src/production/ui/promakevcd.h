@@ -104,6 +104,7 @@ private:
     void browseOutputFile();
     void browseMPEGDirectory();
     void browseExistingFile();
+    void browseVideoFile();
     void appendLog(const QString &line);
 
     Project &project_;
@@ -124,7 +125,7 @@ private:
     std::shared_ptr<BurnStages> burnStages_;
     AdvancedOptions advanced_;
     // Checked values of page 1, handed to the run.
-    QString imageFile_, mpegFolder_, existingImage_;
+    QString imageFile_, mpegFolder_, existingImage_, videoFile_;
 
     QStackedWidget *pclMake = nullptr;
     TOperationPage *operationPage_ = nullptr;

@@ -62,6 +62,15 @@ void TfrmProMake::browseMPEGDirectory()
         edit->setText(QDir::toNativeSeparators(folder));
 }
 
+void TfrmProMake::browseVideoFile()
+{
+    QLineEdit *edit = operationPage_->txtVideoFile;
+    const QString file = services_.saveFileName(this, QStringLiteral("保存 MP4 视频文件"), startFolder(edit, false),
+                                                QStringLiteral("MP4 视频 (*.mp4)|*.mp4"), QStringLiteral("mp4"));
+    if (!file.isEmpty())
+        edit->setText(QDir::toNativeSeparators(file));
+}
+
 void TfrmProMake::browseExistingFile()
 {
     QLineEdit *edit = operationPage_->txtExistingFile;

@@ -132,14 +132,21 @@ TOperationPage::TOperationPage(QWidget *parent) : QWidget(parent)
     rdbTransferCurProject = radio(this, "rdbTransferCurProject", QStringLiteral("转换当前方案到一个新的视频 CD 映像文件稍后进行刻录。"));
     rdbTransferMPEG = radio(this, "rdbTransferMPEG", QStringLiteral("转换所有照片为 MPEG 文件到下列文件夹:"));
     rdbBurnExistingFile = radio(this, "rdbBurnExistingFile", QStringLiteral("刻录一个现有的视频 CD 图像文件到 CD。"));
+    rdbExportVideo = radio(this, "rdbExportVideo", QStringLiteral("转换当前方案为一个高清 MP4 视频文件:"));
     group_ = new QButtonGroup(this);
-    for (auto *b : {rdbBurnCurProject, rdbTransferCurProject, rdbTransferMPEG, rdbBurnExistingFile}) {
+    for (auto *b : {rdbBurnCurProject, rdbTransferCurProject, rdbTransferMPEG, rdbBurnExistingFile, rdbExportVideo}) {
         group_->addButton(b);
         connect(b, &QRadioButton::clicked, this, &TOperationPage::operationClicked);
     }
     txtOutputFile = nameEdit(this, "txtOutputFile", actOutputFile, false);
     txtMPEGDirectory = nameEdit(this, "txtMPEGDirectory", actMPEGDirectory, true);
     txtExistingFile = nameEdit(this, "txtExistingFile", actExistingFile, false);
+    txtVideoFile = nameEdit(this, "txtVideoFile", actVideoFile, false);
+    cmbVideoSize = named(new QComboBox(this), "cmbVideoSize");
+    for (VideoSize size : {VideoSize::P2160, VideoSize::P1080, VideoSize::P720, VideoSize::P480})
+        cmbVideoSize->addItem(QStringLiteral("%1 (%2 × %3)").arg(VideoSizeName(size)).arg(VideoWidth(size)).arg(VideoHeight(size)),
+                              int(size));
+    cmbVideoSize->setCurrentIndex(1);
 
     lblNoBurner = named(wrappedLabel(this, QStringLiteral(
         "注意: Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。如果你想刻录照版 VCD，你需要先将当前方案转换到一个 "
@@ -159,6 +166,10 @@ TOperationPage::TOperationPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(indented(txtMPEGDirectory));
     layout->addWidget(rdbBurnExistingFile);
     layout->addLayout(indented(txtExistingFile));
+    layout->addWidget(rdbExportVideo);
+    QHBoxLayout *videoRow = indented(txtVideoFile);
+    videoRow->addWidget(cmbVideoSize);
+    layout->addLayout(videoRow);
     layout->addSpacing(8);
     layout->addWidget(lblNoBurner);
     layout->addStretch(1);
@@ -171,6 +182,7 @@ QRadioButton *TOperationPage::button(Operation operation) const
     case Operation::TransferCurrentProject: return rdbTransferCurProject;
     case Operation::TransferMPEG: return rdbTransferMPEG;
     case Operation::BurnExistingFile: return rdbBurnExistingFile;
+    case Operation::ExportVideo: return rdbExportVideo;
     }
     return rdbTransferCurProject;
 }
@@ -178,10 +190,15 @@ QRadioButton *TOperationPage::button(Operation operation) const
 Operation TOperationPage::operation() const
 {
     for (Operation op : {Operation::BurnCurrentProject, Operation::TransferCurrentProject, Operation::TransferMPEG,
-                         Operation::BurnExistingFile})
+                         Operation::BurnExistingFile, Operation::ExportVideo})
         if (button(op)->isChecked())
             return op;
     return Operation::TransferCurrentProject;
+}
+
+VideoSize TOperationPage::videoSize() const
+{
+    return VideoSize(cmbVideoSize->currentData().toInt());
 }
 
 void TOperationPage::setOperation(Operation operation)

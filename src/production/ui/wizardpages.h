@@ -35,6 +35,12 @@ public:
 
     QRadioButton *rdbBurnCurProject = nullptr, *rdbTransferCurProject = nullptr, *rdbTransferMPEG = nullptr,
                  *rdbBurnExistingFile = nullptr;
+    // The HD video export: its file, with a browse button, and the picture size.
+    QRadioButton *rdbExportVideo = nullptr;
+    QLineEdit *txtVideoFile = nullptr;
+    QAction *actVideoFile = nullptr;
+    QComboBox *cmbVideoSize = nullptr;
+    VideoSize videoSize() const;
     QLineEdit *txtOutputFile = nullptr, *txtMPEGDirectory = nullptr, *txtExistingFile = nullptr;
     // The browse buttons inside the three edits.
     QAction *actOutputFile = nullptr, *actMPEGDirectory = nullptr, *actExistingFile = nullptr;

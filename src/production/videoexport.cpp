@@ -1,0 +1,216 @@
+// The HD video export: the albums (or one album) as one MP4 file. Each album's music is made CD
+// audio in the work folder first; then the album's frames, composed at the video's size, go to
+// the H.264 encoder while its music, cut and faded at the album's end as on a disc, goes along
+// to the AAC encoder in step with them. Every album is a chapter named after it. The file is
+// written aside and named when complete.
+
+#include "production/productionrun.h"
+
+#include "model/project.h"
+#include "production/albumwalk.h"
+#include "production/tools/asidefile.h"
+#include "production/tools/mp4writer.h"
+#include "production/runchecks.h"
+#include "production/workfiles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace vistrola {
+
+namespace {
+const QString kVideoFailed = QStringLiteral("制作 MP4 视频时发生错误。");
+constexpr std::int64_t kFadeOutSeconds = 1;
+// The share of an album's part of the bar its music takes before its frames.
+constexpr long double kMusicShare = 0.1L;
+} // namespace
+
+std::vector<int> ProductionRun::videoAlbums() const
+{
+    std::vector<int> albums;
+    if (settings_.videoAlbum >= 0) {
+        if (settings_.videoAlbum < albumCount())
+            albums.push_back(settings_.videoAlbum);
+    } else {
+        for (int n = 0; n < albumCount(); ++n)
+            albums.push_back(n);
+    }
+    return albums;
+}
+
+bool ProductionRun::ExportVideo()
+{
+    const std::vector<int> albums = videoAlbums();
+    if (albums.empty()) {
+        showMessage(JobMessage::Error, kVideoFailed,
+                    QStringLiteral("the project has no album %1").arg(settings_.videoAlbum + 1));
+        return false;
+    }
+    if (!producerFactory_ || !producerFactory_()) {
+        showMessage(JobMessage::Error, kVideoFailed, QStringLiteral("no frame renderer in this build"));
+        return false;
+    }
+    const int fps = settings_.videoFps == 30 ? 30 : 25;
+    // The frame plan of a moving-video disc at that rate: holds of PhotoDelay x fps frames.
+    const TvStandard tv = fps == 30 ? TvStandard::Ntsc : TvStandard::Pal;
+    const int width = VideoWidth(settings_.videoSize), height = VideoHeight(settings_.videoSize);
+
+    // Every album's frames, known before the first is written: the bar, the chapters and the
+    // music's end.
+    std::vector<std::int64_t> frames;
+    std::vector<AlbumFramePlan> plans;
+    std::int64_t allFrames = 0;
+    std::vector<Mp4Chapter> chapters;
+    {
+        std::unique_ptr<AlbumFrameProducer> planner = producerFactory_();
+        for (int n : albums) {
+            TAlbum &album = *project_.Albums[size_t(n)];
+            plans.push_back(PlanAlbumFrames(album, *planner, DiscMode::Vcd, tv));
+            frames.push_back(AlbumWalkFrames(album, plans.back(), *planner, tv));
+            chapters.push_back({album.Name, allFrames, allFrames + frames.back()});
+            allFrames += frames.back();
+        }
+    }
+
+    AsideFile output(settings_.videoFile);
+    Mp4Settings ms;
+    ms.width = width;
+    ms.height = height;
+    ms.fps = fps;
+    ms.audioRate = kCdRate;
+    ms.log = [this](const QString &line) { display_.log(QStringLiteral("MP4 Debug:") + line); };
+    Mp4Writer writer(ms);
+    QString why;
+    if (!writer.open(output.path(), chapters, &why)) {
+        showMessage(JobMessage::Error, kVideoFailed, why);
+        return false;
+    }
+    display_.log(QStringLiteral("MP4 Debug:%1 x %2 at %3 frames/s, %4 frames in %5 album(s)")
+                     .arg(width)
+                     .arg(height)
+                     .arg(fps)
+                     .arg(allFrames)
+                     .arg(albums.size()));
+
+    std::int64_t framesBefore = 0; // frames of the albums already written
+    auto barAt = [&](std::int64_t albumFrames, long double musicDone, std::int64_t albumTotal) {
+        const long double all = std::max<std::int64_t>(allFrames, 1);
+        const long double share = albumTotal / all;
+        const long double start = framesBefore / all;
+        const long double inAlbum = albumTotal > 0 ? (long double)(albumFrames) / albumTotal : 1;
+        return int(1000 * (start + share * (kMusicShare * musicDone + (1 - kMusicShare) * inAlbum)));
+    };
+
+    std::vector<std::int16_t> pcm;
+    for (size_t k = 0; k < albums.size(); ++k) {
+        const int n = albums[k];
+        albumIndex_ = n;
+        TAlbum &album = *project_.Albums[size_t(n)];
+        setStepText(kStepAlbum, QStringLiteral("制作相册视频 [") + album.Name + QLatin1Char(']'));
+
+        // 1. The music, as CD audio in the work folder.
+        setStepBold(kStepAudio, true);
+        videoExport_ = true;
+        const bool musicDone = PreprocessAudio(int(n));
+        videoExport_ = false;
+        setStepBold(kStepAudio, false);
+        if (!musicDone || Cancelled())
+            return false;
+        setTotal(barAt(0, 1, frames[k]));
+
+        const std::int64_t albumSamples = frames[k] * kCdRate / fps;
+        QStringList wavs;
+        for (int m = 0; m < album.Musics.size(); ++m)
+            if (QFileInfo::exists(workFolder_ + MovieWavName(n, m)))
+                wavs << workFolder_ + MovieWavName(n, m);
+        WavJoin music;
+        if (!music.open(wavs, albumSamples, std::min<std::int64_t>(kFadeOutSeconds * kCdRate, albumSamples / 4), &why)) {
+            showMessage(JobMessage::Error, kMusicFileFailed, why);
+            return false;
+        }
+
+        // 2. The frames, with the music handed along up to each frame's end.
+        setStepBold(kStepPhotos, true);
+        std::unique_ptr<AlbumFrameProducer> producer = producerFactory_();
+        producer->Begin(width, height, VideoFrameShape(width, height));
+        const std::int64_t first = writer.framesAdded();
+        setCurrent(0, frames[k]);
+        bool failed = false;
+        auto fail = [&](const QString &text, const QString &reason) {
+            showMessage(JobMessage::Error, text, reason);
+            failed = true;
+            return false;
+        };
+        auto pumpAudio = [&](std::int64_t albumFrames) {
+            const std::int64_t until = albumFrames * kCdRate / fps;
+            while (music.position() < until) {
+                const int want = int(std::min<std::int64_t>(until - music.position(), 4096));
+                pcm.resize(size_t(want) * 2);
+                const int got = music.read(pcm.data(), want, &why);
+                if (got < 0)
+                    return fail(kMusicFileFailed, why);
+                if (got == 0)
+                    break;
+                if (!writer.addAudio(pcm.data(), got, &why))
+                    return fail(kVideoFailed, why);
+            }
+            return true;
+        };
+        AlbumFrameWalk walk;
+        walk.addFrames = [&](const FrameView &picture, int count) {
+            for (int i = 0; i < count; ++i) {
+                if (!(i == 0 ? writer.addFrame(picture, &why) : writer.repeatFrame(&why)))
+                    return fail(kVideoFailed, why);
+                advanceCurrent();
+                if (!pumpAudio(writer.framesAdded() - first))
+                    return false;
+                setTotal(barAt(writer.framesAdded() - first, 1, frames[k]));
+                if (Cancelled())
+                    return true;
+            }
+            return true;
+        };
+        walk.photoStarted = [this](int, const TPhoto &photo) {
+            display_.setStatus(QStringLiteral("正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+        };
+        walk.photoFailed = [&](const QString &reason) { fail(kPhotoFilesMissing, reason); };
+        walk.cancelled = [this] { return Cancelled(); };
+        walk.run(album, plans[k], *producer, DiscMode::Vcd, tv);
+        setStepBold(kStepPhotos, false);
+        if (failed || Cancelled())
+            return false;
+        const std::int64_t made = writer.framesAdded() - first;
+        if (made != frames[k])
+            display_.log(QStringLiteral("MP4 Debug:album %1 made %2 frames, %3 planned").arg(n).arg(made).arg(frames[k]));
+        // The music ends with the album's last frame (silence where the music list is shorter).
+        if (!pumpAudio(made))
+            return false;
+        const std::int64_t missing = made * kCdRate / fps - music.position();
+        if (missing > 0) {
+            pcm.assign(size_t(missing) * 2, 0);
+            if (!writer.addAudio(pcm.data(), int(missing), &why)) {
+                showMessage(JobMessage::Error, kVideoFailed, why);
+                return false;
+            }
+        }
+        writer.setChapter(int(k), first, first + made);
+        framesBefore += frames[k];
+        setTotal(barAt(0, 0, 0));
+        display_.log(QStringLiteral("MP4 Debug:album %1: %2 frames, %3 s").arg(n).arg(made).arg(double(made) / fps, 0, 'f', 2));
+    }
+
+    display_.setStatus(QStringLiteral("正在完成 MP4 视频 ..."));
+    if (!writer.close(&why) || !output.commit(&why)) {
+        showMessage(JobMessage::Error, kVideoFailed, why);
+        return false;
+    }
+    setTotal(1000);
+    setStepIcon(kStepAlbum, StepIcon::Yes);
+    display_.log(QStringLiteral("MP4 Debug:%1 written").arg(settings_.videoFile));
+    showMessage(JobMessage::Information, QStringLiteral("MP4 视频已经顺利生成。"));
+    return true;
+}
+
+} // namespace vistrola
