@@ -41,7 +41,7 @@ namespace {
 class QuietServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, const QString &detail) override
+                                        QMessageBox::StandardButtons, const QString &detail, QMessageBox::StandardButton) override
     {
         texts << text + (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'));
         return QMessageBox::Ok;
