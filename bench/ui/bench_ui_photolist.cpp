@@ -11,7 +11,7 @@
 #include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,8 +37,7 @@ public:
     QStringList photos;
     QStringList openPhotoFiles(QWidget *, const QString &, const QString &) override { return photos; }
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &,
-                                        QMessageBox::StandardButtons, const QString &,
-                                        QMessageBox::StandardButton) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }

@@ -10,7 +10,7 @@
 //   QT_QPA_PLATFORM=xcb bench_ui_preview  # on a display
 
 #include "app/qtmusicplayer.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/project.h"
 #include "preview/previewplayer.h"
 #include "preview/propreview.h"
@@ -41,8 +41,7 @@ namespace {
 class QuietServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &,
-                                        QMessageBox::StandardButtons, const QString &,
-                                        QMessageBox::StandardButton) override
+                                        QMessageBox::StandardButtons, const QString &, QMessageBox::StandardButton) override
     {
         return QMessageBox::Ok;
     }

@@ -10,8 +10,8 @@
 //   bench_ui_wizard                      # offscreen
 //   QT_QPA_PLATFORM=xcb bench_ui_wizard  # on a display
 
-#include "app/colorbox.h"
-#include "app/uiservices.h"
+#include "widgets/colorbox.h"
+#include "widgets/uiservices.h"
 #include "model/datapaths.h"
 #include "model/project.h"
 #include "model/projectfile.h"
@@ -41,8 +41,7 @@ namespace {
 class QuietServices : public UiServices {
 public:
     QMessageBox::StandardButton message(QWidget *, MsgIcon, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, const QString &detail,
-                                        QMessageBox::StandardButton) override
+                                        QMessageBox::StandardButtons, const QString &detail, QMessageBox::StandardButton) override
     {
         texts << text + (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'));
         return QMessageBox::Ok;

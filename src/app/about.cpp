@@ -1,7 +1,7 @@
 #include "app/about.h"
 
-#include "app/appsetup.h"
-#include "app/uiservices.h"
+#include "widgets/appsetup.h"
+#include "widgets/uiservices.h"
 #include "model/utilfuncs.h"
 
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 //   anim.AttachToViewer(viewer, viewer->contentsRect());  // "from" = the viewer as it looks now,
 //                                                          // shown on an overlay over the area
 //   viewer->LoadFromFile(...);                             // hidden under the overlay
+//   ... the viewer's loaded():
 //   anim.PlayOnControl();                                  // "to" = the viewer's new look
 //   ... finished(): the overlay is gone, the pictures freed
 //
@@ -18,7 +19,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 
 namespace vistrola {
 
@@ -49,8 +50,6 @@ public:
 
     bool IsAttached() const { return overlay_ != nullptr; }
     bool IsPlaying() const { return player_.IsPlaying(); }
-    // The overlay while attached (for tests).
-    TPaintSurface *Overlay() const { return overlay_.data(); }
 
 signals:
     // A transition played to its end (the effect used: animation().LastEffectName()).

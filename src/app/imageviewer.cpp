@@ -2,7 +2,9 @@
 
 #include "imaging/imageio.h"
 
+#include <QFutureWatcher>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vistrola {
 
@@ -16,7 +18,7 @@ TImageViewer::TImageViewer(QWidget *parent) : QFrame(parent)
     setPalette(p);
 }
 
-bool TImageViewer::LoadFromFile(const QString &path, QString *error)
+void TImageViewer::LoadFromFile(const QString &path)
 {
     // Large photos are decoded at a reduced scale that still covers the viewer (screen pixels).
     const QSize area = contentsRect().size() * devicePixelRatioF();
@@ -24,27 +26,36 @@ bool TImageViewer::LoadFromFile(const QString &path, QString *error)
     options.atLeastFor = [area](QSize full) {
         return full.scaled(area.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(full);
     };
-    ImageReadResult r = ReadImageFile(path, options);
-    if (!r.ok()) {
-        if (error)
-            *error = r.error;
-        clear();
-        return false;
-    }
-    setImage(r.image);
-    return true;
+    const std::uint64_t load = ++load_;
+    loading_ = true;
+    // The watcher belongs to the viewer: gone with it, the decode's result goes nowhere.
+    auto *watcher = new QFutureWatcher<ImageReadResult>(this);
+    connect(watcher, &QFutureWatcher<ImageReadResult>::finished, this, [this, watcher, load] {
+        watcher->deleteLater();
+        if (load != load_)
+            return; // replaced meanwhile
+        loading_ = false;
+        const ImageReadResult r = watcher->result();
+        if (r.ok())
+            setImage(r.image);
+        else
+            clear();
+        emit loaded(r.ok(), r.error);
+    });
+    watcher->setFuture(QtConcurrent::run([path, options] { return ReadImageFile(path, options); }));
 }
 
 void TImageViewer::setImage(const QImage &image)
 {
+    ++load_;
+    loading_ = false;
     image_ = image;
     update();
 }
 
 void TImageViewer::clear()
 {
-    image_ = QImage();
-    update();
+    setImage(QImage());
 }
 
 void TImageViewer::paintEvent(QPaintEvent *event)

@@ -1,5 +1,7 @@
 #include "app/listviews.h"
 
+#include "widgets/pagecontrols.h"
+
 #include "app/photolistmodel.h"
 
 #include <QApplication>
@@ -412,6 +414,27 @@ void ThumbnailDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawText(textRect, Qt::AlignHCenter | Qt::AlignTop,
                       option.fontMetrics.elidedText(name, Qt::ElideMiddle, textRect.width()));
     painter->restore();
+}
+
+TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
+{
+    auto *v = named(new TRowTableView(parent), name);
+    v->setModel(model);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setShowGrid(true);
+    v->setWordWrap(false);
+    v->setSortingEnabled(false);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
+    v->horizontalHeader()->setHighlightSections(false);
+    v->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    v->horizontalHeader()->setSectionsClickable(true);
+    v->horizontalHeader()->setSortIndicatorShown(false);
+    v->setIconSize(QSize(16, 16));
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    return v;
 }
 
 } // namespace vistrola

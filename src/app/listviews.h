@@ -75,6 +75,10 @@ private:
     RowDropSupport drops_{*this};
 };
 
+// The detail list of the photo and music pages: whole rows, several selectable, read-only, grid
+// lines, header clicks sort (the arrow shows only after such a sort), its own pop-up menu.
+TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model);
+
 class TThumbnailView : public QListView {
     Q_OBJECT
 public:

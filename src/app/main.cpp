@@ -1,6 +1,6 @@
 // vistrola: the desktop program.
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/promain.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/moveto.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,12 +1,13 @@
 #include "app/musicpage.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/listviews.h"
 #include "app/musiclistmodel.h"
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 #include "app/pagehost.h"
 #include "app/qtmusicplayer.h"
-#include "app/uiservices.h"
+#include "app/rowlistcommands.h"
+#include "widgets/uiservices.h"
 #include "model/settings.h"
 #include "model/utilfuncs.h"
 #include "model/xmltext.h"
@@ -59,6 +60,7 @@ TMusicPage::TMusicPage(PageHost &host, MusicListModel &model, std::function<std:
     lsvMusic->setColumnWidth(MusicListModel::ColBytes, 75);
     lsvMusic->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(lsvMusic, 1);
+    rows_ = std::make_unique<RowListCommands>(model_, *lsvMusic);
 
     auto *player = named(new QFrame(this), "pnlPlayer");
     buildPlayer(player);
@@ -147,8 +149,7 @@ void TMusicPage::setListCommandsEnabled(bool enabled)
 
 void TMusicPage::hideSortArrows()
 {
-    lsvMusic->horizontalHeader()->setSortIndicatorShown(false);
-    sortColumn_ = -1;
+    rows_->hideSortArrows();
 }
 
 bool TMusicPage::isWaiting() const
@@ -197,42 +198,20 @@ void TMusicPage::btnMusicDownClick() { stepMusic(false); }
 
 void TMusicPage::stepMusic(bool up)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderStepping(model_.rowCount(), SelectedRows(*lsvMusic), up);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    lsvMusic->scrollTo(lsvMusic->currentIndex());
+    if (!isWaiting())
+        rows_->stepSelected(up);
 }
 
 void TMusicPage::MoveMusicRows(const std::vector<int> &rows, int destination)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderMovingRows(model_.rowCount(), rows, destination);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    const std::vector<int> newRowOf = InverseOrder(order);
-    QItemSelection selection;
-    for (int r : rows)
-        if (r >= 0 && size_t(r) < newRowOf.size())
-            selection.select(model_.index(newRowOf[size_t(r)], 0), model_.index(newRowOf[size_t(r)], MusicListModel::ColumnCount - 1));
-    lsvMusic->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!isWaiting())
+        rows_->moveRows(rows, destination);
 }
 
 void TMusicPage::SortMusic(int column)
 {
-    if (isWaiting() || column < 0 || column >= MusicListModel::ColumnCount)
-        return;
-    sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sortColumn_ = column;
-    model_.sort(column, sortOrder_);
-    lsvMusic->horizontalHeader()->setSortIndicator(column, sortOrder_);
-    lsvMusic->horizontalHeader()->setSortIndicatorShown(true);
+    if (!isWaiting())
+        rows_->sortBy(column, [this](int c, Qt::SortOrder order) { model_.sort(c, order); });
 }
 
 // ---- player -------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@ namespace vistrola {
 
 class MusicListModel;
 class PageHost;
+class RowListCommands;
 class TRowTableView;
 
 class TMusicPage : public QWidget {
@@ -78,8 +79,7 @@ private:
     std::unique_ptr<TMusicPlayer> player_;
     QString playerFile_;
     std::int64_t playerLength_ = 0;
-    int sortColumn_ = -1;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::unique_ptr<RowListCommands> rows_;
 };
 
 } // namespace vistrola

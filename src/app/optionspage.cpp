@@ -1,10 +1,10 @@
 #include "app/optionspage.h"
 
-#include "app/appsetup.h"
-#include "app/pagecontrols.h"
+#include "widgets/appsetup.h"
+#include "widgets/pagecontrols.h"
 #include "app/pagehost.h"
 #include "app/photolistmodel.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/utilfuncs.h"
 #include "render/albumtiming.h"
 

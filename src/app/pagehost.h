@@ -7,6 +7,7 @@
 #include "model/project.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace vistrola {
@@ -34,8 +35,10 @@ public:
     virtual void UpdateStatusCounts() = 0;
     // Appends files to the photo list (photos == true, new photos made from the pages' settings
     // when `newPhotos`, else `existing[i]` for paths[i]) or to the music list, with progress and
-    // Cancel; returns once the list is filled or cancelled.
-    virtual void FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing) = 0;
+    // Cancel. The files are read on a worker thread; `then` runs once the list is filled or the
+    // fill was cancelled.
+    virtual void FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing,
+                          std::function<void()> then = {}) = 0;
     // The settings new photos take from the pages as they stand.
     virtual PhotoDefaults CurrentPhotoDefaults() const = 0;
     // The album's caption kind as the options page shows it (1..5; -1 when none is checked).

@@ -1,15 +1,16 @@
 #include "app/photopage.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/controlanimation.h"
 #include "app/imageviewer.h"
 #include "app/listviews.h"
 #include "app/moveto.h"
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 #include "app/pagehost.h"
 #include "app/photolistmodel.h"
 #include "app/photopanel.h"
-#include "app/uiservices.h"
+#include "app/rowlistcommands.h"
+#include "widgets/uiservices.h"
 #include "fx/fx_choice.h"
 #include "imaging/thumbnailloader.h"
 #include "model/numeric.h"
@@ -30,16 +31,18 @@
 
 namespace vistrola {
 
-TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) : QWidget(parent), host_(host), model_(model)
+TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, TPlayerClock &clock, QWidget *parent)
+    : QWidget(parent), host_(host), model_(model)
 {
     setObjectName(QStringLiteral("tabPhotos"));
     auto *layout = new QVBoxLayout(this);
     buildCommandBar(layout);
     buildViews(layout);
+    rows_ = std::make_unique<RowListCommands>(model_, *lsvMain);
     grpPhotoOptions = new TPhotoPanel(this);
     layout->addWidget(grpPhotoOptions);
     buildPopupMenu();
-    buildViewer();
+    buildViewer(clock);
 
     thumbnailLoader_ = new ThumbnailLoader(QSize(80, 60), 0, this);
     model_.setThumbnailLoader(thumbnailLoader_);
@@ -47,6 +50,8 @@ TPhotoPage::TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent) :
     connectControls();
     updatePhotoPanelEnabled();
 }
+
+TPhotoPage::~TPhotoPage() = default;
 
 // ---- building -----------------------------------------------------------------------------------
 
@@ -113,11 +118,15 @@ void TPhotoPage::buildPopupMenu()
         ->setObjectName(QStringLiteral("mniMoveTo"));
 }
 
-void TPhotoPage::buildViewer()
+void TPhotoPage::buildViewer(TPlayerClock &clock)
 {
     ievViewer = named(new TImageViewer(this), "ievViewer");
     ievViewer->setFixedHeight(128);
-    viewerAnimation_ = new TkfxControlAnimation(SystemPlayerClock(), this);
+    viewerAnimation_ = new TkfxControlAnimation(clock, this);
+    connect(ievViewer, &TImageViewer::loaded, this, [this] {
+        if (viewerAnimation_->IsAttached() && !viewerAnimation_->IsPlaying())
+            viewerAnimation_->PlayOnControl();
+    });
     connect(viewerAnimation_, &TkfxControlAnimation::finished, this,
             [this] { emit viewerTransitionPlayed(viewerAnimation_->animation().LastEffectName()); });
     viewerOptions_ = named(new QWidget(this), "pnlViewerOptions");
@@ -191,8 +200,7 @@ void TPhotoPage::setListCommandsEnabled(bool enabled)
 
 void TPhotoPage::hideSortArrows()
 {
-    lsvMain->horizontalHeader()->setSortIndicatorShown(false);
-    sortColumn_ = -1;
+    rows_->hideSortArrows();
 }
 
 void TPhotoPage::clearViewer()
@@ -288,8 +296,8 @@ void TPhotoPage::showInViewer(const TPhoto &photo)
     } catch (...) {
         viewerAnimation_->ReleaseControl();
     }
+    // The transition starts once the photo is decoded and in the viewer under the overlay.
     ievViewer->LoadFromFile(photo.FileName);
-    viewerAnimation_->PlayOnControl();
 }
 
 void TPhotoPage::abortViewerTransition()
@@ -411,49 +419,25 @@ void TPhotoPage::btnPhotoDownClick() { stepPhotos(false); }
 
 void TPhotoPage::stepPhotos(bool up)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderStepping(model_.rowCount(), SelectedRows(*lsvMain), up);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    lsvMain->scrollTo(lsvMain->currentIndex());
-    ievMain->scrollTo(model_.index(lsvMain->currentIndex().row(), 0));
+    if (!isWaiting() && rows_->stepSelected(up))
+        ievMain->scrollTo(model_.index(lsvMain->currentIndex().row(), 0));
 }
 
 void TPhotoPage::MovePhotoRows(const std::vector<int> &rows, int destination)
 {
-    if (isWaiting())
-        return;
-    const RowOrder order = OrderMovingRows(model_.rowCount(), rows, destination);
-    if (order.empty())
-        return;
-    model_.applyOrder(order);
-    hideSortArrows();
-    // The moved rows are the selection, wherever they went.
-    const std::vector<int> newRowOf = InverseOrder(order);
-    QItemSelection selection;
-    for (int r : rows)
-        if (r >= 0 && size_t(r) < newRowOf.size())
-            selection.select(model_.index(newRowOf[size_t(r)], 0), model_.index(newRowOf[size_t(r)], PhotoListModel::ColumnCount - 1));
-    lsvMain->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    host_.UpdateStatusCounts();
+    if (!isWaiting() && rows_->moveRows(rows, destination))
+        host_.UpdateStatusCounts();
 }
 
 void TPhotoPage::SortPhotos(int column)
 {
-    if (isWaiting() || column < 0 || column >= PhotoListModel::ColumnCount)
+    if (isWaiting())
         return;
-    sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sortColumn_ = column;
-    {
+    rows_->sortBy(column, [this](int c, Qt::SortOrder order) {
         // The thumbnails travel with their rows: nothing is read again.
         Hourglass hourglass(host_);
-        model_.sort(column, sortOrder_);
-    }
-    lsvMain->horizontalHeader()->setSortIndicator(column, sortOrder_);
-    lsvMain->horizontalHeader()->setSortIndicatorShown(true);
+        model_.sort(c, order);
+    });
 }
 
 void TPhotoPage::btnEditPhotoClick()

@@ -7,6 +7,7 @@
 
 #include <QPersistentModelIndex>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -19,8 +20,10 @@ class QVBoxLayout;
 namespace vistrola {
 
 class PageHost;
+class RowListCommands;
 class PhotoListModel;
 class TImageViewer;
+class TPlayerClock;
 class TkfxControlAnimation;
 class TPhotoPanel;
 class TRowTableView;
@@ -31,7 +34,9 @@ struct TPhoto;
 class TPhotoPage : public QWidget {
     Q_OBJECT
 public:
-    TPhotoPage(PageHost &host, PhotoListModel &model, QWidget *parent = nullptr);
+    // `clock` paces the viewer's transitions.
+    TPhotoPage(PageHost &host, PhotoListModel &model, TPlayerClock &clock, QWidget *parent = nullptr);
+    ~TPhotoPage() override;
 
     // The pieces the window places in its left column, under the album tree.
     TImageViewer *viewer() const { return ievViewer; }
@@ -91,7 +96,7 @@ signals:
 private:
     void buildCommandBar(QVBoxLayout *layout);
     void buildViews(QVBoxLayout *layout);
-    void buildViewer();
+    void buildViewer(TPlayerClock &clock);
     void buildPopupMenu();
     void connectControls();
 
@@ -122,8 +127,7 @@ private:
     ThumbnailLoader *thumbnailLoader_ = nullptr;
     QPersistentModelIndex panelRow_; // the row whose photo the per-photo panel shows
     TkfxControlAnimation *viewerAnimation_ = nullptr; // the viewer's transition
-    int sortColumn_ = -1;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::unique_ptr<RowListCommands> rows_;
 };
 
 } // namespace vistrola

@@ -1,6 +1,6 @@
 #include "app/photopanel.h"
 
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 #include "fx/fx_effect.h"
 #include "model/project.h"
 

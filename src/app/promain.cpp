@@ -1,6 +1,6 @@
 #include "app/promain.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/musiclistmodel.h"
 #include "app/musicpage.h"
 #include "app/optionspage.h"
@@ -17,6 +17,7 @@
 #include "model/shellintegration.h"
 #include "model/utilfuncs.h"
 #include "model/xmltext.h"
+#include "preview/playerclock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,9 +90,10 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     buildMenusAndToolBar();
     pclMain = new QTabWidget;
     pclMain->setObjectName(QStringLiteral("pclMain"));
-    photoPage_ = new TPhotoPage(*this, *photoModel_, pclMain);
+    TPlayerClock &clock = options_.clock ? *options_.clock : SystemPlayerClock();
+    photoPage_ = new TPhotoPage(*this, *photoModel_, clock, pclMain);
     musicPage_ = new TMusicPage(*this, *musicModel_, options_.createPlayer, pclMain);
-    transitionPage_ = new TTransitionPage(*this, *photoModel_, pclMain);
+    transitionPage_ = new TTransitionPage(*this, *photoModel_, clock, pclMain);
     optionsPage_ = new TOptionsPage(*this, *photoModel_, pclMain);
     pclMain->addTab(photoPage_, ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), QStringLiteral("照片"));
     pclMain->addTab(musicPage_, ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), QStringLiteral("背景音乐"));
@@ -191,10 +193,10 @@ void TfrmProMain::Start(const QString &projectFile)
 {
     if (projectFile.isEmpty()) {
         resetToFirstAlbum();
-    } else {
-        loadFrom(projectFile);
+        markSaved();
+        return;
     }
-    markSaved();
+    loadFrom(projectFile, [this] { markSaved(); });
 }
 
 void TfrmProMain::resetToFirstAlbum()
@@ -207,7 +209,7 @@ void TfrmProMain::resetToFirstAlbum()
     selectTreeNode(1);
 }
 
-void TfrmProMain::showFirstAlbum()
+void TfrmProMain::showFirstAlbum(std::function<void()> then)
 {
     rebuildTree();
     // A file that held no album (or none could be read) still leaves the user with one to work in.
@@ -215,7 +217,7 @@ void TfrmProMain::showFirstAlbum()
         project_->AddAlbum(kFirstAlbumName);
         addAlbumNode(kFirstAlbumName);
     }
-    ShowAlbum(project_->Albums.front()->Name);
+    ShowAlbum(project_->Albums.front()->Name, std::move(then));
     selectTreeNode(1);
 }
 
@@ -350,7 +352,7 @@ bool TfrmProMain::treeDragEvent(QEvent *event)
 
 // ---- show and store -----------------------------------------------------------------------------
 
-bool TfrmProMain::ShowAlbum(const QString &name)
+bool TfrmProMain::ShowAlbum(const QString &name, std::function<void()> then)
 {
     const int index = project_->FindAlbum(name);
     if (index < 0) {
@@ -376,12 +378,15 @@ bool TfrmProMain::ShowAlbum(const QString &name)
         photos.push_back(*p);
     }
     const QStringList musics = album->Musics;
-    FillList(photoPaths, true, false, photos);
-    FillList(musics, false, false);
-
-    // The length boxes belong to the album shown, not to the one shown before.
-    optionsPage_->ShowLengths(listedAudioSeconds());
-    optionsPage_->AutoSynchronizeChanged();
+    FillList(photoPaths, true, false, photos, [this, musics, then = std::move(then)]() mutable {
+        FillList(musics, false, false, {}, [this, then = std::move(then)] {
+            // The length boxes belong to the album shown, not to the one shown before.
+            optionsPage_->ShowLengths(listedAudioSeconds());
+            optionsPage_->AutoSynchronizeChanged();
+            if (then)
+                then();
+        });
+    });
     return true;
 }
 
@@ -468,54 +473,66 @@ void TfrmProMain::UpdateStatusCounts()
                            .arg(musics));
 }
 
-void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing)
+void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing,
+                           std::function<void()> then)
 {
-    if (paths.isEmpty()) {
+    if (paths.isEmpty() || isBusy()) {
         stbPanel0->setText(kDoneText);
         UpdateStatusCounts();
+        if (then)
+            then();
         return;
     }
     if (!photos)
         StopMusic();
     stbPanel0->setText(photos ? kLoadingPhotosText : kLoadingMusicText);
-    Hourglass hourglass(*this);
+    beginHourglass();
 
+    // What the worker reads and makes: its own until the fill has ended.
+    struct Fill {
+        QStringList paths;
+        std::vector<TPhoto> existing;
+        PhotoDefaults defaults;
+        std::mutex mutex;
+        std::vector<PhotoRow> readyPhotos;
+        std::vector<MusicRow> readyMusic;
+        QStringList notPictures; // added files whose header no reader understands
+    };
+    auto fill = std::make_shared<Fill>();
+    fill->paths = paths;
+    fill->existing = existing;
+    fill->defaults = CurrentPhotoDefaults();
     TAlbum *album = project_->SelectedAlbum;
-    const PhotoDefaults defaults = CurrentPhotoDefaults();
-    std::mutex mutex;
-    std::vector<PhotoRow> readyPhotos;
-    std::vector<MusicRow> readyMusic;
-    QStringList notPictures; // added files whose header no reader understands
 
-    auto work = [&](ThreadedProgress &progress) {
-        progress.begin(paths.size());
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            const QString &path = paths[i];
+    auto work = [fill, photos, newPhotos](ThreadedProgress &progress) {
+        progress.begin(fill->paths.size());
+        for (qsizetype i = 0; i < fill->paths.size(); ++i) {
+            const QString &path = fill->paths[i];
             if (photos) {
                 QSize size;
                 QString why;
                 if (newPhotos && QFileInfo(path).isFile() && !ReadImageSize(path, size, &why)) {
                     // A file that is no picture would only fail the run later, after its first
                     // stages; it is not added, and the user is told.
-                    std::lock_guard lock(mutex);
-                    notPictures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+                    std::lock_guard lock(fill->mutex);
+                    fill->notPictures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
                 } else if (QFileInfo(path).isFile()) {
                     PhotoRow row;
                     if (newPhotos)
-                        row.photo = *NewPhoto(path, defaults);
-                    else if (size_t(i) < existing.size())
-                        row.photo = existing[size_t(i)];
+                        row.photo = *NewPhoto(path, fill->defaults);
+                    else if (size_t(i) < fill->existing.size())
+                        row.photo = fill->existing[size_t(i)];
                     else
                         row.photo.FileName = path;
                     row.fileSize = std::int64_t(PhotoFileSize(path));
-                    std::lock_guard lock(mutex);
-                    readyPhotos.push_back(std::move(row));
+                    std::lock_guard lock(fill->mutex);
+                    fill->readyPhotos.push_back(std::move(row));
                 }
             } else {
                 MusicRow row;
                 if (MusicRow::fromFile(path, row)) {
-                    std::lock_guard lock(mutex);
-                    readyMusic.push_back(std::move(row));
+                    std::lock_guard lock(fill->mutex);
+                    fill->readyMusic.push_back(std::move(row));
                 }
             }
             progress.setPosition(i + 1);
@@ -524,13 +541,13 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
         }
     };
     // Rows appear as they are read, so a long list fills visibly.
-    auto takeOver = [&] {
+    auto takeOver = [this, fill, album] {
         std::vector<PhotoRow> newPhotoRows;
         std::vector<MusicRow> newMusicRows;
         {
-            std::lock_guard lock(mutex);
-            newPhotoRows.swap(readyPhotos);
-            newMusicRows.swap(readyMusic);
+            std::lock_guard lock(fill->mutex);
+            newPhotoRows.swap(fill->readyPhotos);
+            newMusicRows.swap(fill->readyMusic);
         }
         if (newPhotoRows.empty() && newMusicRows.empty())
             return;
@@ -545,12 +562,16 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
         musicModel_->append(std::move(newMusicRows));
         UpdateStatusCounts();
     };
-    busy_.run(work, takeOver);
-
-    stbPanel0->setText(kDoneText);
-    UpdateStatusCounts();
-    if (!notPictures.isEmpty())
-        services_->message(this, MsgIcon::Warning, kAppTitle, kNotPicturesText, QMessageBox::Ok, notPictures.join(QLatin1Char('\n')));
+    busy_.start(work, takeOver, [this, fill, then = std::move(then)] {
+        endHourglass();
+        stbPanel0->setText(kDoneText);
+        UpdateStatusCounts();
+        if (!fill->notPictures.isEmpty())
+            services_->message(this, MsgIcon::Warning, kAppTitle, kNotPicturesText, QMessageBox::Ok,
+                               fill->notPictures.join(QLatin1Char('\n')));
+        if (then)
+            then();
+    });
 }
 
 // ---- busy state and hourglass -------------------------------------------------------------------

@@ -5,9 +5,9 @@
 // and opens every other window. The pages are widgets of their own (photopage.h, musicpage.h,
 // transitionpage.h, optionspage.h); the window wires them together.
 
-#include "app/busyrunner.h"
+#include "widgets/busyrunner.h"
 #include "app/pagehost.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/musicplayer.h"
 #include "model/project.h"
 #include "production/ui/promakevcd.h"
@@ -33,6 +33,7 @@ namespace vistrola {
 
 class MusicListModel;
 class PhotoListModel;
+class TPlayerClock;
 class TMusicPage;
 class TOptionsPage;
 class TPhotoPage;
@@ -45,6 +46,9 @@ struct MainWindowOptions {
     std::function<std::unique_ptr<TMusicPlayer>()> createPlayer;
     // The CD writers and work folder of the production wizard.
     ProMakeOptions proMake;
+    // The clock of the transition sample, the viewer's transitions and the preview (it must
+    // outlive the window); unset: the system clock.
+    TPlayerClock *clock = nullptr;
 };
 
 class TfrmProMain : public QMainWindow, private BusyDisplay, private PageHost {
@@ -57,7 +61,8 @@ public:
     ~TfrmProMain() override;
 
     // Ends the start-up: loads `projectFile` when given (the first command-line argument), else
-    // adds "相册 1"; either way one album is shown and selected.
+    // adds "相册 1"; either way one album is shown and selected. A file is read on a worker
+    // thread: the window is busy (isBusy()) until the album's lists are filled.
     void Start(const QString &projectFile = QString());
 
     Project &project() override { return *project_; }
@@ -65,8 +70,8 @@ public:
 
     // ---- operations the pages share ---------------------------------------------------------
     // Shows the album of that name in the pages and lists; false (after telling the user) when
-    // there is none.
-    bool ShowAlbum(const QString &name);
+    // there is none. Its lists fill on a worker thread; `then` runs once they are filled.
+    bool ShowAlbum(const QString &name, std::function<void()> then = {});
     // Writes the pages and lists back into the selected album.
     void StoreSelectedAlbum() override;
     void UpdateStatusCounts() override;
@@ -81,7 +86,9 @@ public:
     // `newPhotos` a fresh photo is made for each path from the pages' current settings; otherwise
     // `existing[i]` is the settings of paths[i]. Files that do not exist are skipped. Shows the
     // progress and Cancel; stops at the next file after Cancel, keeping the rows made so far.
-    void FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing = {}) override;
+    // The files are read on a worker thread; `then` runs once the list is filled.
+    void FillList(const QStringList &paths, bool photos, bool newPhotos, const std::vector<TPhoto> &existing = {},
+                  std::function<void()> then = {}) override;
 
     // Pages 2 and 3 <-> the album's settings.
     void LoadAlbumPages(const TAlbum &album);
@@ -104,9 +111,10 @@ public:
     // ---- commands ---------------------------------------------------------------------------
     void NewProjectClick();
     void OpenProjectClick();
-    // Saves (asking for a name when the project has none); true when the project was written.
-    bool SaveProjectClick();
-    bool SaveAsClick();
+    // Saves (asking for a name when the project has none) on a worker thread; the window is
+    // busy until the file is written.
+    void SaveProjectClick();
+    void SaveAsClick();
     void ExitClick();
     void AddAlbumClick();
     void RenameAlbumClick();
@@ -170,12 +178,17 @@ private:
     void deleteKeyPressed();
     void pclMainChange(int index);
 
-    // File work (promain_file.cpp).
-    bool saveTo(const QString &path);
-    bool loadFrom(const QString &path);
+    // File work (promain_file.cpp). Each runs on the worker thread and calls `then` (with
+    // whether the project was written, for the saves) once it has ended.
+    void saveProject(std::function<void(bool saved)> then);
+    void saveProjectAs(std::function<void(bool saved)> then);
+    void saveTo(const QString &path, std::function<void(bool saved)> then);
+    void loadFrom(const QString &path, std::function<void()> then);
     void resetToFirstAlbum();
-    void showFirstAlbum();
-    bool confirmDiscardChanges();
+    void showFirstAlbum(std::function<void()> then);
+    // Asks about unsaved changes: true when the caller may go on now. False when it may not;
+    // after "Yes" the save runs then, and `afterSave` follows once it has written the project.
+    bool confirmDiscardChanges(std::function<void()> afterSave);
     static QByteArray projectSnapshot(const Project &project);
     void markSaved();
 

@@ -1,9 +1,9 @@
 // Building the main window's own controls: menus, tool bar, the left column with the album tree,
 // and the status bar. The pages build themselves.
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "app/imageviewer.h"
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 #include "app/photopage.h"
 #include "app/promain.h"
 

@@ -46,13 +46,18 @@ bool TfrmProMain::IsModified()
     return projectSnapshot(*project_) != savedSnapshot_;
 }
 
-bool TfrmProMain::confirmDiscardChanges()
+bool TfrmProMain::confirmDiscardChanges(std::function<void()> afterSave)
 {
     if (!IsModified())
         return true;
     switch (services_->message(this, MsgIcon::Question, kAppTitle, QStringLiteral("当前方案已经修改。是否保存修改？"),
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return SaveProjectClick();
+    case QMessageBox::Yes:
+        saveProject([afterSave = std::move(afterSave)](bool saved) {
+            if (saved && afterSave)
+                afterSave();
+        });
+        return false;
     case QMessageBox::No: return true;
     default: return false;
     }
@@ -64,13 +69,15 @@ void TfrmProMain::NewProjectClick()
         return;
     if (!services_->askYesNo(this, QStringLiteral("你确认想要清除所有当前工程的数据吗？")))
         return;
-    if (!confirmDiscardChanges())
-        return;
-    // A new project has no file yet; keeping the old name would let Save overwrite the old
-    // project with the new one.
-    project_->ProjectFileName.clear();
-    resetToFirstAlbum();
-    markSaved();
+    const auto makeNew = [this] {
+        // A new project has no file yet; keeping the old name would let Save overwrite the old
+        // project with the new one.
+        project_->ProjectFileName.clear();
+        resetToFirstAlbum();
+        markSaved();
+    };
+    if (confirmDiscardChanges(makeNew))
+        makeNew();
 }
 
 void TfrmProMain::OpenProjectClick()
@@ -81,94 +88,135 @@ void TfrmProMain::OpenProjectClick()
                                                        kProjectFileFilter, false);
     if (files.isEmpty() || files.constFirst().isEmpty())
         return;
-    if (!confirmDiscardChanges())
-        return;
     const QString file = files.constFirst();
-    WriteSetting(kLastProjectPath, FolderOf(file));
-    loadFrom(file);
-    markSaved();
+    const auto open = [this, file] {
+        WriteSetting(kLastProjectPath, FolderOf(file));
+        loadFrom(file, [this] { markSaved(); });
+    };
+    if (confirmDiscardChanges(open))
+        open();
 }
 
-bool TfrmProMain::loadFrom(const QString &path)
+void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
 {
     // The file is read into a project of its own on a worker thread; the window's project is
     // replaced only afterwards. ClearProject keeps the menu music, so the fresh project starts with
     // it. The file name is not carried over: only a complete load names the file Save writes to.
-    auto loaded = std::make_unique<Project>();
-    loaded->DiscMenuBGMusic = project_->DiscMenuBGMusic;
+    struct Load {
+        std::unique_ptr<Project> project = std::make_unique<Project>();
+        OpResult result;
+    };
+    auto load = std::make_shared<Load>();
+    load->project->DiscMenuBGMusic = project_->DiscMenuBGMusic;
 
     photoModel_->clear();
     musicModel_->clear();
     project_->ClearProject();
     rebuildTree();
 
-    OpResult result;
     stbPanel0->setText(kLoadingProjectText);
-    busy_.run([&](ThreadedProgress &progress) { result = LoadProject(*loaded, path, &progress); });
-    project_ = std::move(loaded);
-    project_->SelectedAlbum = nullptr;
-    showFirstAlbum();
-    if (result.ok()) {
-        stbPanel0->setText(kDoneText);
-        return true;
-    }
-    // What was read stays on screen, but as an untitled project: the file it came from (and the
-    // project open before it) must not be overwritten by a part of it unless the user picks that
-    // name in Save As.
-    project_->ProjectFileName.clear();
-    stbPanel0->setText(kIncompleteProjectStatus);
-    if (result.isFailed())
-        services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
-                                   .arg(QDir::toNativeSeparators(path), result.message));
-    return false;
+    busy_.start([load, path](ThreadedProgress &progress) { load->result = LoadProject(*load->project, path, &progress); }, {},
+                [this, load, path, then = std::move(then)] {
+                    project_ = std::move(load->project);
+                    project_->SelectedAlbum = nullptr;
+                    showFirstAlbum([this, load, path, then] {
+                        if (load->result.ok()) {
+                            stbPanel0->setText(kDoneText);
+                        } else {
+                            // What was read stays on screen, but as an untitled project: the file
+                            // it came from (and the project open before it) must not be
+                            // overwritten by a part of it unless the user picks that name in Save As.
+                            project_->ProjectFileName.clear();
+                            stbPanel0->setText(kIncompleteProjectStatus);
+                            if (load->result.isFailed())
+                                services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
+                                                           .arg(QDir::toNativeSeparators(path), load->result.message));
+                        }
+                        if (then)
+                            then();
+                    });
+                });
 }
 
-bool TfrmProMain::saveTo(const QString &path)
+void TfrmProMain::saveTo(const QString &path, std::function<void(bool)> then)
 {
-    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile.
-    std::unique_ptr<Project> copy = project_->Clone();
-    OpResult result;
+    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile; it also
+    // makes the copy's snapshot, the new measure of "modified".
+    struct Save {
+        std::unique_ptr<Project> copy;
+        OpResult result;
+        QByteArray snapshot;
+    };
+    auto save = std::make_shared<Save>();
+    save->copy = project_->Clone();
     saving_ = true;
     stbPanel0->setText(kSavingProjectText);
-    busy_.run([&](ThreadedProgress &progress) { result = SaveProject(*copy, path, &progress); });
-    saving_ = false;
-    if (result.ok()) {
-        project_->ProjectFileName = path;
-        savedSnapshot_ = projectSnapshot(*copy);
-        stbPanel0->setText(kDoneText);
-        return true;
+    busy_.start(
+        [save, path](ThreadedProgress &progress) {
+            save->result = SaveProject(*save->copy, path, &progress);
+            if (save->result.ok())
+                save->snapshot = projectSnapshot(*save->copy);
+        },
+        {},
+        [this, save, path, then = std::move(then)] {
+            saving_ = false;
+            const bool saved = save->result.ok();
+            if (saved) {
+                project_->ProjectFileName = path;
+                savedSnapshot_ = save->snapshot;
+                stbPanel0->setText(kDoneText);
+            } else {
+                stbPanel0->clear();
+                if (save->result.isFailed())
+                    services_->error(this, save->result.message);
+            }
+            if (then)
+                then(saved);
+        });
+}
+
+void TfrmProMain::SaveProjectClick()
+{
+    saveProject({});
+}
+
+void TfrmProMain::SaveAsClick()
+{
+    saveProjectAs({});
+}
+
+void TfrmProMain::saveProject(std::function<void(bool)> then)
+{
+    if (isBusy())
+        return;
+    if (project_->ProjectFileName.isEmpty()) {
+        saveProjectAs(std::move(then));
+        return;
     }
-    stbPanel0->clear();
-    if (result.isFailed())
-        services_->error(this, result.message);
-    return false;
-}
-
-bool TfrmProMain::SaveProjectClick()
-{
-    if (isBusy())
-        return false;
-    if (project_->ProjectFileName.isEmpty())
-        return SaveAsClick();
     StoreSelectedAlbum();
-    return saveTo(project_->ProjectFileName);
+    saveTo(project_->ProjectFileName, std::move(then));
 }
 
-bool TfrmProMain::SaveAsClick()
+void TfrmProMain::saveProjectAs(std::function<void(bool)> then)
 {
     if (isBusy())
-        return false;
+        return;
     QString file = services_->saveFileName(this, QStringLiteral("另存为"), ReadSetting(kLastProjectPath), kProjectFileFilter,
                                            kProjectSuffix);
-    if (file.isEmpty())
-        return false;
+    if (file.isEmpty()) {
+        if (then)
+            then(false);
+        return;
+    }
     if (QFileInfo(file).suffix().isEmpty())
         file += QLatin1Char('.') + kProjectSuffix;
     StoreSelectedAlbum();
-    if (!saveTo(file))
-        return false;
-    WriteSetting(kLastProjectPath, FolderOf(file));
-    return true;
+    saveTo(file, [file, then = std::move(then)](bool saved) {
+        if (saved)
+            WriteSetting(kLastProjectPath, FolderOf(file));
+        if (then)
+            then(saved);
+    });
 }
 
 void TfrmProMain::ExitClick()
@@ -189,7 +237,8 @@ void TfrmProMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!confirmDiscardChanges()) {
+    // After "Yes" the window closes once the save has written the project.
+    if (!confirmDiscardChanges([this] { close(); })) {
         event->ignore();
         return;
     }

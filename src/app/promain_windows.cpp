@@ -56,7 +56,10 @@ void TfrmProMain::PreviewClick()
     // The viewer's transition and the sample would only compete with the preview for the screen.
     photoPage_->abortViewerTransition();
     transitionPage_->abortSample();
-    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this);
+    TPreviewServices previewServices;
+    previewServices.clock = options_.clock;
+    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this,
+                           previewServices);
     services_->exec(preview);
 }
 

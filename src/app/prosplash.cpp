@@ -1,6 +1,6 @@
 #include "app/prosplash.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "model/utilfuncs.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "app/rearrage.h"
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "model/project.h"
 
 #include <QGridLayout>

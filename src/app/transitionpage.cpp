@@ -1,15 +1,14 @@
 #include "app/transitionpage.h"
 
-#include "app/appsetup.h"
-#include "app/pagecontrols.h"
+#include "widgets/appsetup.h"
+#include "widgets/pagecontrols.h"
 #include "app/pagehost.h"
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 #include "app/photolistmodel.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "fx/fx_ani.h"
 #include "fx/fx_choice.h"
 #include "fx/fx_effect.h"
-#include "model/datapaths.h"
 #include "model/numeric.h"
 #include "preview/transitionplayer.h"
 #include "render/photoframe.h"
@@ -21,15 +20,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFutureWatcher>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vistrola {
 
-TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget *parent)
+TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayerClock &clock, QWidget *parent)
     : QWidget(parent), host_(host), photos_(photos)
 {
     setObjectName(QStringLiteral("tabTransition"));
@@ -93,7 +93,9 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget
     });
     connect(btnApplyTransitionToAll, &QPushButton::clicked, this, &TTransitionPage::btnApplyTransitionToAllClick);
 
-    sample_ = new TTransitionPlayer(SystemPlayerClock(), this);
+    sample_ = new TTransitionPlayer(clock, this);
+    composer_ = new QFutureWatcher<SamplePictures>(this);
+    connect(composer_, &QFutureWatcher<SamplePictures>::finished, this, &TTransitionPage::samplePicturesReady);
     connect(sample_, &TTransitionPlayer::frameReady, this, &TTransitionPage::sampleFrame);
     connect(sample_, &TTransitionPlayer::finished, this, &TTransitionPage::sampleFinished);
 }
@@ -197,37 +199,75 @@ void TTransitionPage::rsdTransitionSpeedReleased()
     btnPlayClick();
 }
 
-bool TTransitionPage::composeSamplePicture(const QLabel &source, QImage &frame) const
+namespace {
+
+// The two sample pictures (the second one first: the sample goes from it to the first) composed
+// into `size` as every photo is. Runs on a worker thread.
+TTransitionPage::SamplePictures composeSamplePictures(QSize size, bool stretch)
 {
-    // The picture goes through the same composition as every photo, by way of a file.
-    const QString path = WorkDir() + QStringLiteral("~tmp.bmp");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !source.pixmap().toImage().save(&file, "BMP") || !file.commit())
-        return false;
-    return LoadPhotoFrame(path, ptbTransition->width(), ptbTransition->height(), frame, stretch_);
+    TTransitionPage::SamplePictures pictures;
+    const auto compose = [&](const QString &resource, QImage &frame) {
+        const QImage photo = QImage(resource).convertToFormat(QImage::Format_RGB32);
+        ComposePhotoFrame(photo, size.width(), size.height(), frame, stretch);
+    };
+    compose(QStringLiteral(":/vistrola/images/sample2.jpg"), pictures.from);
+    compose(QStringLiteral(":/vistrola/images/sample1.jpg"), pictures.to);
+    return pictures;
 }
+
+} // namespace
 
 void TTransitionPage::btnPlayClick()
 {
     if (!btnPlay->isEnabled())
-        return; // a sample is playing
+        return; // a sample is playing or waits for its pictures
     btnPlay->setEnabled(false);
+    if (composedFor_ == stretch_) {
+        startSample();
+        return;
+    }
+    samplePending_ = true;
+    if (!composer_->isRunning())
+        composeSample();
+}
 
+void TTransitionPage::composeSample()
+{
+    composingFor_ = stretch_;
+    composer_->setFuture(QtConcurrent::run(composeSamplePictures, ptbTransition->size(), stretch_));
+}
+
+void TTransitionPage::samplePicturesReady()
+{
+    const SamplePictures pictures = composer_->result();
+    sampleFrom_ = TkfxBitmap();
+    sampleTo_ = TkfxBitmap();
+    if (!pictures.from.isNull())
+        sampleFrom_.Assign(pictures.from);
+    if (!pictures.to.isNull())
+        sampleTo_.Assign(pictures.to);
+    composedFor_ = composingFor_;
+    if (!samplePending_)
+        return;
+    if (composedFor_ != stretch_) {
+        composeSample(); // the album's fitting changed meanwhile
+        return;
+    }
+    samplePending_ = false;
+    startSample();
+}
+
+void TTransitionPage::startSample()
+{
     TkfxAnimation &animation = sample_->animation();
     animation.SetTime(int(Round(4.0L / std::max(rsdTransitionSpeed->value(), 1) * 1000)));
 
     ptbTransition->show();
     imgTransition1->hide();
-    QImage frame;
-    sampleFrom_ = TkfxBitmap();
-    sampleTo_ = TkfxBitmap();
-    if (composeSamplePicture(*imgTransition2, frame)) {
-        sampleFrom_.Assign(frame);
+    if (!sampleFrom_.IsEmpty()) {
         sampleFrom_.Draw(ptbTransition->picture(), 0, 0);
         ptbTransition->update();
     }
-    if (composeSamplePicture(*imgTransition1, frame))
-        sampleTo_.Assign(frame);
     animation.SetStartFrame(&sampleFrom_);
     animation.SetEndFrame(&sampleTo_);
     PhotoDefaults d;
@@ -251,6 +291,10 @@ void TTransitionPage::sampleFinished()
 
 void TTransitionPage::abortSample()
 {
+    if (samplePending_) {
+        samplePending_ = false;
+        btnPlay->setEnabled(true);
+    }
     sample_->Abort();
 }
 

@@ -4,10 +4,14 @@
 
 #include "fx/fx_bitmap.h"
 
+#include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QFrame;
-class QImage;
+template <typename T>
+class QFutureWatcher;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -19,6 +23,7 @@ namespace vistrola {
 class PageHost;
 class PhotoListModel;
 class TPaintSurface;
+class TPlayerClock;
 class TTransitionPlayer;
 struct PhotoDefaults;
 struct TAlbum;
@@ -26,7 +31,8 @@ struct TAlbum;
 class TTransitionPage : public QWidget {
     Q_OBJECT
 public:
-    TTransitionPage(PageHost &host, PhotoListModel &photos, QWidget *parent = nullptr);
+    // `clock` paces the sample.
+    TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayerClock &clock, QWidget *parent = nullptr);
 
     // The album's values <-> the controls. Loading plays no sample.
     void LoadAlbum(const TAlbum &album);
@@ -44,8 +50,14 @@ public:
     void setSynchronized(bool sync);
     // The sample pictures are composed as the album's photos are (stretched or fitted).
     void setStretchScreen(bool stretch) { stretch_ = stretch; }
-    // Ends a playing sample at its next frame, on its second picture.
+    // Ends a playing sample at its next frame, on its second picture; a sample still waiting
+    // for its pictures does not start.
     void abortSample();
+
+    // The sample's two pictures, composed into the sample's size as the album's photos are.
+    struct SamplePictures {
+        QImage from, to;
+    };
 
 signals:
     // A transition sample has played (the effect it used; empty when none was found).
@@ -56,7 +68,9 @@ signals:
 private:
     QWidget *buildSample();
     void rsdTransitionSpeedReleased();
-    bool composeSamplePicture(const QLabel &source, QImage &frame) const;
+    void composeSample();
+    void samplePicturesReady();
+    void startSample();
     void sampleFrame(const TkfxBitmap &frame);
     void sampleFinished();
 
@@ -74,7 +88,12 @@ private:
     bool loading_ = false;
     bool stretch_ = false;
     TTransitionPlayer *sample_ = nullptr;
-    TkfxBitmap sampleFrom_, sampleTo_; // the sample's pictures while it plays
+    TkfxBitmap sampleFrom_, sampleTo_; // the sample's pictures, kept for the next play
+    // The pictures are composed on a worker thread, once for each way of fitting them.
+    QFutureWatcher<SamplePictures> *composer_ = nullptr;
+    bool composingFor_ = false;       // the stretch of the running composition
+    std::optional<bool> composedFor_; // the stretch sampleFrom_ and sampleTo_ were composed for
+    bool samplePending_ = false;      // a play waits for the pictures
 };
 
 } // namespace vistrola

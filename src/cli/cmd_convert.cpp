@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
+#include "cli/inputs.h"
 #include "imaging/imageio.h"
 
 #include <QFileInfo>
@@ -31,10 +32,9 @@ int runConvert(const QStringList &args)
     const int q = cl.value(quality).toInt(&ok);
     if (!ok || q < 1 || q > 100)
         return cl.usageError(QStringLiteral("--quality must be a number from 1 to 100"));
+    if (const int status = CheckOutputPicture(cl, pos[1]); status != kGoOn)
+        return status;
     const ImageFormat format = WriteFormatForFileName(pos[1]);
-    if (format == ImageFormat::Unknown)
-        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)")
-                                 .arg(pos[1]));
 
     const ImageReadResult r = ReadImageFile(pos[0]);
     if (!r.ok())

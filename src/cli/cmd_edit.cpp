@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
+#include "cli/inputs.h"
 #include "cli/terminalprogress.h"
 #include "editor/editdocument.h"
 #include "editor/editoperation.h"
@@ -53,9 +54,8 @@ int runEdit(const QStringList &args)
         return cl.usageError(QStringLiteral("--out OUT is required"));
     const QString in = pos[0];
     const QString outPath = cl.value(outOpt);
-    if (WriteFormatForFileName(outPath) == ImageFormat::Unknown)
-        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .jpg, .png, .bmp, .tif or .gif)")
-                                 .arg(outPath));
+    if (const int status = CheckOutputPicture(cl, outPath); status != kGoOn)
+        return status;
     std::vector<EditOperation> ops;
     for (const QString &text : cl.parser().values(opOpt)) {
         QString why;

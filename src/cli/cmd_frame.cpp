@@ -3,34 +3,16 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
-#include "cli/terminalprogress.h"
+#include "cli/inputs.h"
 #include "imaging/imageio.h"
 #include "model/project.h"
-#include "model/projectfile.h"
 #include "render/caption.h"
 #include "render/photoframe.h"
 
-#include <QFileInfo>
 
 namespace vistrola::cli {
 
 namespace {
-
-struct FrameFormat {
-    const char *name;
-    bool movingVideo;
-    int width;
-    int heightPal;
-    int heightNtsc;
-};
-
-// Frame sizes of the disc formats.
-constexpr FrameFormat kFormats[] = {
-    {"vcd", true, 352, 288, 240},
-    {"svcd", true, 480, 576, 480},
-    {"vcd-stills", false, 704, 576, 480},
-    {"svcd-stills", false, 704, 576, 480},
-};
 
 bool parseIndex(const QString &text, int &value)
 {
@@ -50,7 +32,7 @@ int runFrame(const QStringList &args)
                                    QStringLiteral("N"));
     const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
-    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
+    const QCommandLineOption tv = TvOption();
     const QCommandLineOption output(QStringLiteral("out"),
                                     QStringLiteral("The picture to write, by its extension: png, jpg, bmp, tif or gif (required)."),
                                     QStringLiteral("FILE"));
@@ -67,31 +49,19 @@ int runFrame(const QStringList &args)
         return cl.usageError(QStringLiteral("--album must be a number from 0"));
     if (!parseIndex(cl.value(photo), photoIndex))
         return cl.usageError(QStringLiteral("--photo must be a number from 0"));
-    const FrameFormat *ff = nullptr;
-    for (const FrameFormat &f : kFormats) {
-        if (cl.value(format) == QLatin1String(f.name))
-            ff = &f;
-    }
-    if (!ff)
+    DiscMode mode = DiscMode::Vcd;
+    if (!ParseDiscMode(cl.value(format), &mode))
         return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
-    const QString standard = cl.value(tv);
-    if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))
-        return cl.usageError(QStringLiteral("--tv must be pal or ntsc"));
+    TvStandard standard = TvStandard::Pal;
+    if (const int status = ReadTvOption(cl, tv, &standard); status != kGoOn)
+        return status;
     const QString outPath = cl.value(output);
-    if (WriteFormatForFileName(outPath) == ImageFormat::Unknown)
-        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
+    if (const int status = CheckOutputPicture(cl, outPath); status != kGoOn)
+        return status;
 
-    const QFileInfo fi(pos[0]);
-    if (!fi.isFile())
-        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
-    installInterruptHandler();
     Project project;
-    TerminalProgress progress(/*quiet=*/true);
-    const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
-    if (r.isCancelled())
-        return cl.cancelled();
-    if (!r.ok())
-        return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
+    if (const int status = LoadProjectArgument(cl, pos[0], project); status != kGoOn)
+        return status;
     if (albumIndex >= int(project.Albums.size()))
         return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
     const TAlbum &a = *project.Albums[std::size_t(albumIndex)];
@@ -99,14 +69,14 @@ int runFrame(const QStringList &args)
         return cl.failure(QStringLiteral("album %1 has %2 photos").arg(albumIndex).arg(a.Photos.size()));
     const TPhoto &p = *a.Photos[std::size_t(photoIndex)];
 
-    const int width = ff->width;
-    const int height = standard == QLatin1String("ntsc") ? ff->heightNtsc : ff->heightPal;
+    const int width = FrameWidth(mode);
+    const int height = FrameHeight(mode, standard);
     QImage frame;
     QString error;
     if (!LoadPhotoFrame(p.FileName, width, height, frame, a.StretchScreen, &error))
         return cl.failure(error.isEmpty() ? QStringLiteral("photo file not found: %1").arg(p.FileName)
                                              : QStringLiteral("%1: %2").arg(p.FileName, error));
-    DrawPhotoCaption(ff->movingVideo, a, frame, p);
+    DrawPhotoCaption(!IsStills(mode), a, frame, p);
     if (!WriteImageFile(outPath, frame, &error))
         return cl.failure(error);
     out() << outPath << ": " << width << " x " << height << '\n';

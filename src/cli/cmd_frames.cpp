@@ -4,11 +4,10 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
-#include "cli/jobrunner.h"
+#include "cli/inputs.h"
 #include "cli/terminalprogress.h"
 #include "fx/fx_random.h"
 #include "model/project.h"
-#include "model/projectfile.h"
 #include "production/albumwalk.h"
 #include "production/videoformat.h"
 #include "production/tools/videobackend.h"
@@ -116,7 +115,7 @@ int runFrames(const QStringList &args)
                                     QStringLiteral("FILE"));
     const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
-    const QCommandLineOption tv(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
+    const QCommandLineOption tv = TvOption();
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random transition choice (default: from the clock)."),
                                   QStringLiteral("N"));
@@ -145,10 +144,9 @@ int runFrames(const QStringList &args)
     DiscMode mode = DiscMode::Vcd;
     if (!ParseDiscMode(cl.value(format), &mode))
         return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
-    const QString standard = cl.value(tv).toLower();
-    if (standard != QLatin1String("pal") && standard != QLatin1String("ntsc"))
-        return cl.usageError(QStringLiteral("--tv must be pal or ntsc"));
-    TvStandard tvStandard = standard == QLatin1String("ntsc") ? TvStandard::Ntsc : TvStandard::Pal;
+    TvStandard tvStandard = TvStandard::Pal;
+    if (const int status = ReadTvOption(cl, tv, &tvStandard); status != kGoOn)
+        return status;
     VideoSize videoSize = VideoSize::P1080;
     const bool video = cl.isSet(size);
     if (video && !ParseVideoSize(cl.value(size), &videoSize))
@@ -175,23 +173,12 @@ int runFrames(const QStringList &args)
     if (outPath.isEmpty())
         return cl.usageError(QStringLiteral("give a file name or - with --out"));
 
-    const QFileInfo fi(pos[0]);
-    if (!fi.isFile())
-        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
-    installInterruptHandler();
     // A reader that goes away (a pipe into a program that ended) makes the writes fail instead
     // of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     Project project;
-    {
-        TerminalProgress loading(/*quiet=*/true);
-        const OpResult r = LoadProject(project, fi.absoluteFilePath(), &loading);
-        if (r.isCancelled()) {
-            return cl.cancelled();
-        }
-        if (r.isFailed())
-            return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
-    }
+    if (const int status = LoadProjectArgument(cl, pos[0], project); status != kGoOn)
+        return status;
     if (albumIndex >= int(project.Albums.size()))
         return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
     TAlbum &a = *project.Albums[std::size_t(albumIndex)];

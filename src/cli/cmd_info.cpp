@@ -2,7 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
-#include "cli/terminalprogress.h"
+#include "cli/inputs.h"
 #include "imaging/imageio.h"
 #include "model/project.h"
 #include "model/projectfile.h"
@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <unistd.h>
 
 namespace vistrola::cli {
 
@@ -202,20 +201,9 @@ int runInfo(const QStringList &args)
         return status;
     const QString path = cl.positional().constFirst();
     const QFileInfo fi(path);
-    if (!fi.exists())
-        return cl.failure(QStringLiteral("no such file: %1").arg(path));
-    if (!fi.isFile() || !fi.isReadable())
-        return cl.failure(QStringLiteral("cannot read %1").arg(path));
-
-    installInterruptHandler();
     Project project;
-    // A bar on a terminal for large projects; nothing when stderr is a pipe or a file.
-    TerminalProgress progress(/*quiet=*/!isatty(STDERR_FILENO));
-    const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
-    if (r.isCancelled())
-        return cl.cancelled();
-    if (r.isFailed())
-        return cl.failure(QStringLiteral("%1: %2").arg(path, r.message));
+    if (const int status = LoadProjectArgument(cl, path, project, /*showProgress=*/true); status != kGoOn)
+        return status;
     const std::vector<FileProblem> problems = CheckProjectFiles(project);
 
     if (cl.isSet(json)) {

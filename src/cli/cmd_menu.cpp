@@ -2,13 +2,11 @@
 
 #include "cli/command.h"
 #include "cli/commandline.h"
-#include "cli/terminalprogress.h"
+#include "cli/inputs.h"
 #include "imaging/imageio.h"
 #include "model/project.h"
-#include "model/projectfile.h"
 #include "production/menu.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vistrola::cli {
@@ -47,20 +45,12 @@ int runMenu(const QStringList &args)
     if (!m.hasMatch() || width < 1 || height < 1)
         return cl.usageError(QStringLiteral("--size must be WIDTHxHEIGHT, e.g. 704x576"));
     const QString outPath = cl.value(output);
-    if (WriteFormatForFileName(outPath) == ImageFormat::Unknown)
-        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(outPath));
+    if (const int status = CheckOutputPicture(cl, outPath); status != kGoOn)
+        return status;
 
-    const QFileInfo fi(pos[0]);
-    if (!fi.isFile())
-        return cl.failure(QStringLiteral("no such file: %1").arg(pos[0]));
-    installInterruptHandler();
     Project project;
-    TerminalProgress progress(/*quiet=*/true);
-    const OpResult r = LoadProject(project, fi.absoluteFilePath(), &progress);
-    if (r.isCancelled())
-        return cl.cancelled();
-    if (!r.ok())
-        return cl.failure(QStringLiteral("%1: %2").arg(pos[0], r.message));
+    if (const int status = LoadProjectArgument(cl, pos[0], project); status != kGoOn)
+        return status;
 
     QImage picture(width, height, QImage::Format_RGB32);
     QString error;

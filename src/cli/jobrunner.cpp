@@ -6,6 +6,7 @@
 #include "production/productionjob.h"
 #include "production/tools/toolprocess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -57,22 +58,6 @@ bool AskRetry()
 }
 
 } // namespace
-
-bool ParseDiscMode(const QString &text, DiscMode *mode)
-{
-    static const struct {
-        const char *name;
-        DiscMode mode;
-    } modes[] = {{"vcd", DiscMode::Vcd}, {"svcd", DiscMode::Svcd}, {"vcd-stills", DiscMode::VcdStills},
-                 {"svcd-stills", DiscMode::SvcdStills}};
-    for (const auto &m : modes) {
-        if (text.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) {
-            *mode = m.mode;
-            return true;
-        }
-    }
-    return false;
-}
 
 BurnOptions::BurnOptions()
     : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
@@ -131,7 +116,7 @@ JobCommand::JobCommand(const char *name, const QString &description, const QStri
       cl_(name, arguments, description),
       format_(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
               QStringLiteral("vcd")),
-      tv_(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal")),
+      tv_(TvOption()),
       quant_(QStringLiteral("quantisation"),
              QStringLiteral("Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder's own)."),
              QStringLiteral("N")),
@@ -197,10 +182,8 @@ int JobCommand::readOptions(ProductionSettings &settings)
 {
     if (!ParseDiscMode(cl_.value(format_), &settings.mode))
         return usageError(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(cl_.value(format_)));
-    const QString tv = cl_.value(tv_).toLower();
-    if (tv != QLatin1String("pal") && tv != QLatin1String("ntsc"))
-        return usageError(QStringLiteral("unknown --tv '%1' (pal, ntsc)").arg(cl_.value(tv_)));
-    settings.tv = tv == QLatin1String("ntsc") ? TvStandard::Ntsc : TvStandard::Pal;
+    if (const int status = ReadTvOption(cl_, tv_, &settings.tv); status != kGoOn)
+        return status;
     // Choosing the format sets the options the wizard's format buttons set; explicit options win.
     ApplyModePreset(settings.mode, settings.advanced);
     AdvancedOptions &a = settings.advanced;
@@ -218,22 +201,10 @@ int JobCommand::readOptions(ProductionSettings &settings)
 
 int JobCommand::loadProject(Project &project) const
 {
-    const QString path = projectPath();
-    const QFileInfo fi(path);
-    if (!fi.exists())
-        return failure(QStringLiteral("no such file: %1").arg(path));
-    if (!fi.isFile() || !fi.isReadable())
-        return failure(QStringLiteral("cannot read %1").arg(path));
-    installInterruptHandler();
+    if (const int status = LoadProjectArgument(cl_, projectPath(), project); status != kGoOn)
+        return status;
     // A file-size limit makes writes fail instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-
-    TerminalProgress loading(/*quiet=*/true);
-    const OpResult r = LoadProject(project, fi.absoluteFilePath(), &loading);
-    if (r.isCancelled())
-        return cl_.cancelled();
-    if (r.isFailed())
-        return failure(QStringLiteral("%1: %2").arg(path, r.message));
     if (project.Albums.empty())
         return failure(QStringLiteral("the project has no album"));
     for (const auto &album : project.Albums) {
@@ -326,7 +297,10 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     progress.begin(1000);
     if (!job.StartRun())
         return failure(QStringLiteral("the run could not start"));
-    job.waitForFinished();
+    // The command's top-level wait: the application's event loop runs until the job has ended
+    // (runFinished is sent from that loop, never from inside StartRun).
+    QObject::connect(&job, &ProductionJob::runFinished, &job, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     interrupt.stop();
     progress.end();
 

@@ -5,6 +5,7 @@
 // messages, questions, the log file and the exit status.
 
 #include "cli/commandline.h"
+#include "cli/inputs.h"
 #include "model/project.h"
 #include "production/jobtypes.h"
 
@@ -19,9 +20,6 @@ class ProductionStages;
 }
 
 namespace vistrola::cli {
-
-// The --format value ("vcd", "svcd", "vcd-stills", "svcd-stills", any case); false for another.
-bool ParseDiscMode(const QString &text, DiscMode *mode);
 
 class JobCommand {
 public:

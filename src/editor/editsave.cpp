@@ -81,8 +81,9 @@ OpResult SaveEditImage(const QString &path, const EditImage &image, const QStrin
         ok = EncodeImage(image.toTrueColour(), format, bytes, &error, kEditorJpegQuality);
         if (ok && format == ImageFormat::Jpeg && !exifSource.isEmpty()) {
             const QByteArray exif = ExifForEditedCopy(exifSource, image.image.size());
-            if (!exif.isEmpty())
-                InsertExifIntoJpeg(bytes, exif);
+            // The edited copy promises the photo's EXIF data; a save without it is not a success.
+            if (!exif.isEmpty() && !InsertExifIntoJpeg(bytes, exif))
+                return OpResult::failed(tr("Cannot save \"%1\": the photo's EXIF data does not fit into the JPEG file.").arg(path));
         }
     }
     if (!ok)

@@ -2,7 +2,7 @@
 
 #include "editor/prophotoeditor.h"
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "editor/editsave.h"
 #include "editor/exifinfo.h"
 #include "editor/imagescrollbox.h"
@@ -114,7 +114,7 @@ bool TfrmProPhotoEditor::saveToTarget()
 
 void TfrmProPhotoEditor::SaveMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     if (!doc_.SaveFileName.isEmpty())
         saveToTarget();
@@ -124,7 +124,7 @@ void TfrmProPhotoEditor::SaveMenuClick()
 
 void TfrmProPhotoEditor::SaveAsMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     QString start = QFileInfo(doc_.fileName()).absolutePath();
     QString name;
@@ -175,7 +175,7 @@ bool TfrmProPhotoEditor::askToSave()
 
 void TfrmProPhotoEditor::reject()
 {
-    if (busy_) {
+    if (runner_.isRunning()) {
         CancelOperation();
         return;
     }
@@ -189,7 +189,7 @@ void TfrmProPhotoEditor::reject()
 
 void TfrmProPhotoEditor::UndoMenuClick()
 {
-    if (busy_ || !doc_.canUndo())
+    if (runner_.isRunning() || !doc_.canUndo())
         return;
     doc_.undo();
     showImage();
@@ -197,7 +197,7 @@ void TfrmProPhotoEditor::UndoMenuClick()
 
 void TfrmProPhotoEditor::CopyMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     QGuiApplication::clipboard()->setImage(doc_.image().toTrueColour());
     UpdateCommands();
@@ -205,7 +205,7 @@ void TfrmProPhotoEditor::CopyMenuClick()
 
 void TfrmProPhotoEditor::PasteMenuClick()
 {
-    if (busy_ || !clipboardHasImage())
+    if (runner_.isRunning() || !clipboardHasImage())
         return;
     if (!askToSave())
         return;
@@ -222,7 +222,7 @@ void TfrmProPhotoEditor::PasteMenuClick()
 void TfrmProPhotoEditor::CopySelectionMenuClick()
 {
     const QRect sel = ImageScrollBox->selection();
-    if (!doc_.hasImage() || busy_ || ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty())
+    if (!doc_.hasImage() || runner_.isRunning() || ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty())
         return;
     QGuiApplication::clipboard()->setImage(doc_.image().toTrueColour().copy(sel));
     UpdateCommands();
@@ -231,7 +231,7 @@ void TfrmProPhotoEditor::CopySelectionMenuClick()
 void TfrmProPhotoEditor::PasteIntoSelectionMenuClick()
 {
     const QRect sel = ImageScrollBox->selection();
-    if (!doc_.hasImage() || busy_ || ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty()
+    if (!doc_.hasImage() || runner_.isRunning() || ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty()
         || !clipboardHasImage())
         return;
     EditImage pasted;
@@ -247,7 +247,7 @@ void TfrmProPhotoEditor::PasteIntoSelectionMenuClick()
 
 void TfrmProPhotoEditor::CroptoSelectionMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     const QRect sel = ImageScrollBox->selection();
     if (ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty()) {
@@ -379,7 +379,7 @@ void TfrmProPhotoEditor::ImageScrollBoxQuickSelect(const QRect &selection)
 
 bool TfrmProPhotoEditor::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !busy_)
+    if (event->type() == QEvent::WindowActivate && !runner_.isRunning())
         FormActivate();
     return QDialog::event(event);
 }
@@ -404,8 +404,8 @@ void TfrmProPhotoEditor::fillExif()
 
 void TfrmProPhotoEditor::UpdateCommands()
 {
-    const bool has = doc_.hasImage() && !busy_;
-    PasteMenu->setEnabled(!busy_ && clipboardHasImage());
+    const bool has = doc_.hasImage() && !runner_.isRunning();
+    PasteMenu->setEnabled(!runner_.isRunning() && clipboardHasImage());
     CopyMenu->setEnabled(has);
     const bool selecting = ImageScrollBox->mouseMode() == TImageScrollBox::MouseMode::Select;
     CopySelectionMenu->setEnabled(has && selecting && !ImageScrollBox->selection().isEmpty());
@@ -420,7 +420,7 @@ void TfrmProPhotoEditor::UpdateCommands()
         for (QAction *a : m->actions())
             a->setEnabled(has);
     }
-    UndoMenu->setEnabled(!busy_ && doc_.canUndo());
+    UndoMenu->setEnabled(!runner_.isRunning() && doc_.canUndo());
     btnUndo->setEnabled(UndoMenu->isEnabled());
 
     btnDrag->setChecked(ImageScrollBox->mouseMode() == TImageScrollBox::MouseMode::Drag);
@@ -429,33 +429,37 @@ void TfrmProPhotoEditor::UpdateCommands()
     btnFitToPage->setChecked(ImageScrollBox->zoomMode() == TImageScrollBox::ZoomMode::FitToPage);
     for (QToolButton *b : {btnActualSize, btnFitToPage, btnRotateLeft, btnRotateRight})
         b->setEnabled(has);
-    AnimatedMenu->setEnabled(!busy_ && doc_.frames().size() > 1);
+    AnimatedMenu->setEnabled(!runner_.isRunning() && doc_.frames().size() > 1);
     // While an operation runs nothing else may start.
     for (QAction *a : {PrintSetupMenu, ExitMenu, DragMenu, QuickSelectMenu, SelectMenu, AntiAliasedMenu, CenteredMenu})
-        a->setEnabled(!busy_);
-    btnDrag->setEnabled(!busy_);
-    btnCopySelection->setEnabled(!busy_);
+        a->setEnabled(!runner_.isRunning());
+    btnDrag->setEnabled(!runner_.isRunning());
+    btnCopySelection->setEnabled(!runner_.isRunning());
 }
 
 // --- Running operations ------------------------------------------------------------------------------
 
 void TfrmProPhotoEditor::runCommand(const EditOperation &op)
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
-    const EditImage source = doc_.image();
-    EditImage changed;
-    OpResult result = OpResult::cancelled();
-    busy_ = true;
-    UpdateCommands();
-    runner_.run([&](ThreadedProgress &progress) { result = ApplyOperation(op, source, changed, &progress); });
-    busy_ = false;
-    if (result.ok()) {
-        doc_.change(std::move(changed));
-        showImage();
-    } else if (result.isFailed()) {
-        services_.error(this, result.message);
-    }
+    // The worker has the operation, its picture and its result to itself until it ends.
+    struct Run {
+        EditOperation op;
+        EditImage source, changed;
+        OpResult result = OpResult::cancelled();
+    };
+    auto run = std::make_shared<Run>(Run{op, doc_.image(), {}, OpResult::cancelled()});
+    runner_.start([run](ThreadedProgress &progress) { run->result = ApplyOperation(run->op, run->source, run->changed, &progress); },
+                  {}, [this, run] {
+                      if (run->result.ok()) {
+                          doc_.change(std::move(run->changed));
+                          showImage();
+                      } else if (run->result.isFailed()) {
+                          services_.error(this, run->result.message);
+                      }
+                      UpdateCommands();
+                  });
     UpdateCommands();
 }
 

@@ -5,7 +5,7 @@
 // menus, the tool bar, the view, the EXIF panel and the status bar, and asks the user through
 // UiServices.
 
-#include "app/busyrunner.h"
+#include "widgets/busyrunner.h"
 #include "editor/editdocument.h"
 #include "editor/editoperation.h"
 #include "editor/printlayout.h"
@@ -112,6 +112,8 @@ public slots:
 
     // Asks the running operation to stop (Escape while it runs).
     void CancelOperation();
+    // An image command runs on the worker thread; the commands wait meanwhile.
+    bool isBusy() const { return runner_.isRunning(); }
     // Closing (Escape, the window's close button, 退出): the save question first; while an
     // operation runs, Escape stops it instead.
     void reject() override;
@@ -156,7 +158,6 @@ private:
     UiServices &services_;
     EditDocument doc_;
     BusyRunner runner_;
-    bool busy_ = false;
     QStringList savedFiles_;
     std::unique_ptr<QPrinter> printer_;
 

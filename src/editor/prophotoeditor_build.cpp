@@ -1,6 +1,6 @@
 // Building the photo editor window: menus, tool bar, view, EXIF panel and status bar.
 
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 #include "editor/exifinfo.h"
 #include "editor/imagescrollbox.h"
 #include "editor/prophotoeditor.h"

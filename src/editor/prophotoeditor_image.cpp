@@ -2,7 +2,7 @@
 
 #include "editor/prophotoeditor.h"
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "editor/cropform.h"
 #include "editor/frmtform.h"
 #include "editor/poptform.h"
@@ -54,7 +54,7 @@ void TfrmProPhotoEditor::Rotate270MenuClick()
 
 void TfrmProPhotoEditor::RotateArbitraryMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     const auto answer = services_.inputQuery(this, QStringLiteral("旋转"), QStringLiteral("旋转角度"), QStringLiteral("45"));
     EditOperation op = simple(EditOpKind::Rotate);
@@ -102,7 +102,7 @@ void TfrmProPhotoEditor::DecreaseContrastMenuClick()
 
 void TfrmProPhotoEditor::GammaMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     const auto answer = services_.inputQuery(this, QStringLiteral("Gamma"), QStringLiteral("伽玛值 (0.1 - 7.0)"), QStringLiteral("1.0"));
     EditOperation op = simple(EditOpKind::Gamma);
@@ -113,7 +113,7 @@ void TfrmProPhotoEditor::GammaMenuClick()
 
 void TfrmProPhotoEditor::CropMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     TCropForm dlg(this);
     if (services_.exec(dlg) != QDialog::Accepted)
@@ -127,7 +127,7 @@ void TfrmProPhotoEditor::CropMenuClick()
 
 void TfrmProPhotoEditor::ResizeMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     const EditImage &img = doc_.image();
     TResizeForm dlg(this);
@@ -156,7 +156,7 @@ void TfrmProPhotoEditor::ResizeMenuClick()
 
 void TfrmProPhotoEditor::FormatConversionMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     TFormatConversionForm dlg(this);
     dlg.DisableFormat(doc_.image().format);
@@ -185,7 +185,7 @@ void TfrmProPhotoEditor::PrintImage(QPrinter &target, const PrintOptions &option
 
 void TfrmProPhotoEditor::PrintMenuClick()
 {
-    if (!doc_.hasImage() || busy_)
+    if (!doc_.hasImage() || runner_.isRunning())
         return;
     TPrintOptionForm dlg(this);
     if (services_.exec(dlg) != QDialog::Accepted)
@@ -208,7 +208,7 @@ void TfrmProPhotoEditor::PrintMenuClick()
 
 void TfrmProPhotoEditor::PrintSetupMenuClick()
 {
-    if (busy_)
+    if (runner_.isRunning())
         return;
     QPageSetupDialog dlg(&printer(), this);
     services_.exec(dlg);

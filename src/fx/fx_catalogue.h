@@ -24,6 +24,15 @@ inline int MulDivI(std::int64_t a, std::int64_t b, std::int64_t c)
 }
 // sqrt(H^2 + W^2) in long double: the mask's diagonal.
 long double Diagonal(int width, int height);
+// Ratios of the growing centred shapes: 1 along the longer side, the aspect ratio along the
+// shorter one.
+void Ratios(int width, int height, double &rx, double &ry);
+// A shape's outline centred in the mask, reaching rx to the sides and ry up and down.
+using Outline = void (*)(std::uint8_t *m, int w, int h, int rx, int ry, std::uint8_t level);
+// The smooth outward ramp of outlines (#10 rectangles, #49 diamonds): outlines k = 0..n with
+// n = MulDiv(p, Round(longer side * spread), 100) / 2, reaching Round(ratio * k), at
+// RampLevel(n, k, p). Nothing at p = 0.
+void SmoothOutlines(std::uint8_t *m, int w, int h, std::uint8_t p, long double spread, Outline outline);
 
 // Lines part: table numbers 1..31.
 void Effect01(std::uint8_t *m, int w, int h, std::uint8_t p);

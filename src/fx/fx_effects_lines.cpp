@@ -124,18 +124,6 @@ void RectOutline(Mask m, int w, int h, int rx, int ry, std::uint8_t level)
     MaskLine(m, w, h, cx + rx, cy + ry, cx - rx, cy + ry, level);
 }
 
-// Ratios of the growing shapes: 1 along the longer side, the aspect ratio along the shorter one.
-void Ratios(int w, int h, double &rx, double &ry)
-{
-    if (h < w) {
-        rx = 1;
-        ry = Dbl((long double)h / w);
-    } else {
-        rx = Dbl((long double)w / h);
-        ry = 1;
-    }
-}
-
 // #30 / #19: a centred rectangle of the mask's proportions grows until it fills the mask.
 void RectOut(Mask m, int w, int h, int p, std::uint8_t level)
 {
@@ -203,6 +191,28 @@ void SmoothCross(Mask m, int w, int h, int p)
 long double Diagonal(int w, int h)
 {
     return std::sqrt((long double)(std::int64_t(h) * h + std::int64_t(w) * w));
+}
+
+void Ratios(int w, int h, double &rx, double &ry)
+{
+    if (h < w) {
+        rx = 1;
+        ry = Dbl((long double)h / w);
+    } else {
+        rx = Dbl((long double)w / h);
+        ry = 1;
+    }
+}
+
+void SmoothOutlines(std::uint8_t *m, int w, int h, std::uint8_t p, long double spread, Outline outline)
+{
+    if (p == 0)
+        return;
+    const int n = MulDivI(p, RoundI(std::max(w, h) * spread), 100) / 2;
+    double rx, ry;
+    Ratios(w, h, rx, ry);
+    for (int k = 0; k <= n; ++k)
+        outline(m, w, h, RoundI((long double)rx * k), RoundI((long double)ry * k), RampLevel(n, k, p));
 }
 
 // ---- smooth style --------------------------------------------------------------------------
@@ -290,13 +300,7 @@ void Effect09(Mask m, int w, int h, std::uint8_t p)
 
 void Effect10(Mask m, int w, int h, std::uint8_t p)
 {
-    if (p == 0)
-        return;
-    const int n = (h < w ? MulDivI(p, RoundI(w * 1.6L), 100) : MulDivI(p, RoundI(h * 1.6L), 100)) / 2;
-    double sx, sy;
-    Ratios(w, h, sx, sy);
-    for (int k = 0; k <= n; ++k)
-        RectOutline(m, w, h, RoundI((long double)sx * k), RoundI((long double)sy * k), RampLevel(n, k, p));
+    SmoothOutlines(m, w, h, p, 1.6L, RectOutline);
 }
 
 // ---- sliding style (level 255) -------------------------------------------------------------

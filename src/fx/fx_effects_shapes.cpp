@@ -111,17 +111,6 @@ void CornerCircle(Mask m, int w, int h, int p, std::uint8_t level)
 
 // ---- diamonds ------------------------------------------------------------------------------
 
-void Ratios(int w, int h, double &rx, double &ry)
-{
-    if (h < w) {
-        rx = 1;
-        ry = Dbl((long double)h / w);
-    } else {
-        rx = Dbl((long double)w / h);
-        ry = 1;
-    }
-}
-
 void DiamondOutline(Mask m, int w, int h, int gx, int gy, std::uint8_t level)
 {
     const int cx = w / 2, cy = h / 2;
@@ -302,13 +291,7 @@ void Effect48(Mask m, int w, int h, std::uint8_t p)
 
 void Effect49(Mask m, int w, int h, std::uint8_t p)
 {
-    if (p == 0)
-        return;
-    const int n = (h < w ? MulDivI(p, RoundI(w * 2.5L), 100) : MulDivI(p, RoundI(h * 2.5L), 100)) / 2;
-    double rx, ry;
-    Ratios(w, h, rx, ry);
-    for (int k = 0; k <= n; ++k)
-        DiamondOutline(m, w, h, RoundI((long double)rx * k), RoundI((long double)ry * k), RampLevel(n, k, p));
+    SmoothOutlines(m, w, h, p, 2.5L, DiamondOutline);
 }
 
 // ---- rotating sweep ------------------------------------------------------------------------

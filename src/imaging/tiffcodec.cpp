@@ -507,59 +507,6 @@ bool DecodeTiffPage(Bytes in, int page, const ImageReadOptions &options, ImageRe
     return readRgba(copy.tif, options, result, plainFile.error);
 }
 
-bool EncodeTiff(const QImage &image, QByteArray &out, QString &error)
-{
-    const bool alpha = image.hasAlphaChannel();
-    const QImage src = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const int spp = alpha ? 4 : 3;
-    std::vector<std::uint8_t> bytes;
-    MemoryFile file;
-    file.out = &bytes;
-    {
-        TiffCloser tif{openMemory(file, "w", std::int64_t(1) << 32)};
-        if (!tif.tif) {
-            error = tr("Cannot write the TIFF file: %1").arg(file.error);
-            return false;
-        }
-        const std::uint32_t w = std::uint32_t(src.width()), h = std::uint32_t(src.height());
-        TIFFSetField(tif.tif, TIFFTAG_IMAGEWIDTH, w);
-        TIFFSetField(tif.tif, TIFFTAG_IMAGELENGTH, h);
-        TIFFSetField(tif.tif, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tif.tif, TIFFTAG_SAMPLESPERPIXEL, spp);
-        TIFFSetField(tif.tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-        TIFFSetField(tif.tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tif.tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-        TIFFSetField(tif.tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-        if (alpha) {
-            const std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-            TIFFSetField(tif.tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
-        }
-        const std::size_t lineSize = std::size_t(w) * std::size_t(spp);
-        // Strips of about 64 KiB, as common writers make them.
-        const std::uint32_t rps = std::max<std::uint32_t>(1, std::uint32_t((64 * 1024) / std::max<std::size_t>(lineSize, 1)));
-        TIFFSetField(tif.tif, TIFFTAG_ROWSPERSTRIP, rps);
-        std::uint32_t strip = 0;
-        for (std::uint32_t y = 0; y < h; y += rps, ++strip) {
-            const std::uint32_t rows = std::min(rps, h - y);
-            std::vector<std::uint8_t> coded;
-            TiffLzwEncoderHandle state;
-            for (std::uint32_t r = 0; r < rows; ++r)
-                TiffLzwEncode(src.constScanLine(int(y + r)), lineSize, coded, state);
-            TiffLzwEncode(nullptr, 0, coded, state);
-            if (TIFFWriteRawStrip(tif.tif, strip, coded.data(), tmsize_t(coded.size())) != tmsize_t(coded.size())) {
-                error = tr("Cannot write the TIFF file: %1").arg(file.error);
-                return false;
-            }
-        }
-        if (!TIFFWriteDirectory(tif.tif)) {
-            error = tr("Cannot write the TIFF file: %1").arg(file.error);
-            return false;
-        }
-    }
-    out = QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-    return true;
-}
-
 namespace {
 
 // One row of TIFF samples, packed as the file stores them.
@@ -638,43 +585,52 @@ bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &op
     return true;
 }
 
+// A true-colour picture as 8-bit RGB, or RGBA when it has an alpha channel.
+bool encodeTrueColour(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString &error)
+{
+    const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
+    if (options.compression == TiffCompression::CcittGroup4) {
+        error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
+        return false;
+    }
+    const bool alpha = image.hasAlphaChannel();
+    if (alpha && options.compression == TiffCompression::Jpeg) {
+        error = tr("JPEG compression cannot keep the picture's transparency.");
+        return false;
+    }
+    const QImage src = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int spp = alpha ? 4 : 3;
+    const std::size_t lineSize = std::size_t(w) * std::size_t(spp);
+    const auto fields = [&](TIFF *tif) {
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, spp);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        if (alpha) {
+            const std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+            TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+    };
+    return writeRows(h, lineSize, options, fields,
+                     [&](int y, std::uint8_t *row) { std::memcpy(row, src.constScanLine(y), lineSize); }, out, error);
+}
+
 } // namespace
+
+bool EncodeTiff(const QImage &image, QByteArray &out, QString &error)
+{
+    return encodeTrueColour(image, TiffWriteOptions{}, out, error);
+}
 
 bool EncodeTiffWith(const QImage &image, const TiffWriteOptions &options, QByteArray &out, QString &error)
 {
-    const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
-    if (image.format() != QImage::Format_Indexed8) {
-        if (options.compression == TiffCompression::Lzw)
-            return EncodeTiff(image, out, error);
-        if (options.compression == TiffCompression::CcittGroup4) {
-            error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
-            return false;
-        }
-        const bool alpha = image.hasAlphaChannel();
-        if (alpha && options.compression == TiffCompression::Jpeg) {
-            error = tr("JPEG compression cannot keep the picture's transparency.");
-            return false;
-        }
-        const QImage src = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-        const int spp = alpha ? 4 : 3;
-        const std::size_t lineSize = std::size_t(w) * std::size_t(spp);
-        const auto fields = [&](TIFF *tif) {
-            TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-            TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-            TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-            TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, spp);
-            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-            TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-            TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-            if (alpha) {
-                const std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-                TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
-            }
-        };
-        return writeRows(h, lineSize, options, fields,
-                         [&](int y, std::uint8_t *row) { std::memcpy(row, src.constScanLine(y), lineSize); }, out, error);
-    }
+    if (image.format() != QImage::Format_Indexed8)
+        return encodeTrueColour(image, options, out, error);
 
+    const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
     const int bits = options.bits;
     const QList<QRgb> table = image.colorTable();
     if ((bits != 1 && bits != 4 && bits != 8) || table.isEmpty() || table.size() > (1 << bits)) {

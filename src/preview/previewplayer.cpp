@@ -326,6 +326,7 @@ void TPreviewPlayer::requestFrame(int index)
     const std::uint64_t ticket = ++frameTicket_;
     nextReady_ = false;
     worker_->run(
+        this,
         [photo, textType, stretch] {
             TPreviewPicture slide;
             slide.image = ComposePreviewSlide(photo, textType, stretch, kViewWidth, kViewHeight);
@@ -451,6 +452,7 @@ void TPreviewPlayer::ShowMenuPage()
     const int page = currentPage_;
     const std::uint64_t ticket = ++menuTicket_;
     worker_->run(
+        this,
         [menu = menuProject_, page] {
             TPreviewPicture picture;
             picture.image = QImage(kViewWidth, kViewHeight, QImage::Format_RGB32);

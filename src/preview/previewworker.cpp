@@ -5,16 +5,14 @@
 
 namespace vistrola {
 
-void TPreviewWorker::run(Work work, Done done)
+void TPreviewWorker::run(const QObject *receiver, Work work, Done done)
 {
-    // The watcher belongs to this object: when the player (and with it the worker) is gone, the
-    // answer is dropped; the work itself finishes on its own copies.
+    // The watcher belongs to this object, the answer's connection to the receiver: when either
+    // is gone, the answer is dropped; the work itself finishes on its own copies.
     auto *watcher = new QFutureWatcher<TPreviewPicture>(this);
-    connect(watcher, &QFutureWatcher<TPreviewPicture>::finished, this, [watcher, done = std::move(done)] {
-        TPreviewPicture result = watcher->result();
-        watcher->deleteLater();
-        done(std::move(result));
-    });
+    connect(watcher, &QFutureWatcher<TPreviewPicture>::finished, watcher, &QObject::deleteLater);
+    connect(watcher, &QFutureWatcher<TPreviewPicture>::finished, receiver,
+            [watcher, done = std::move(done)] { done(watcher->result()); });
     watcher->setFuture(QtConcurrent::run([work = std::move(work)] {
         try {
             return work();

@@ -1,8 +1,9 @@
 #pragma once
 // Picture work of the preview that may take longer than a frame (decoding a large photo, drawing a
 // menu page with its thumbnails) runs here, away from the window's thread, while the player keeps
-// showing what it shows. The result comes back on the thread that owns the worker; a worker that
-// is gone by then drops it. Tests replace run() with one that answers at once.
+// showing what it shows. The result comes back on the thread that owns the worker, to a receiver
+// that is still there: a receiver or worker that is gone by then drops it. Tests replace run()
+// with one that answers at once.
 
 #include <QImage>
 #include <QObject>
@@ -27,8 +28,8 @@ public:
     using QObject::QObject;
 
     // Runs `work` on a worker thread (it must own what it reads) and then `done` with the result
-    // on this object's thread.
-    virtual void run(Work work, Done done);
+    // on this object's thread, while `receiver` (whose members `done` may use) still lives.
+    virtual void run(const QObject *receiver, Work work, Done done);
 };
 
 } // namespace vistrola

@@ -1,8 +1,8 @@
 #include "preview/propreview.h"
 
-#include "app/pagecontrols.h"
-#include "app/paintsurface.h"
-#include "app/uiservices.h"
+#include "widgets/pagecontrols.h"
+#include "widgets/paintsurface.h"
+#include "widgets/uiservices.h"
 
 #include <QCloseEvent>
 #include <QFrame>

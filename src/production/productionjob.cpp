@@ -2,6 +2,7 @@
 
 #include "model/appinfo.h"
 #include "model/datapaths.h"
+#include "model/project.h"
 #include "model/utilfuncs.h"
 #include "production/progressmath.h"
 #include "production/productionrun.h"
@@ -9,7 +10,6 @@
 #include "production/workfolderclaim.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 
 #include <QMetaMethod>
@@ -255,7 +255,9 @@ bool ProductionJob::StartRun()
         if (removed > 0)
             appendLog(QStringLiteral("removed %1 work file(s) of earlier runs from %2").arg(removed).arg(claim_->folder()));
     }
-    run_ = std::make_unique<ProductionRun>(*project_, settings_, *display_, cancelled_,
+    runProject_ = project_->Clone();
+    changes_ = {};
+    run_ = std::make_unique<ProductionRun>(*runProject_, settings_, *display_, cancelled_,
                                            claim_->folder().isEmpty() ? workFolder() : claim_->folder());
     run_->setStages(stages_.get());
     run_->setFrameProducerFactory(producerFactory_);
@@ -352,6 +354,10 @@ void ProductionJob::workerFinished()
             appendLog(QStringLiteral("removed %1 work file(s) from %2").arg(removed).arg(claim_->folder()));
     }
     const std::optional<bool> testOnly = run_->testOnlyAfterRun();
+    for (std::size_t i = 0; i < runProject_->Albums.size() && i < project_->Albums.size(); ++i) {
+        if (project_->Albums[i]->AutoSynchronize && !runProject_->Albums[i]->AutoSynchronize)
+            changes_.syncClearedAlbums.push_back(int(i));
+    }
     // "finished" is sent while the thread is still winding down (its thread-local data among
     // others): wait for its real end, so nothing of the run is left running after runFinished,
     // not even while the program exits.
@@ -359,6 +365,7 @@ void ProductionJob::workerFinished()
     delete thread_;
     thread_ = nullptr;
     run_.reset();
+    runProject_.reset();
     claim_.reset();
     running_ = false;
     asking_ = false;
@@ -372,17 +379,12 @@ void ProductionJob::workerFinished()
     emit runFinished(result_);
 }
 
-bool ProductionJob::waitForFinished(int timeoutMs)
+void RunProjectChanges::applyTo(Project &project) const
 {
-    if (!running_)
-        return true;
-    QEventLoop loop;
-    connect(this, &ProductionJob::runFinished, &loop, &QEventLoop::quit);
-    if (timeoutMs >= 0)
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (running_)
-        loop.exec();
-    return !running_;
+    for (int i : syncClearedAlbums) {
+        if (i >= 0 && std::size_t(i) < project.Albums.size())
+            project.Albums[std::size_t(i)]->AutoSynchronize = false;
+    }
 }
 
 } // namespace vistrola

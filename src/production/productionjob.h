@@ -3,8 +3,9 @@
 // the wizard window and the command line only display what it says. All signals are emitted on
 // the thread the job lives on (the user-interface thread).
 //
-// While a run is active the project must not be changed by anyone else (the wizard is modal);
-// the run writes only the AutoSynchronize flag of albums it could not synchronise.
+// A run works on its own copy of the project, taken when it starts, so the worker never touches
+// the caller's project. What the run changed in its copy (the albums whose AutoSynchronize it
+// cleared) comes back with its outcome: projectChanges(), for the caller to apply on its thread.
 
 #include "model/result.h"
 #include "production/albumframes.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QThread;
 
@@ -29,13 +31,24 @@ class ProductionRun;
 class ProductionStages;
 class WorkFolderClaim;
 
+// What a run changed in its copy of the project.
+struct RunProjectChanges {
+    // Albums (by position) whose AutoSynchronize the run cleared: their music length could not
+    // time their photos.
+    std::vector<int> syncClearedAlbums;
+
+    // Makes the same changes to `project` (the project the run was started on).
+    void applyTo(Project &project) const;
+};
+
 class ProductionJob : public QObject {
     Q_OBJECT
 public:
     explicit ProductionJob(QObject *parent = nullptr);
     ~ProductionJob() override;
 
-    void setProject(Project *project) { project_ = project; }
+    // The project a run is made of; it is copied when the run starts.
+    void setProject(const Project *project) { project_ = project; }
     ProductionSettings &settings() { return settings_; }
     // The stages of the menu, image and burning operations (not needed for MPEG export).
     void setStages(std::shared_ptr<ProductionStages> stages) { stages_ = std::move(stages); }
@@ -53,10 +66,8 @@ public:
     // The answer to the question the run is waiting for (see question()).
     void answerQuestion(vistrola::JobQuestion::Answer answer);
     bool isAsking() const { return asking_; }
+    // From StartRun until runFinished has been sent.
     bool isRunning() const { return running_; }
-    // Blocks until the current run has ended and its signals were sent (for the command line
-    // and tests; the window uses runFinished).
-    bool waitForFinished(int timeoutMs = -1);
 
     // What the display shows now.
     QString status() const;
@@ -70,6 +81,8 @@ public:
     QString elapsedText() const { return elapsedText_; }
     QString remainingText() const { return remainingText_; }
     OpResult result() const { return result_; }
+    // What the last run changed in its copy of the project (set before runFinished).
+    const RunProjectChanges &projectChanges() const { return changes_; }
 
     // The clock's rule, for a total-bar position p after e seconds: "" while p is 0.
     static QString RemainingText(int p, std::int64_t e);
@@ -100,7 +113,9 @@ private:
     void workerFinished();
     void appendLog(const QString &line);
 
-    Project *project_ = nullptr;
+    const Project *project_ = nullptr;
+    std::unique_ptr<Project> runProject_; // the running run's copy
+    RunProjectChanges changes_;
     ProductionSettings settings_;
     std::shared_ptr<ProductionStages> stages_;
     FrameProducerFactory producerFactory_;

@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "model/utilfuncs.h"
 #include "production/runchecks.h"
+#include "production/tools/filecopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -343,21 +344,8 @@ bool ProductionRun::copyFile(const QString &from, const QString &to, QString *er
         *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
         return false;
     }
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
-            return false;
-        }
-        if (Cancelled()) {
-            *error = QStringLiteral("cancelled");
-            return false;
-        }
-    }
-    if (in.error() != QFile::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(from, in.errorString());
+    if (!CopyFileData(in, out, error, [this] { return Cancelled(); }))
         return false;
-    }
     if (!out.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
         return false;

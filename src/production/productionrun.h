@@ -10,7 +10,7 @@
 #include "production/jobtypes.h"
 #include "production/progressmath.h"
 #include "production/tools/mpg2enc.h"
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
 
 #include <QString>
 

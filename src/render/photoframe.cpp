@@ -88,24 +88,35 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
         return false;
     }
 
-    QImage frame;
-    if (stretch) {
-        frame = ResizeNearest(r.image, W, H);
-        flattenOnBlack(frame);
-    } else {
-        frame = QImage(W, H, r.image.format());
-        if (!frame.isNull()) {
-            frame.fill(0xFF000000u);
-            const FitPlacement f = FitPhotoPlacement(r.fullSize.width(), r.fullSize.height(), W, H, displayAspect);
-            DrawResizedNearest(r.image, frame, f.x, f.y, f.width, f.height);
-            flattenOnBlack(frame);
-        }
-    }
-    if (frame.isNull()) {
+    if (!ComposePhotoFrame(r.image, W, H, picture, stretch, r.fullSize, displayAspect)) {
         if (error)
             *error = QStringLiteral("Not enough memory for a %1 × %2 frame.").arg(W).arg(H);
         return false;
     }
+    return true;
+}
+
+bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize, QSize displayAspect)
+{
+    if (photo.isNull() || W <= 0 || H <= 0)
+        return false;
+    if (!fullSize.isValid())
+        fullSize = photo.size();
+    QImage frame;
+    if (stretch) {
+        frame = ResizeNearest(photo, W, H);
+        flattenOnBlack(frame);
+    } else {
+        frame = QImage(W, H, photo.format());
+        if (!frame.isNull()) {
+            frame.fill(0xFF000000u);
+            const FitPlacement f = FitPhotoPlacement(fullSize.width(), fullSize.height(), W, H, displayAspect);
+            DrawResizedNearest(photo, frame, f.x, f.y, f.width, f.height);
+            flattenOnBlack(frame);
+        }
+    }
+    if (frame.isNull())
+        return false;
     frame.setDotsPerMeterX(kDotsPerMeter96Dpi);
     frame.setDotsPerMeterY(kDotsPerMeter96Dpi);
     picture = std::move(frame);

@@ -28,6 +28,12 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
 bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool stretch, QString *error,
                     QSize displayAspect);
 
+// The same for a picture in memory: `photo` may be a reduced decode of a photo of `fullSize` (the
+// geometry comes from the full size); an invalid `fullSize` means photo.size(). False with
+// `picture` untouched when `photo` is null, W or H is not positive, or there is no memory.
+bool ComposePhotoFrame(const QImage &photo, int W, int H, QImage &picture, bool stretch, QSize fullSize = QSize(),
+                       QSize displayAspect = QSize(4, 3));
+
 // Where the photo goes inside a W x H frame when fitted: the rectangle its resampled picture covers.
 // Exposed for the tests and for callers that need the geometry without a file.
 struct FitPlacement {

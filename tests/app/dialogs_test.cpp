@@ -1,10 +1,10 @@
 // The small pieces around the main window: the file-filter conversion, the busy runner's cancel
 // and the splash window.
 
-#include "app/busyrunner.h"
-#include "app/desktopopener.h"
+#include "widgets/busyrunner.h"
+#include "widgets/desktopopener.h"
 #include "app/prosplash.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "common/testutil.h"
 
 #include <QComboBox>
@@ -85,36 +85,35 @@ public:
 
 } // namespace
 
-TEST(BusyRunner, KeepsTheEventLoopRunningAndStopsOnCancel)
+TEST(BusyRunner, StartsAtOnceReportsByTicksAndEndsInItsCompletionAfterCancel)
 {
     RecordingDisplay display;
     BusyRunner runner(display);
-    std::atomic<int> items{0};
-    bool timerRan = false;
-    bool runningSeenByTimer = false;
-    // A click on Cancel arrives as an event while the work runs.
-    QTimer::singleShot(50, [&] {
-        timerRan = true;
-        runningSeenByTimer = runner.isRunning();
-        runner.cancel();
-    });
-    int ticks = 0;
-    runner.run(
+    std::atomic<bool> started{false};
+    int ticks = 0, done = 0;
+    bool runningInDone = true;
+    ASSERT_TRUE(runner.start(
         [&](ThreadedProgress &p) {
-            p.begin(1000000);
-            while (!p.isCancelled()) {
-                p.advance();
-                ++items;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            p.begin(1);
+            started = true;
+            // Until the Cancel button is pressed.
+            while (!p.isCancelled())
+                std::this_thread::yield();
         },
-        [&] { ++ticks; });
-    EXPECT_TRUE(timerRan);
-    EXPECT_TRUE(runningSeenByTimer);
-    EXPECT_FALSE(runner.isRunning());
-    EXPECT_GT(items.load(), 0);
-    EXPECT_GE(ticks, 1);
+        [&] { ++ticks; },
+        [&] {
+            ++done;
+            runningInDone = runner.isRunning();
+        }));
+    EXPECT_TRUE(runner.isRunning()) << "start returns while the work runs";
     EXPECT_EQ(display.begins, 1);
+    EXPECT_FALSE(runner.start([](ThreadedProgress &) {}, {}, {})) << "one piece of work at a time";
+    ASSERT_TRUE(test::waitFor([&] { return started.load(); }));
+    runner.cancel();
+    ASSERT_TRUE(test::waitFor([&] { return done == 1; }));
+    EXPECT_FALSE(runner.isRunning());
+    EXPECT_FALSE(runningInDone) << "the completion may start the next work";
+    EXPECT_GE(ticks, 1);
     EXPECT_EQ(display.ends, 1);
 }
 

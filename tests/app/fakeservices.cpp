@@ -1,6 +1,8 @@
 #include "fakeservices.h"
 
 #include "app/listviews.h"
+#include "common/testutil.h"
+#include "preview/transitionplayer.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -103,6 +105,26 @@ void FakeServices::openUrlOrTell(QWidget *parent, const QUrl &url, const QString
         error(parent, failedText);
 }
 
+bool idle(TfrmProMain &w)
+{
+    return waitFor([&] { return !w.isBusy(); });
+}
+
+FakeClock &windowClock()
+{
+    // Outlives every window: their timers unregister from it when they go.
+    static FakeClock clock;
+    return clock;
+}
+
+bool advanceUntil(const std::function<bool()> &done)
+{
+    return waitFor([&] {
+        windowClock().advance(TTransitionPlayer::kFrameIntervalMs);
+        return done();
+    });
+}
+
 std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile)
 {
     auto services = std::make_unique<FakeServices>();
@@ -110,8 +132,10 @@ std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &proj
     MainWindowOptions options;
     options.showSplash = false;
     options.registerFileType = false;
+    options.clock = &windowClock();
     auto w = std::make_unique<TfrmProMain>(std::move(services), options);
     w->Start(projectFile);
+    EXPECT_TRUE(idle(*w));
     return w;
 }
 

@@ -3,7 +3,8 @@
 // it was shown, so widget tests never wait on a modal loop.
 
 #include "app/promain.h"
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
+#include "common/fakeclock.h"
 
 #include <QColor>
 #include <QUrl>
@@ -77,8 +78,21 @@ public:
     QStringList texts() const;
 };
 
-// A main window answering through a FakeServices, started with `projectFile` (or a new project).
+// A main window answering through a FakeServices, started with `projectFile` (or a new project)
+// and idle: the file is loaded and the first album's lists are filled.
+// Its transitions (the sample, the viewer's, the preview's) run on windowClock().
 std::unique_ptr<TfrmProMain> makeWindow(FakeServices *&fake, const QString &projectFile = QString());
+
+// Lets the window's file work on the worker thread (loading, saving, filling the lists) end;
+// false when it did not within about 10 s.
+bool idle(TfrmProMain &w);
+
+// The clock of every window makeWindow makes: time moves only when a test moves it.
+FakeClock &windowClock();
+// Moves windowClock() on a frame at a time, letting the event loop run in between (for work on
+// other threads: decodes, the sample's pictures), until `done` holds; false when it did not
+// within about 10 s of real time.
+bool advanceUntil(const std::function<bool()> &done);
 
 // The window's child of that object name; fails the test when there is none.
 template <class T>

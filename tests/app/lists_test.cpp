@@ -7,6 +7,7 @@
 #include "app/imageviewer.h"
 #include "app/musiclistmodel.h"
 #include "app/photolistmodel.h"
+#include "common/fakeclock.h"
 #include "common/testutil.h"
 #include "imaging/thumbnailloader.h"
 #include "model/roworder.h"
@@ -46,19 +47,6 @@ private:
     }
     QtMessageHandler previous_ = nullptr;
 };
-
-// Waits until `done` holds or about 10 s passed.
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
 
 PhotoRow photoRow(const QString &file, int delay = 1, const QString &style = QStringLiteral("淡入"))
 {
@@ -254,12 +242,13 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     viewer.setImage(red);
     viewer.show();
 
-    TkfxControlAnimation animation;
+    FakeClock clock;
+    TkfxControlAnimation animation(clock);
     animation.animation().SetEffect(QStringLiteral("淡入"));
     animation.animation().SetTime(100);
     animation.AttachToViewer(&viewer, QRect(QPoint(0, 0), viewer.contentsRect().size()));
     ASSERT_TRUE(animation.IsAttached());
-    TPaintSurface *overlay = animation.Overlay();
+    auto *overlay = viewer.findChild<TPaintSurface *>(QStringLiteral("pnlTransitionOverlay"));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->geometry(), viewer.contentsRect()) << "inside the frame";
     const QPoint middle(overlay->width() / 2, overlay->height() / 2);
@@ -269,8 +258,11 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     int finished = 0;
     QObject::connect(&animation, &TkfxControlAnimation::finished, [&] { ++finished; });
     animation.PlayOnControl();
-    EXPECT_TRUE(animation.IsPlaying()) << "playing goes on from the event loop";
-    ASSERT_TRUE(waitFor([&] { return finished == 1; }));
+    EXPECT_TRUE(animation.IsPlaying()) << "playing goes on from the clock's ticks";
+    clock.advance(50);
+    EXPECT_EQ(finished, 0);
+    clock.advance(60);
+    ASSERT_EQ(finished, 1);
     EXPECT_EQ(animation.animation().LastEffectName(), QStringLiteral("淡入"));
     EXPECT_FALSE(animation.IsAttached()) << "the overlay goes at the end";
     EXPECT_EQ(viewer.findChild<TPaintSurface *>(), nullptr);
@@ -283,11 +275,11 @@ TEST(ControlAnimation, PlaysFromTheViewersOldLookToItsNewOneOnAnOverlayThatGoesA
     animation.animation().SetTime(5000);
     viewer.setImage(blue);
     animation.PlayOnControl();
-    waitFor([] { return false; }, 50);
+    clock.advance(50);
     animation.ReleaseControl();
     EXPECT_FALSE(animation.IsPlaying());
     EXPECT_EQ(viewer.findChild<TPaintSurface *>(), nullptr);
-    waitFor([] { return false; }, 50);
+    clock.advance(6000);
     EXPECT_EQ(finished, 1);
     // Playing or releasing again without an attachment does nothing.
     animation.PlayOnControl();

@@ -178,6 +178,7 @@ TEST(MainWindow, ADamagedProjectOpenedAfterAGoodOneIsShownUntitledAndSaveNeverWr
 
         fake->openResult = {bad};
         child<QAction>(w.get(), "actOpenProject")->trigger();
+        ASSERT_TRUE(idle(*w));
         ASSERT_EQ(fake->messages.size(), 1u);
         EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
         EXPECT_TRUE(fake->messages[0].text.contains(QDir::toNativeSeparators(bad))) << fake->messages[0].text.toStdString();
@@ -189,6 +190,7 @@ TEST(MainWindow, ADamagedProjectOpenedAfterAGoodOneIsShownUntitledAndSaveNeverWr
         // Save asks for a name; cancelling it writes nothing anywhere.
         fake->saveResult.clear();
         child<QAction>(w.get(), "actSaveProject")->trigger();
+        ASSERT_TRUE(idle(*w));
         EXPECT_EQ(readFile(good), goodBytes);
         EXPECT_EQ(readFile(bad), c.bytes);
     }
@@ -257,6 +259,7 @@ TEST(MainWindow, RenameAlbum)
 
     // A change of letter case alone is refused too: the name exists, ignoring case.
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
+    ASSERT_TRUE(idle(*w));
     fake->inputs = {QStringLiteral("TRIP")};
     rename->click();
     EXPECT_EQ(fake->texts().last(), kExists);
@@ -264,6 +267,7 @@ TEST(MainWindow, RenameAlbum)
 
     // With the root selected there is nothing to rename.
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0));
+    ASSERT_TRUE(idle(*w));
     const qsizetype asked = fake->proposals.size();
     rename->click();
     EXPECT_EQ(fake->proposals.size(), asked);
@@ -325,6 +329,7 @@ TEST(MainWindow, ClickingAnAlbumStoresTheShownOneAndClickingTheRootDoesNothing)
     EXPECT_EQ(w->project().Albums[1]->PhotoDelay, 1); // not stored by a root click
 
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(0));
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(w->project().SelectedAlbum->Name, QStringLiteral("相册 1"));
     EXPECT_EQ(w->project().Albums[1]->PhotoDelay, 9);
     EXPECT_EQ(delay->value(), 1);
@@ -399,6 +404,7 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     // Save As: a name without extension gets ".vsa"; the folder is remembered.
     fake->saveResult = dir.filePath(QStringLiteral("saved"));
     child<QAction>(w.get(), "actSaveAs")->trigger();
+    ASSERT_TRUE(idle(*w));
     const QString saved = dir.filePath(QStringLiteral("saved.vsa"));
     ASSERT_TRUE(QFile::exists(saved));
     EXPECT_EQ(w->project().ProjectFileName, saved);
@@ -410,6 +416,7 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     fake->saveResult = dir.filePath(QStringLiteral("never.vsa"));
     child<QSpinBox>(w.get(), "rsePhotoDelay")->setValue(12);
     child<QAction>(w.get(), "actSaveProject")->trigger();
+    ASSERT_TRUE(idle(*w));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("never.vsa"))));
     EXPECT_TRUE(fake->messages.empty());
 
@@ -420,6 +427,7 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     EXPECT_EQ(w2->photoModel()->rowCount(), 1);
     auto *tvwMain = child<QTreeWidget>(w2.get(), "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
+    ASSERT_TRUE(idle(*w2));
     EXPECT_TRUE(child<QCheckBox>(w2.get(), "chkAutoLoop")->isChecked());
     EXPECT_EQ(child<QSpinBox>(w2.get(), "rseTileCount")->value(), 4);
     EXPECT_EQ(child<QSpinBox>(w2.get(), "rsePhotoDelay")->value(), 12);
@@ -433,12 +441,14 @@ TEST(MainWindow, SaveOnAFreshProjectAsksForANameAndAFailedSaveKeepsTheOldFile)
     FakeServices *fake = nullptr;
     auto w = makeWindow(fake);
     fake->saveResult.clear(); // the user cancels the dialog
-    EXPECT_FALSE(w->SaveProjectClick());
+    w->SaveProjectClick();
+    EXPECT_FALSE(w->isBusy());
     EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
 
     const QString target = dir.filePath(QStringLiteral("no-such-folder/x.vsa"));
     fake->saveResult = target;
-    EXPECT_FALSE(w->SaveProjectClick());
+    w->SaveProjectClick();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_TRUE(w->project().ProjectFileName.isEmpty());
@@ -457,6 +467,7 @@ TEST(MainWindow, OpenReplacesTheProjectAndStartsInTheRememberedFolder)
     auto w = makeWindow(fake);
     fake->openResult = {file};
     child<QAction>(w.get(), "actOpenProject")->trigger();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(fake->lastDialogDir, QStringLiteral("/somewhere/"));
     EXPECT_EQ(ReadSetting(QStringLiteral("LastProjectPath")), dir.path() + QLatin1Char('/'));
     EXPECT_EQ(albumNodes(*w), (QStringList{QStringLiteral("X"), QStringLiteral("Y")}));
@@ -497,6 +508,7 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     fake->answers = {QMessageBox::Yes, QMessageBox::Cancel};
     auto *actNewProject = child<QAction>(w.get(), "actNewProject");
     actNewProject->trigger();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(fake->texts(), (QStringList{QStringLiteral("你确认想要清除所有当前工程的数据吗？"),
                                           QStringLiteral("当前方案已经修改。是否保存修改？")}));
     EXPECT_EQ(w->project().Albums.size(), 2u);
@@ -506,6 +518,7 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     fake->saveResult = dir.filePath(QStringLiteral("kept.vsa"));
     fake->answers = {QMessageBox::Yes, QMessageBox::Yes};
     actNewProject->trigger();
+    ASSERT_TRUE(idle(*w));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kept.vsa"))));
     EXPECT_EQ(albumNodes(*w), QStringList{QStringLiteral("相册 1")});
     EXPECT_TRUE(w->project().ProjectFileName.isEmpty()) << "a new project must not overwrite the old file";
@@ -517,6 +530,7 @@ TEST(MainWindow, UnsavedChangesAreOfferedForSavingOnExitNewAndOpen)
     fake->answers = {QMessageBox::No};
     fake->openResult = {dir.filePath(QStringLiteral("kept.vsa"))};
     child<QAction>(w.get(), "actOpenProject")->trigger();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(fake->texts(), QStringList{QStringLiteral("当前方案已经修改。是否保存修改？")});
     EXPECT_EQ(albumNodes(*w), (QStringList{QStringLiteral("相册 1"), QStringLiteral("B")}));
 
@@ -691,7 +705,9 @@ TEST(MainWindow, ASaveShowsProgressAndCancelKeepsTheOldFileWhileAlbumCommandsWai
     });
     poll.start();
     fake->saveResult = target;
-    EXPECT_FALSE(w->SaveAsClick());
+    w->SaveAsClick();
+    EXPECT_TRUE(w->isBusy()) << "the save runs on, the click returned";
+    ASSERT_TRUE(idle(*w));
 
     EXPECT_TRUE(sawProgress);
     EXPECT_EQ(statusWhileBusy, QStringLiteral("正在保存方案....."));

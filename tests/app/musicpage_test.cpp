@@ -94,6 +94,7 @@ Window musicWindow(bool realPlayer = false)
         };
     r.w = std::make_unique<TfrmProMain>(std::move(services), options);
     r.w->Start();
+    EXPECT_TRUE(idle(*r.w));
     child<QTabWidget>(r.w.get(), "pclMain")->setCurrentIndex(1);
     r.w->resize(1000, 700);
     r.w->show();
@@ -140,6 +141,7 @@ TEST(MusicPage, AddingListsNameTypeDurationBytesAndFolder)
     auto [fake, player, w] = musicWindow();
     fake->openResult = {short_, longer, dir.filePath(QStringLiteral("gone.mp3")), unsaveable, big, odd};
     child<QToolButton>(w.get(), "btnAddMusic")->click();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(fake->messages.size(), 1u);
     EXPECT_EQ(fake->messages[0].icon, MsgIcon::Error);
     EXPECT_TRUE(fake->messages[0].text.contains(dir.filePath(QStringLiteral("bad\\u0001name.wav")))) << fake->messages[0].text.toStdString();
@@ -177,6 +179,7 @@ TEST(MusicPage, RemoveWithoutAskingClearAfterAskingMoveDragAndSort)
     auto [fake, player, w] = musicWindow();
     fake->openResult = files;
     child<QToolButton>(w.get(), "btnAddMusic")->click();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(names(*w), QStringLiteral("m0 m1 m2 m3"));
 
     selectRow(*w, 0);
@@ -256,6 +259,7 @@ TEST(MusicPage, PlayPauseStopAndTheEndOfTheFile)
     fake->openResult = {song};
     auto *btnAddMusic = child<QToolButton>(w.get(), "btnAddMusic");
     btnAddMusic->click();
+    ASSERT_TRUE(idle(*w));
     selectRow(*w, 0);
     ssbPlay->click();
     ASSERT_NE(player, nullptr);
@@ -308,6 +312,7 @@ TEST(MusicPage, PlayPauseStopAndTheEndOfTheFile)
     ssbPlay->click();
     ASSERT_EQ(player->mode(), TMusicPlayer::Mode::Playing);
     btnAddMusic->click();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(player->mode(), TMusicPlayer::Mode::Stopped);
 
     // A file that cannot be played is quietly left stopped.
@@ -326,6 +331,7 @@ TEST(MusicPage, TheRealPlayerStartsAndStopsWithOrWithoutASoundDevice)
     auto [fake, player, w] = musicWindow(true);
     fake->openResult = {song};
     child<QToolButton>(w.get(), "btnAddMusic")->click();
+    ASSERT_TRUE(idle(*w));
     selectRow(*w, 0);
     child<QToolButton>(w.get(), "ssbPlay")->click();
     ASSERT_NE(w->musicPage().player(), nullptr);

@@ -7,7 +7,7 @@
 #include "app/photolistmodel.h"
 #include "app/promain.h"
 #include "common/testutil.h"
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 #include "fx/fx_effect.h"
 #include "model/datapaths.h"
 #include "model/projectfile.h"
@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
@@ -44,6 +43,7 @@ void selectAlbum(TfrmProMain &w, int index)
 {
     auto *tvwMain = child<QTreeWidget>(&w, "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(index));
+    EXPECT_TRUE(idle(w));
 }
 
 // A window showing an album of `count` photos (files made in `dir`), with a second empty album.
@@ -390,18 +390,6 @@ std::unique_ptr<TfrmProMain> sampleWindow(const QTemporaryDir &dir, FakeServices
     return makeWindow(fake, file);
 }
 
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
 void clickItem(QListWidget *list, int row)
 {
     list->scrollToItem(list->item(row));
@@ -426,11 +414,11 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
     QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&](const QString &effect) { played << effect; });
 
     child<QTabWidget>(w.get(), "pclMain")->setCurrentIndex(2);
-    ASSERT_TRUE(waitFor([&] { return played.size() == 1; }));
+    ASSERT_TRUE(advanceUntil([&] { return played.size() == 1; }));
     auto *ptbTransition = child<TPaintSurface>(w.get(), "ptbTransition");
     EXPECT_TRUE(ptbTransition->isVisible());
     EXPECT_FALSE(child<QLabel>(w.get(), "imgTransition1")->isVisible());
-    EXPECT_TRUE(QFileInfo::exists(WorkDir() + QStringLiteral("~tmp.bmp")));
+    EXPECT_FALSE(QFileInfo::exists(WorkDir() + QStringLiteral("~tmp.bmp"))) << "the pictures are composed in memory";
     EXPECT_TRUE(child<QPushButton>(w.get(), "btnPlay")->isEnabled());
 
     // The surface ends on the first sample picture composed into 352 x 240.
@@ -445,44 +433,47 @@ TEST(TransitionSample, PlaysOnThePageTheListTheSliderAndTheButtonButNotWhenAnAlb
 
     auto *list = child<QListWidget>(w.get(), "lsbTransitionStyle");
     clickItem(list, 7);
-    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }));
+    ASSERT_TRUE(advanceUntil([&] { return played.size() == 2; }));
     EXPECT_EQ(played.last(), list->item(7)->text());
 
     child<QSlider>(w.get(), "rsdTransitionSpeed")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_TRUE(waitFor([&] { return played.size() == 3; }));
+    EXPECT_TRUE(advanceUntil([&] { return played.size() == 3; }));
 
     selectAlbum(*w, 1); // sets the slider to 9 and the list to the album's entry: no sample
-    waitFor([] { return false; }, 100);
+    windowClock().advance(1000);
+    runEventLoop(20);
     EXPECT_EQ(played.size(), 3);
 
     child<QPushButton>(w.get(), "btnPlay")->click();
-    EXPECT_TRUE(waitFor([&] { return played.size() == 4; }));
+    EXPECT_TRUE(advanceUntil([&] { return played.size() == 4; }));
     // "随机选择" lets the engine pick one of the registered effects.
     EXPECT_TRUE(TransitionNames().mid(2).contains(played.last())) << played.last().toStdString();
 }
 
-TEST(TransitionSample, PlaysFromTheEventLoopForItsTimeAndIgnoresClicksMeanwhile)
+TEST(TransitionSample, PlaysFromTheClockForItsTimeAndIgnoresClicksMeanwhile)
 {
     QTemporaryDir dir;
     FakeServices *fake = nullptr;
     auto w = sampleWindow(dir, fake);
     w->show();
     int played = 0;
-    QElapsedTimer clock;
-    qint64 lasted = -1;
-    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] {
-        ++played;
-        lasted = clock.elapsed();
-    });
+    QObject::connect(w.get(), &TfrmProMain::transitionSamplePlayed, [&] { ++played; });
     auto *btnPlay = child<QPushButton>(w.get(), "btnPlay");
-    clock.start();
+    // The first play waits for its pictures, made on a worker thread; later ones start at once.
     btnPlay->click();
     EXPECT_EQ(played, 0) << "the click returns at once";
     EXPECT_FALSE(btnPlay->isEnabled());
+    ASSERT_TRUE(advanceUntil([&] { return played == 1; }));
+
+    btnPlay->click();
+    EXPECT_FALSE(btnPlay->isEnabled());
     clickItem(child<QListWidget>(w.get(), "lsbTransitionStyle"), 3); // a sample plays: nothing more
-    ASSERT_TRUE(waitFor([&] { return played == 1; }));
-    EXPECT_GE(lasted, 380) << "speed 10 plays for 400 ms";
+    windowClock().advance(380);
+    EXPECT_EQ(played, 1) << "speed 10 plays for 400 ms";
+    windowClock().advance(40);
+    EXPECT_EQ(played, 2);
     EXPECT_TRUE(btnPlay->isEnabled());
-    waitFor([] { return false; }, 600);
-    EXPECT_EQ(played, 1);
+    windowClock().advance(1000);
+    runEventLoop(20);
+    EXPECT_EQ(played, 2);
 }

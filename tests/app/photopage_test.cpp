@@ -46,22 +46,6 @@ using namespace vistrola::test;
 
 namespace {
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        spin(5);
-    return done();
-}
-
 QColor colourOf(int i)
 {
     return QColor::fromHsv((i * 47) % 360, 255, 220);
@@ -102,6 +86,7 @@ Window windowWith(const QStringList &files, bool secondAlbum = false)
     r.w = makeWindow(r.fake, file);
     r.fake->openResult = files;
     child<QToolButton>(r.w.get(), "btnAddPhoto")->click();
+    EXPECT_TRUE(idle(*r.w));
     r.w->resize(1100, 700);
     r.w->show();
     waitFor([&] { return r.w->photoModel()->pendingThumbnails() == 0; });
@@ -179,6 +164,7 @@ TEST(PhotoPage, AddingAppendsInDialogOrderWithThumbnailsCountsAndTheRememberedFo
     EXPECT_EQ(w->photoModel()->index(0, PhotoListModel::ColTransition).data().toString(), QStringLiteral("随机选择"));
     fake->openResult = {files[1]};
     btnAddPhoto->click();
+    ASSERT_TRUE(idle(*w));
     EXPECT_EQ(fileNames(*w).last(), QStringLiteral("a1"));
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel2")->text(), QStringLiteral("照片: 4/4   歌曲:0/0"));
 
@@ -236,7 +222,7 @@ TEST(PhotoPage, ANewProjectLeavesThePanelEmptyAndItsDisabledCaptionBoxLooksDisab
     p.PhotoText = QStringLiteral("海边");
     w->photoModel()->setPhoto(1, p);
     child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    spin(10);
+    runEventLoop(10);
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
     auto *txtMyPhotoText = child<QLineEdit>(w.get(), "txtMyPhotoText");
     ASSERT_EQ(rseMyPhotoDelay->value(), 12);
@@ -244,6 +230,7 @@ TEST(PhotoPage, ANewProjectLeavesThePanelEmptyAndItsDisabledCaptionBoxLooksDisab
 
     fake->answers = {QMessageBox::Yes, QMessageBox::No}; // clear everything; do not save
     w->NewProjectClick();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(w->photoModel()->rowCount(), 0);
     EXPECT_FALSE(txtMyPhotoText->isEnabled());
     EXPECT_TRUE(txtMyPhotoText->text().isEmpty());
@@ -259,6 +246,7 @@ TEST(PhotoPage, ModelTesterWatchesTheWindowsListThroughItsCommands)
     QAbstractItemModelTester tester(w->photoModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fake->openResult = files;
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     selectRows(lsvMain, {1, 2});
     child<QToolButton>(w.get(), "btnPhotoDown")->click();
@@ -373,7 +361,7 @@ TEST(PhotoPage, DraggingRowsOrThumbnailsReordersBothAlike)
 
     // In the thumbnails: onto another thumbnail, and onto empty space (the last place).
     child<QToolButton>(w.get(), "btnThumbnails")->click();
-    spin(50);
+    runEventLoop(50);
     ASSERT_TRUE(dropRows(ievMain, ievMain->viewport(), {4}, inRow(ievMain, 0, true)));
     EXPECT_EQ(order(), QStringLiteral("a2a3a0a4a1"));
     EXPECT_TRUE(ievMain->selectionModel()->isRowSelected(0, {}));
@@ -416,6 +404,7 @@ TEST(PhotoPage, HeaderClicksSortTheDelayAsNumbersInTurnAndTheThumbnailsFollow)
     // New rows hide the arrows and are not sorted in.
     fake->openResult = {w->photoModel()->row(0).photo.FileName};
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     EXPECT_FALSE(header->isSortIndicatorShown());
     EXPECT_EQ(fileNames(*w).join(QString()), QStringLiteral("a0a1a2a3a0"));
 }
@@ -498,7 +487,7 @@ TEST(PhotoPage, ThePanelShowsTheSelectedPhotoAndWritesBackIntoItsRowOnly)
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     auto select = [&](int row) {
         lsvMain->setCurrentIndex(w->photoModel()->index(row, 0));
-        spin(10);
+        runEventLoop(10);
     };
     select(1);
     auto *cmbTransitionStyle = child<QComboBox>(w.get(), "cmbTransitionStyle");
@@ -574,7 +563,7 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
 
     auto *lsvMain = child<TRowTableView>(w.get(), "lsvMain");
     lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return !played.isEmpty(); }));
+    ASSERT_TRUE(advanceUntil([&] { return !played.isEmpty(); })) << "decoded, then played on the clock";
     EXPECT_EQ(played, QStringList{QStringLiteral("淡入")});
     auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
     EXPECT_FALSE(ievViewer->image().isNull());
@@ -586,9 +575,9 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     chkShowEffect->setChecked(true);
     ievViewer->clear();
     lsvMain->setCurrentIndex(w->photoModel()->index(0, 0));
-    spin(20);
+    ASSERT_TRUE(waitFor([&] { return !ievViewer->image().isNull(); }));
+    windowClock().advance(1000);
     EXPECT_EQ(played.size(), 1);
-    EXPECT_FALSE(ievViewer->image().isNull());
 
     // Without the thumbnail the viewer stays empty, and the effect box is checked and locked.
     auto *chkShowThumbnail = child<QCheckBox>(w.get(), "chkShowThumbnail");
@@ -597,7 +586,8 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     EXPECT_FALSE(chkShowEffect->isEnabled());
     EXPECT_TRUE(ievViewer->image().isNull());
     lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
-    spin(20);
+    runEventLoop(20);
+    EXPECT_FALSE(ievViewer->isLoading());
     EXPECT_TRUE(ievViewer->image().isNull());
     chkShowThumbnail->click();
     EXPECT_FALSE(chkShowEffect->isChecked());
@@ -606,7 +596,7 @@ TEST(PhotoPage, TheViewerShowsTheRowWithItsTransitionAndTheCheckBoxesTurnItOff)
     // A thumbnail loads the panel and shows its photo in the viewer, as a row does.
     child<QToolButton>(w.get(), "btnThumbnails")->click();
     child<TThumbnailView>(w.get(), "ievMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }));
+    ASSERT_TRUE(advanceUntil([&] { return played.size() == 2; }));
     EXPECT_EQ(child<QSpinBox>(w.get(), "rseMyTransitionSpeed")->value(), 10);
     EXPECT_FALSE(ievViewer->image().isNull());
 }
@@ -634,6 +624,7 @@ TEST(PhotoPage, EditNeedsASelectionAndASaveInTheEditorRefreshesTheRow)
             return int(QDialog::Rejected);
         opened = editor->document().fileName();
         editor->Rotate90MenuClick();
+        EXPECT_TRUE(waitFor([&] { return !editor->isBusy(); }));
         editor->SaveMenuClick();
         return int(QDialog::Rejected);
     };
@@ -664,7 +655,8 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEdits
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
     auto *ievViewer = child<TImageViewer>(w.get(), "ievViewer");
     lsvMain->setCurrentIndex(w->photoModel()->index(1, 0));
-    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11; }));
+    ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 11 && !ievViewer->isLoading(); }));
+    windowClock().advance(1000);
     ASSERT_NE(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr) << "row 1's transition plays";
     EXPECT_FALSE(w->isHourglass());
 
@@ -672,10 +664,11 @@ TEST(PhotoPage, ARowChosenWhileTheViewerPlaysTakesOverAtOnceSoThePanelNeverEdits
     lsvMain->setCurrentIndex(w->photoModel()->index(2, 0));
     ASSERT_TRUE(waitFor([&] { return rseMyPhotoDelay->value() == 12; }, 1000));
     EXPECT_EQ(ievViewer->findChildren<QWidget *>(QStringLiteral("pnlTransitionOverlay")).size(), 1);
+    EXPECT_EQ(played, 0) << "row 1's transition gave way without finishing";
     rseMyPhotoDelay->stepUp();
     EXPECT_EQ(w->photoModel()->row(2).photo.PhotoDelay, 13);
     EXPECT_EQ(w->photoModel()->row(1).photo.PhotoDelay, 11);
-    ASSERT_TRUE(waitFor([&] { return played == 1; }));
+    ASSERT_TRUE(advanceUntil([&] { return played == 1; }));
     EXPECT_EQ(ievViewer->findChild<QWidget *>(QStringLiteral("pnlTransitionOverlay")), nullptr);
 }
 
@@ -685,7 +678,7 @@ TEST(PhotoPage, APanelEditAfterApplyToAllKeepsWhatWasApplied)
     auto [fake, w] = windowWith(makePhotos(dir, 2));
     child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
     child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(1, 0));
-    spin(10);
+    runEventLoop(10);
     auto *rseMyTileCount = child<QSpinBox>(w.get(), "rseMyTileCount");
     auto *rseMyPhotoDelay = child<QSpinBox>(w.get(), "rseMyPhotoDelay");
 
@@ -719,16 +712,18 @@ TEST(PhotoPage, NewPhotosTakeTheAlbumsCaptionPositionNotThePanels)
     auto [fake, w] = windowWith({files[0]}, true);
     child<QCheckBox>(w.get(), "chkShowEffect")->setChecked(true);
     child<TRowTableView>(w.get(), "lsvMain")->setCurrentIndex(w->photoModel()->index(0, 0));
-    spin(10);
+    runEventLoop(10);
     child<QComboBox>(w.get(), "cmbMyTextPosition")->setCurrentIndex(5);
     ASSERT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 5);
 
     // The second album places its captions at "左下"; the panel still shows the first album's photo.
     auto *tvwMain = child<QTreeWidget>(w.get(), "tvwMain");
     tvwMain->setCurrentItem(tvwMain->topLevelItem(0)->child(1));
+    ASSERT_TRUE(idle(*w));
     child<QComboBox>(w.get(), "cmbPhotoTextPosition")->setCurrentIndex(3);
     fake->openResult = {files[1]};
     child<QToolButton>(w.get(), "btnAddPhoto")->click();
+    ASSERT_TRUE(idle(*w));
     ASSERT_EQ(w->photoModel()->rowCount(), 1);
     EXPECT_EQ(w->photoModel()->row(0).photo.PhotoText_Position, 3);
 }

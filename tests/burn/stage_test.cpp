@@ -75,7 +75,7 @@ protected:
         job_.setStages(std::make_shared<BurnStages>(std::move(writers)));
         watch.on(job_);
         EXPECT_TRUE(job_.StartRun());
-        EXPECT_TRUE(job_.waitForFinished(120000));
+        EXPECT_TRUE(waitFor([this] { return !job_.isRunning(); }, 120000));
         EXPECT_EQ(FileHash(bin_), hash_) << "the image changed";
         return job_.result();
     }
@@ -166,7 +166,7 @@ TEST_F(BurnStage, FailedStartNotRetriedFailsTheRun)
     job.settings() = job_.settings();
     job.setStages(std::make_shared<BurnStages>());
     ASSERT_TRUE(job.StartRun());
-    ASSERT_TRUE(job.waitForFinished(120000));
+    ASSERT_TRUE(waitFor([&] { return !job.isRunning(); }, 120000));
     EXPECT_TRUE(job.result().isFailed());
 }
 

@@ -1,9 +1,12 @@
 #include "common/testutil.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 
 namespace vistrola::test {
@@ -18,6 +21,22 @@ QString missingTool(const QStringList &programs)
         if (QStandardPaths::findExecutable(p).isEmpty())
             return p;
     return QString();
+}
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        runEventLoop(5);
+    return done();
 }
 
 bool onCi() { return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vistrola::test {
 
 QString sourceDir();    // the repository
@@ -33,6 +35,13 @@ RunResult runMake(const QStringList &args, int timeoutMs = 600000);
 
 // The first of `programs` that is not on the PATH, or empty when all are there.
 QString missingTool(const QStringList &programs);
+// Lets the event loop run until `done` holds or `ms` milliseconds passed; returns `done()`. For
+// work on other threads (decoders, thumbnails, the production job) and outside programs; time
+// inside the windows (players, transitions) runs on a FakeClock instead (common/fakeclock.h).
+bool waitFor(const std::function<bool()> &done, int ms = 10000);
+// Lets the event loop run for `ms` milliseconds: for events that must not come.
+void runEventLoop(int ms);
+
 // True on the CI machine (CI=true), where a missing tool is a broken setup, not a reason to skip.
 bool onCi();
 

@@ -74,7 +74,7 @@ protected:
     OpResult run(ProductionJob &job)
     {
         EXPECT_TRUE(job.StartRun());
-        EXPECT_TRUE(job.waitForFinished(600000));
+        EXPECT_TRUE(waitFor([&] { return !job.isRunning(); }, 600000));
         return job.result();
     }
 

@@ -41,6 +41,12 @@ using vistrola::test::writeFile;
 
 namespace {
 
+// Lets the editor's running image command end (it runs on a worker thread).
+bool idle(const TfrmProPhotoEditor &window)
+{
+    return vistrola::test::waitFor([&] { return !window.isBusy(); });
+}
+
 // A photo-like picture: every pixel a colour of its own (true colour from 257 pixels on).
 QString writePicture(const QString &path, QSize size)
 {
@@ -90,19 +96,25 @@ TEST(PhotoEditor, RotateUndoAndTheQuestionsOnClosing)
     EXPECT_TRUE(e.fake.messages.empty());
 
     e.window.btnRotateRight->click();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(20, 30));
     EXPECT_EQ(e.picture().pixel(19, 0), qRgb(255, 0, 0));
     EXPECT_EQ(e.window.stbPanel1->text(), QStringLiteral("20x30"));
     EXPECT_TRUE(e.window.UndoMenu->isEnabled());
     e.window.IncreassBrightnessMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
     // Only the second command is undone.
     EXPECT_EQ(e.picture().size(), QSize(20, 30));
     EXPECT_FALSE(e.window.UndoMenu->isEnabled());
     EXPECT_FALSE(e.window.btnUndo->isEnabled());
     e.window.Rotate270MenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.Rotate270MenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture(), loaded);
     EXPECT_TRUE(e.window.document().Modified);
 
@@ -113,6 +125,7 @@ TEST(PhotoEditor, RotateUndoAndTheQuestionsOnClosing)
     EXPECT_EQ(e.fake.texts().last(), QStringLiteral("图像未保存，保存吗？"));
     e.fake.answers = {QMessageBox::No};
     e.window.ExitMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.closed, 2);
     EXPECT_EQ(ReadImageFile(path).image, loaded);
 }
@@ -126,7 +139,9 @@ TEST(PhotoEditor, SaveWritesInPlaceAndSaveAsFollowsItsRules)
     Editor e;
     ASSERT_TRUE(e.window.LoadFile(path));
     e.window.NegativeMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.SaveMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_FALSE(e.window.document().Modified);
     EXPECT_EQ(ReadImageFile(path).image, e.picture());
     EXPECT_EQ(e.window.savedFiles(), QStringList{path});
@@ -135,6 +150,7 @@ TEST(PhotoEditor, SaveWritesInPlaceAndSaveAsFollowsItsRules)
     // still writes to the photo.
     e.fake.saveResults = {dir.filePath(QStringLiteral("noext")), QString()};
     e.window.SaveAsMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.texts().last(), QStringLiteral("必须指定包含文件格式的扩展名。"));
     EXPECT_EQ(e.fake.lastDialogDir, dir.filePath(QStringLiteral("noext")));
     EXPECT_TRUE(e.fake.saveResults.empty());
@@ -143,9 +159,11 @@ TEST(PhotoEditor, SaveWritesInPlaceAndSaveAsFollowsItsRules)
 
     // An existing file, answer No: nothing written, the target stays.
     e.window.FlipVerticalMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.fake.saveResult = other;
     e.fake.answers = {QMessageBox::No};
     e.window.SaveAsMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.texts().last(), QStringLiteral("文件 ") + other + QStringLiteral(" 存在。\n 覆盖吗？"));
     EXPECT_EQ(readFile(other), otherBytes);
     EXPECT_EQ(e.window.document().SaveFileName, path);
@@ -154,6 +172,7 @@ TEST(PhotoEditor, SaveWritesInPlaceAndSaveAsFollowsItsRules)
     const QString copy = dir.filePath(QStringLiteral("copy.tif"));
     e.fake.saveResult = copy;
     e.window.SaveAsMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.window.document().SaveFileName, copy);
     EXPECT_EQ(e.window.windowTitle(), copy);
     EXPECT_EQ(vistrola::test::tiffCompression(copy), 7); // JPEG for true colour
@@ -168,6 +187,7 @@ TEST(PhotoEditor, AFailedSaveOnClosingKeepsTheWindowOpen)
     Editor e;
     ASSERT_TRUE(e.window.LoadFile(path));
     e.window.SmoothMenuClick();
+    ASSERT_TRUE(idle(e.window));
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     e.fake.answers = {QMessageBox::Yes};
     e.window.reject();
@@ -191,8 +211,10 @@ TEST(PhotoEditor, AFileOfSeveralPicturesAsksWhetherToLoadThemAll)
         EXPECT_TRUE(e.fake.messages[0].text.startsWith(QStringLiteral("文件包含 3 图像。")));
         EXPECT_FALSE(e.window.AnimatedMenu->isEnabled());
         e.window.Rotate180MenuClick();
+        ASSERT_TRUE(idle(e.window));
         // Save asks for a name (cancelled here), closing asks nothing.
         e.window.SaveMenuClick();
+        ASSERT_TRUE(idle(e.window));
         EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
         EXPECT_EQ(e.window.document().SaveFileName, QString());
         e.window.reject();
@@ -205,12 +227,14 @@ TEST(PhotoEditor, AFileOfSeveralPicturesAsksWhetherToLoadThemAll)
         ASSERT_TRUE(e.window.LoadFile(path));
         EXPECT_TRUE(e.window.AnimatedMenu->isEnabled());
         e.window.AnimatedMenu->trigger();
+        ASSERT_TRUE(idle(e.window));
         EXPECT_TRUE(e.window.ImageScrollBox->animated());
         // A picture pasted as new is one picture: nothing left to animate.
         QImage clip(7, 5, QImage::Format_RGB32);
         clip.fill(Qt::green);
         QGuiApplication::clipboard()->setImage(clip);
         e.window.PasteMenuClick();
+        ASSERT_TRUE(idle(e.window));
         EXPECT_EQ(e.picture(), clip);
         EXPECT_FALSE(e.window.AnimatedMenu->isEnabled());
         EXPECT_FALSE(e.window.AnimatedMenu->isChecked());
@@ -248,9 +272,11 @@ TEST(PhotoEditor, ZoomBoxStatusPanelsAndMouseModes)
     e.window.FormActivate();
     EXPECT_EQ(e.window.ImageScrollBox->zoomMode(), TImageScrollBox::ZoomMode::FullPage);
     e.window.btnActualSize->click();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_TRUE(e.window.btnActualSize->isChecked());
     EXPECT_EQ(e.window.ZoomEdit->text(), QStringLiteral("100"));
     e.window.btnFitToPage->click();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_TRUE(e.window.btnFitToPage->isChecked());
     EXPECT_FALSE(e.window.btnActualSize->isChecked());
 
@@ -258,6 +284,7 @@ TEST(PhotoEditor, ZoomBoxStatusPanelsAndMouseModes)
     EXPECT_TRUE(e.window.btnDrag->isChecked());
     EXPECT_FALSE(e.window.CopySelectionMenu->isEnabled());
     e.window.SelectMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_TRUE(e.window.SelectMenu->isChecked());
     EXPECT_FALSE(e.window.DragMenu->isChecked());
     EXPECT_FALSE(e.window.btnDrag->isChecked());
@@ -265,23 +292,29 @@ TEST(PhotoEditor, ZoomBoxStatusPanelsAndMouseModes)
     EXPECT_EQ(e.window.stbPanel2->text(), QStringLiteral("(10,20),(40,60)"));
     EXPECT_TRUE(e.window.CopySelectionMenu->isEnabled());
     e.window.CopySelectionMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(30, 40));
     EXPECT_TRUE(e.window.PasteMenu->isEnabled());
     EXPECT_TRUE(e.window.PasteIntoSelectionMenu->isEnabled());
     e.window.CroptoSelectionMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(30, 40));
     EXPECT_EQ(e.window.stbPanel2->text(), QString());
     // Crop to selection takes its own undo copy.
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(400, 300));
 
     // Outside select mode cropping to a selection explains itself.
     e.window.DragMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.CroptoSelectionMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.messages.back().icon, MsgIcon::Error);
     EXPECT_EQ(e.picture().size(), QSize(400, 300));
 
     e.window.QuickSelectMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_TRUE(e.window.btnCopySelection->isChecked());
 }
 
@@ -307,6 +340,7 @@ TEST(PhotoEditor, APlainClickSelectsNothingAndADragSelects)
         EXPECT_EQ(quick, 0);
     }
     e.window.SelectMenuClick();
+    ASSERT_TRUE(idle(e.window));
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
     QTest::mouseMove(viewport, centre + QPoint(40, 30));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(40, 30));
@@ -324,14 +358,18 @@ TEST(PhotoEditor, PasteAsNewAsksToSaveFirstAndThenNeedsANewName)
     QGuiApplication::clipboard()->setImage(clip);
     ASSERT_TRUE(e.window.PasteMenu->isEnabled());
     e.window.EmbossMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.fake.answers = {QMessageBox::Cancel};
     e.window.PasteMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(10, 10));
     e.fake.answers = {QMessageBox::No};
     e.window.PasteMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture(), clip);
     EXPECT_TRUE(e.window.document().SaveFileName.isEmpty());
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(10, 10));
 }
 
@@ -345,19 +383,25 @@ TEST(PhotoEditor, DialogsComeFirstAndCancelOrBadNumbersChangeNothing)
     // The angle prompt: Cancel, then text that is not a number.
     e.fake.inputs = {std::nullopt, QStringLiteral("abc"), QStringLiteral("30")};
     e.window.RotateArbitraryMenuClick();
+    ASSERT_TRUE(idle(e.window));
     e.window.RotateArbitraryMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.proposals.first(), QStringLiteral("45"));
     EXPECT_EQ(e.picture(), loaded);
     EXPECT_EQ(e.fake.messages.size(), 1u);
     e.window.RotateArbitraryMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_GT(e.picture().width(), 640);
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
 
     e.fake.inputs = {QStringLiteral("2.2")};
     e.window.GammaMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.proposals.last(), QStringLiteral("1.0"));
     EXPECT_GT(qBlue(e.picture().pixel(5, 5)), qBlue(loaded.pixel(5, 5)));
     e.window.UndoMenuClick();
+    ASSERT_TRUE(idle(e.window));
 
     // Resize: the dialog shows the picture's size and format, and its lists wait for interpolation.
     bool checked = false;
@@ -379,6 +423,7 @@ TEST(PhotoEditor, DialogsComeFirstAndCancelOrBadNumbersChangeNothing)
         return int(QDialog::Accepted);
     };
     e.window.ResizeMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_TRUE(checked);
     EXPECT_EQ(e.fake.texts().last(), QStringLiteral("推荐使用格式转换操作转换到 16 或 256 色\n调整大小操作将不执行颜色优化。"));
     EXPECT_EQ(e.window.document().image().format, PixelFormat::Colour256);
@@ -394,6 +439,7 @@ TEST(PhotoEditor, DialogsComeFirstAndCancelOrBadNumbersChangeNothing)
         return int(QDialog::Accepted);
     };
     e.window.FormatConversionMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.window.document().image().format, PixelFormat::TrueColour);
 
     // Crop with the defaults 0, 0, 0, 0: nothing to keep, a message, no change.
@@ -406,6 +452,7 @@ TEST(PhotoEditor, DialogsComeFirstAndCancelOrBadNumbersChangeNothing)
         return int(QDialog::Accepted);
     };
     e.window.CropMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.fake.messages.size(), messages + 1);
     EXPECT_EQ(e.picture(), before);
     e.fake.onExec = [&](QDialog &d) {
@@ -417,11 +464,13 @@ TEST(PhotoEditor, DialogsComeFirstAndCancelOrBadNumbersChangeNothing)
         return int(QDialog::Accepted);
     };
     e.window.CropMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(100, 50));
     // Cancel in a dialog: nothing at all.
     e.fake.onExec = [](QDialog &) { return int(QDialog::Rejected); };
     const auto count = e.fake.messages.size();
     e.window.ResizeMenuClick();
+    ASSERT_TRUE(idle(e.window));
     EXPECT_EQ(e.picture().size(), QSize(100, 50));
     EXPECT_EQ(e.fake.messages.size(), count);
 }
@@ -477,6 +526,7 @@ TEST(PhotoEditor, PrintOptionsEnableTheirFieldsAndPrintingMakesAPdf)
         return int(QDialog::Accepted);
     };
     e.window.PrintMenuClick();
+    ASSERT_TRUE(idle(e.window));
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(used->docName(), QStringLiteral("vava"));
     EXPECT_EQ(used->pageLayout().orientation(), QPageLayout::Landscape);

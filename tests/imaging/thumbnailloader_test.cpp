@@ -1,5 +1,6 @@
 // Thumbnails made on worker threads: the order they come in and what is kept between requests.
 
+#include "common/testutil.h"
 #include "imaging/thumbnailloader.h"
 
 #include <QElapsedTimer>
@@ -11,24 +12,13 @@
 
 #include <algorithm>
 #include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace vistrola;
+using namespace vistrola::test;
 
 namespace {
-
-// Waits until `done` holds or about 10 s passed.
-bool waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
 
 // A photo whose whole picture is one colour (hue i * 29), so a thumbnail shows whose it is.
 QColor colourOf(int i)

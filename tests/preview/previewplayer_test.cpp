@@ -5,6 +5,7 @@
 #include "preview/previewplayer.h"
 #include "preview/transitionplayer.h"
 #include "model/project.h"
+#include "common/testutil.h"
 #include "previewfakes.h"
 
 #include <QColor>
@@ -483,4 +484,18 @@ TEST(PreviewPlayer, AMenuPageThatCannotBeDrawnIsReportedAndTheViewKeepsItsPictur
     EXPECT_EQ(p.player->state(), State::Menu);
     EXPECT_EQ(reported.size(), 2);
     EXPECT_EQ(p.centre(), kGreen);
+}
+
+TEST(PreviewPlayer, AnAnswerForAPlayerThatIsGoneGoesNowhere)
+{
+    // A worker that outlives its player (as the window's may): the menu page the player asked
+    // for arrives after the player has gone and is dropped.
+    Preview p;
+    TPreviewWorker worker;
+    auto player = std::make_unique<TPreviewPlayer>(p.project, TPreviewServices{&p.clock, &worker, &p.music});
+    bool answered = false;
+    worker.run(&worker, [] { return TPreviewPicture{}; }, [&](TPreviewPicture) { answered = true; });
+    player->Show();
+    player.reset();
+    ASSERT_TRUE(waitFor([&] { return answered && worker.findChildren<QObject *>().isEmpty(); }));
 }

@@ -1,21 +1,22 @@
-// The preview window driven through its keypad, off screen, on the real clock and worker thread.
+// The preview window driven through its keypad, off screen, on a clock the test moves and a
+// worker that draws at once.
 
-#include "app/paintsurface.h"
-#include "app/uiservices.h"
+#include "widgets/paintsurface.h"
+#include "widgets/uiservices.h"
 #include "model/project.h"
 #include "preview/propreview.h"
 #include "previewfakes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vistrola;
 using namespace vistrola::test;
@@ -32,18 +33,6 @@ public:
         return QMessageBox::Ok;
     }
 };
-
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
 
 template <class T>
 T *child(QObject *parent, const char *name)
@@ -81,8 +70,21 @@ TEST(PreviewWindow, PlaysAnAlbumChosenOnTheKeypadPausesReturnsToTheMenuAndCloses
     RecordingServices ui;
     auto music = std::make_unique<FakeMusicPlayer>();
     FakeMusicPlayer *player = music.get();
-    TfrmProPreview w(project, ui, std::move(music));
+    FakeClock clock;
+    InstantWorker worker;
+    TPreviewServices services;
+    services.clock = &clock;
+    services.worker = &worker;
+    TfrmProPreview w(project, ui, std::move(music), nullptr, services);
     w.show();
+    // Moves the clock on a frame at a time until `done` holds (at most a minute of its time).
+    const auto advanceUntil = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 60000 / 16 && !done(); ++i) {
+            clock.advance(16);
+            QCoreApplication::processEvents();
+        }
+        return done();
+    };
 
     EXPECT_EQ(w.size(), QSize(488, 326));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("预览"));
@@ -90,7 +92,7 @@ TEST(PreviewWindow, PlaysAnAlbumChosenOnTheKeypadPausesReturnsToTheMenuAndCloses
     auto *view = child<TPaintSurface>(&w, "ptbPreview");
     EXPECT_EQ(view->size(), QSize(352, 240));
     auto pixel = [view](int x, int y) { return QColor(view->picture().pixel(x, y)); };
-    ASSERT_TRUE(waitFor([&] { return pixel(2, 2) == QColor(Qt::yellow); })) << "the menu page";
+    ASSERT_TRUE(advanceUntil([&] { return pixel(2, 2) == QColor(Qt::yellow); })) << "the menu page";
 
     const char *keys[] = {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btn0", "btn10"};
     for (int i = 0; i < 11; ++i)
@@ -113,25 +115,25 @@ TEST(PreviewWindow, PlaysAnAlbumChosenOnTheKeypadPausesReturnsToTheMenuAndCloses
     EXPECT_TRUE(child<QPushButton>(&w, "btnPrevious")->isEnabled()) << "album mode: album 1 comes before";
     EXPECT_EQ(player->played, QStringList{QStringLiteral("/music/2.mp3")});
     // The last frames of a fade can already be the photo's colour: the hold is what counts here.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(advanceUntil([&] {
         return pixel(176, 120) == QColor(Qt::cyan) && w.player().state() == TPreviewPlayer::State::Holding;
     })) << "the second photo came in and is held";
     EXPECT_EQ(child<QSlider>(&w, "rsdPreview")->maximum(), 2);
 
     btnPause->click();
     EXPECT_EQ(player->mode(), TMusicPlayer::Mode::Paused);
-    ASSERT_TRUE(waitFor([&] { return btnPlay->isEnabled(); })) << "the hold ends, the album stays paused";
+    ASSERT_TRUE(advanceUntil([&] { return btnPlay->isEnabled(); })) << "the hold ends, the album stays paused";
     EXPECT_EQ(w.player().state(), TPreviewPlayer::State::Paused);
     EXPECT_EQ(child<QSlider>(&w, "rsdPreview")->value(), 1);
     EXPECT_EQ(pixel(176, 120), QColor(Qt::cyan));
 
     child<QPushButton>(&w, "btnMainMenu")->click();
-    ASSERT_TRUE(waitFor([&] { return pixel(2, 2) == QColor(Qt::yellow); }));
+    ASSERT_TRUE(advanceUntil([&] { return pixel(2, 2) == QColor(Qt::yellow); }));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("预览"));
 
     // Closing during a transition: everything stops at once.
     child<QPushButton>(&w, "btn1")->click();
-    ASSERT_TRUE(waitFor([&] { return w.player().state() == TPreviewPlayer::State::Transition; }));
+    ASSERT_TRUE(advanceUntil([&] { return w.player().state() == TPreviewPlayer::State::Transition; }));
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.player().state(), TPreviewPlayer::State::Idle);

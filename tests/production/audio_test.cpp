@@ -4,7 +4,7 @@
 
 #include "common/testutil.h"
 #include "model/project.h"
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
 #include "production/workfiles.h"
 
 #include <QDir>

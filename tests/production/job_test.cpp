@@ -86,7 +86,7 @@ struct Seen {
 OpResult runJob(ProductionJob &job)
 {
     EXPECT_TRUE(job.StartRun());
-    EXPECT_TRUE(job.waitForFinished(300000));
+    EXPECT_TRUE(waitFor([&] { return !job.isRunning(); }, 300000));
     return job.result();
 }
 
@@ -269,6 +269,27 @@ TEST(ProductionJob, MpegExportOfTwoAlbums)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString &l) { return l.startsWith(QLatin1String("All2MPEG Debug:")); }));
 }
 
+TEST(ProductionJob, WorksOnACopyAndReportsTheAlbumsWhoseSyncItCleared)
+{
+    Fixture f;
+    f.album(QStringLiteral("A"), {1});
+    TAlbum *b = f.album(QStringLiteral("B"), {1});
+    TAlbum *c = f.album(QStringLiteral("C"), {1});
+    b->AutoSynchronize = true; // no music length: the run cannot synchronise it
+    c->AutoSynchronize = true;
+    c->TotalAudioLength = 3;
+    ProductionJob job;
+    f.setUp(job);
+    bool syncSeenAtFinish = false;
+    QObject::connect(&job, &ProductionJob::runFinished, [&] { syncSeenAtFinish = b->AutoSynchronize; });
+    ASSERT_TRUE(runJob(job).ok()) << job.result().message.toStdString();
+    EXPECT_TRUE(syncSeenAtFinish) << "the worker never wrote to the caller's project";
+    EXPECT_EQ(job.projectChanges().syncClearedAlbums, std::vector<int>{1});
+    job.projectChanges().applyTo(f.project);
+    EXPECT_FALSE(b->AutoSynchronize);
+    EXPECT_TRUE(c->AutoSynchronize);
+}
+
 TEST(ProductionJob, RunsSharingAWorkFolderKeepTheirFilesApart)
 {
     // Two runs at once (two windows, or the window and vistrola-make): the second works in a
@@ -283,8 +304,7 @@ TEST(ProductionJob, RunsSharingAWorkFolderKeepTheirFilesApart)
     second.settings().mpegFolder = out2;
     ASSERT_TRUE(first.StartRun());
     ASSERT_TRUE(second.StartRun());
-    ASSERT_TRUE(first.waitForFinished(300000));
-    ASSERT_TRUE(second.waitForFinished(300000));
+    ASSERT_TRUE(waitFor([&] { return !first.isRunning() && !second.isRunning(); }, 300000));
     ASSERT_TRUE(first.result().ok()) << first.result().message.toStdString();
     ASSERT_TRUE(second.result().ok()) << second.result().message.toStdString();
     const QStringList log = second.logLines();

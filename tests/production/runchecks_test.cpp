@@ -202,7 +202,7 @@ TEST(RunChecks, RunStopsBeforeEncodingAnything)
     std::vector<JobMessage> messages;
     QObject::connect(&job, &ProductionJob::message, [&messages](const JobMessage &m) { messages.push_back(m); });
     ASSERT_TRUE(job.StartRun());
-    ASSERT_TRUE(job.waitForFinished(60000));
+    ASSERT_TRUE(waitFor([&] { return !job.isRunning(); }, 60000));
     EXPECT_TRUE(job.result().isFailed());
     ASSERT_EQ(messages.size(), 1u) << "one message for all of them, not one per photo";
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("gone1.jpg")));
@@ -235,7 +235,7 @@ TEST(WorkFiles, SuccessfulRunsLeaveNoWorkFilesUnlessAsked)
         job.settings().mpegFolder = folder;
         job.settings().keepWorkFiles = keep;
         EXPECT_TRUE(job.StartRun());
-        EXPECT_TRUE(job.waitForFinished(120000));
+        EXPECT_TRUE(waitFor([&] { return !job.isRunning(); }, 120000));
         return job.result();
     };
     ASSERT_TRUE(runOnce(true, out).ok());

@@ -5,7 +5,8 @@
 
 #include "common/testutil.h"
 #include "production/discformat.h"
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
+#include "production/tools/filecopy.h"
 #include "production/tools/mpg2enc.h"
 #include "production/tools/mplex.h"
 #include "production/tools/streamcheck.h"
@@ -320,6 +321,41 @@ struct MuxFixture {
 };
 
 } // namespace
+
+TEST(FileCopy, CopiesEverythingAndReportsReadWriteErrorsAndCancel)
+{
+    QTemporaryDir dir;
+    const QByteArray data(3 * (1 << 20) + 17, 'v');
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("in")), data));
+    struct Case {
+        const char *what;
+        QString from;
+        bool cancel;
+        bool ok;
+        const char *error;
+    } cases[] = {
+        {"a whole file", dir.filePath(QStringLiteral("in")), false, true, ""},
+        {"cancelled after a chunk", dir.filePath(QStringLiteral("in")), true, false, "cancelled"},
+        // Reading a process's memory at offset 0 fails with an I/O error: a read error, not an end.
+        {"a read error", QStringLiteral("/proc/self/mem"), false, false, "cannot read /proc/self/mem"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile in(c.from);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(dir.filePath(QStringLiteral("out")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QString error;
+        EXPECT_EQ(CopyFileData(in, out, &error, [&] { return c.cancel; }), c.ok);
+        out.close();
+        if (c.ok) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(readFile(out.fileName()), data);
+        } else {
+            EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
+        }
+    }
+}
 
 TEST(Multiplexer, VcdAndSvcdProgramStreams)
 {

@@ -4,7 +4,7 @@
 
 #include "wizardfixture.h"
 
-#include "app/colorbox.h"
+#include "widgets/colorbox.h"
 #include "common/testutil.h"
 #include "model/projectfile.h"
 #include "production/menu.h"

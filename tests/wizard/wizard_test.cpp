@@ -364,6 +364,7 @@ TEST(Wizard, TheMainWindowOpensItAfterItsChecks)
     FakeServices *fake = nullptr;
     auto w = makeWindow(fake);
     w->FillList({writePhoto(dir.path(), QStringLiteral("a.jpg"))}, true, true);
+    ASSERT_TRUE(idle(*w));
     bool opened = false;
     fake->onExec = [&](QDialog &d) {
         opened = dynamic_cast<TfrmProMake *>(&d) != nullptr;

@@ -1,5 +1,7 @@
 #include "wizardfixture.h"
 
+#include "common/testutil.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -59,7 +61,7 @@ WizardFixture::~WizardFixture()
     writer_->holdWrite = false;
     if (window_->isRunning()) {
         window_->job().requestCancel();
-        window_->job().waitForFinished(60000);
+        waitFor([this] { return !window_->job().isRunning(); }, 60000);
     }
     window_.reset();
     if (!keepNames)

@@ -1,7 +1,7 @@
 // Build-time tool: writes the silent audio file albums without music and menu pages get
 // (one second of 44100 Hz stereo silence, MPEG-1 Layer II at 224 kbit/s).
 
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
 
 #include <QString>
 

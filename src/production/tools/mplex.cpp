@@ -2,7 +2,8 @@
 
 #include "production/discformat.h"
 #include "production/tools/asidefile.h"
-#include "production/tools/mpegutil.h"
+#include "production/tools/filecopy.h"
+#include "production/tools/audioutil.h"
 #include "production/tools/stillstiming.h"
 #include "production/tools/streamcheck.h"
 #include "production/tools/toollog.h"
@@ -47,13 +48,8 @@ bool joinPieces(const std::function<QString(int)> &piece, const QString &target,
             *error = QStringLiteral("cannot read %1: %2").arg(piece(k), in.errorString());
             return false;
         }
-        QByteArray chunk;
-        while (!(chunk = in.read(1 << 20)).isEmpty()) {
-            if (out.write(chunk) != chunk.size()) {
-                *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
-                return false;
-            }
-        }
+        if (!CopyFileData(in, out, error))
+            return false;
     }
     if (!out.flush()) {
         *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());

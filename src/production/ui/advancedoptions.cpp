@@ -1,6 +1,6 @@
 #include "production/ui/advancedoptions.h"
 
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "production/ui/discmenudialog.h"
 
-#include "app/appsetup.h"
-#include "app/colorbox.h"
-#include "app/pagecontrols.h"
-#include "app/uiservices.h"
+#include "widgets/appsetup.h"
+#include "widgets/colorbox.h"
+#include "widgets/pagecontrols.h"
+#include "widgets/uiservices.h"
 #include "model/datapaths.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"

@@ -3,8 +3,8 @@
 
 #include "production/ui/promakevcd.h"
 
-#include "app/pagecontrols.h"
-#include "app/uiservices.h"
+#include "widgets/pagecontrols.h"
+#include "widgets/uiservices.h"
 #include "model/appinfo.h"
 #include "model/utilfuncs.h"
 #include "production/burn/burnstage.h"
@@ -567,6 +567,8 @@ void TfrmProMake::StartRun()
 
 void TfrmProMake::runFinished(const OpResult &result)
 {
+    // The run worked on a copy of the project; what it changed there is the user's now.
+    job_.projectChanges().applyTo(project_);
     // The question whether to cancel means nothing once the run has ended.
     closeCancelQuestion();
     if (result.isCancelled()) {

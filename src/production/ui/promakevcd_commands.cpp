@@ -1,7 +1,7 @@
 // The production wizard's smaller commands: the browse buttons of page 1, the report-bug
 // command and the link to the world's TV standards.
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/appinfo.h"
 #include "model/settings.h"
 #include "production/ui/promakevcd.h"

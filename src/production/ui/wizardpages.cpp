@@ -1,7 +1,7 @@
 #include "production/ui/wizardpages.h"
 
-#include "app/appsetup.h"
-#include "app/pagecontrols.h"
+#include "widgets/appsetup.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAction>
 #include <QButtonGroup>

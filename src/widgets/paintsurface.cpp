@@ -1,4 +1,4 @@
-#include "app/paintsurface.h"
+#include "widgets/paintsurface.h"
 
 #include <QPainter>
 

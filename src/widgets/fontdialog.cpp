@@ -1,6 +1,6 @@
-#include "app/fontdialog.h"
+#include "widgets/fontdialog.h"
 
-#include "app/colorbox.h"
+#include "widgets/colorbox.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>

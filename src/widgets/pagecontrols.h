@@ -8,15 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-class QAbstractItemModel;
 class QLabel;
 class QSpinBox;
 class QToolButton;
 class QWidget;
 
 namespace vistrola {
-
-class TRowTableView;
 
 template <class W>
 W *named(W *w, const char *name)
@@ -37,10 +34,6 @@ QToolButton *arrowButton(QWidget *parent, const char *name, const QString &hint,
 
 // The bar at the top of the transition and options pages.
 QLabel *pageHeader(QWidget *parent, const QString &text);
-
-// The detail list of the photo and music pages: whole rows, several selectable, read-only, grid
-// lines, header clicks sort (the arrow shows only after such a sort), its own pop-up menu.
-TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model);
 
 // The six caption positions, in the order of their numbers.
 const QStringList &captionPositions();

@@ -1,6 +1,6 @@
-#include "app/appsetup.h"
+#include "widgets/appsetup.h"
 
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 #include "model/appinfo.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 static void initAppResources()
 {
-    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(ui);
 }
 
 namespace vistrola {

@@ -1,4 +1,4 @@
-#include "app/photoopendialog.h"
+#include "widgets/photoopendialog.h"
 
 #include "imaging/imageio.h"
 #include "imaging/photofilter.h"
@@ -61,23 +61,7 @@ TPhotoOpenDialog::TPhotoOpenDialog(QWidget *parent, const QString &caption, cons
         grid->addWidget(box, 0, grid->columnCount(), grid->rowCount(), 1);
 
     connect(this, &QFileDialog::currentChanged, this, &TPhotoOpenDialog::showPreviewOf);
-    connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] {
-        const QImage image = watcher_.result();
-        if (image.isNull()) {
-            preview_->clear();
-            previewInfo_->clear();
-        } else {
-            preview_->setPixmap(QPixmap::fromImage(image));
-            QSize full;
-            if (ReadImageSize(wanted_, full))
-                previewInfo_->setText(QStringLiteral("%1 × %2").arg(full.width()).arg(full.height()));
-        }
-        // The cursor moved on while this one was made.
-        const QString now = wanted_;
-        wanted_.clear();
-        if (!pendingPath_.isEmpty() && pendingPath_ != now)
-            showPreviewOf(pendingPath_);
-    });
+    connect(&watcher_, &QFutureWatcher<Preview>::finished, this, &TPhotoOpenDialog::previewReady);
     // Room for the list's four columns beside the preview, on screens down to 1024 x 768.
     FitFileDialog(*this, QSize(1000, 600));
 }
@@ -107,9 +91,26 @@ void FitFileDialog(QFileDialog &dialog, QSize size)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
-TPhotoOpenDialog::~TPhotoOpenDialog()
+TPhotoOpenDialog::~TPhotoOpenDialog() = default;
+
+void TPhotoOpenDialog::previewReady()
 {
-    watcher_.waitForFinished();
+    const Preview made = watcher_.result();
+    if (made.image.isNull()) {
+        preview_->clear();
+        previewInfo_->clear();
+    } else {
+        preview_->setPixmap(QPixmap::fromImage(made.image));
+        if (made.fullSize.isValid())
+            previewInfo_->setText(QStringLiteral("%1 × %2").arg(made.fullSize.width()).arg(made.fullSize.height()));
+        else
+            previewInfo_->clear();
+    }
+    // The cursor moved on while this one was made.
+    const QString now = wanted_;
+    wanted_.clear();
+    if (!pendingPath_.isEmpty() && pendingPath_ != now)
+        showPreviewOf(pendingPath_);
 }
 
 void TPhotoOpenDialog::showPreviewOf(const QString &path)
@@ -125,7 +126,13 @@ void TPhotoOpenDialog::showPreviewOf(const QString &path)
     }
     wanted_ = path;
     pendingPath_.clear();
-    watcher_.setFuture(QtConcurrent::run([path] { return ReadThumbnail(path, kPreviewSize); }));
+    watcher_.setFuture(QtConcurrent::run([path] {
+        Preview made;
+        made.image = ReadThumbnail(path, kPreviewSize);
+        if (!made.image.isNull() && !ReadImageSize(path, made.fullSize))
+            made.fullSize = QSize();
+        return made;
+    }));
 }
 
 } // namespace vistrola

@@ -1,8 +1,8 @@
-#include "app/uiservices.h"
+#include "widgets/uiservices.h"
 
-#include "app/desktopopener.h"
-#include "app/fontdialog.h"
-#include "app/photoopendialog.h"
+#include "widgets/desktopopener.h"
+#include "widgets/fontdialog.h"
+#include "widgets/photoopendialog.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -1,7 +1,6 @@
-#include "app/pagecontrols.h"
+#include "widgets/pagecontrols.h"
 
-#include "app/appsetup.h"
-#include "app/listviews.h"
+#include "widgets/appsetup.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -62,27 +61,6 @@ QLabel *pageHeader(QWidget *parent, const QString &text)
     l->setMargin(4);
     l->setStyleSheet(QStringLiteral("QLabel#lblHeader { background: palette(dark); color: palette(bright-text); font-weight: bold; }"));
     return l;
-}
-
-TRowTableView *listView(QWidget *parent, const char *name, QAbstractItemModel *model)
-{
-    auto *v = named(new TRowTableView(parent), name);
-    v->setModel(model);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setShowGrid(true);
-    v->setWordWrap(false);
-    v->setSortingEnabled(false);
-    v->verticalHeader()->hide();
-    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 8);
-    v->horizontalHeader()->setHighlightSections(false);
-    v->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    v->horizontalHeader()->setSectionsClickable(true);
-    v->horizontalHeader()->setSortIndicatorShown(false);
-    v->setIconSize(QSize(16, 16));
-    v->setContextMenuPolicy(Qt::CustomContextMenu);
-    return v;
 }
 
 const QStringList &captionPositions()

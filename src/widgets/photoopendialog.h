@@ -1,7 +1,7 @@
 #pragma once
 // The photo open dialog: the file dialog with the photo formats' filter entries and a preview of
-// the file under the cursor (made on a worker thread, so large files never hold the dialog up);
-// and the sizing all the program's file dialogs share.
+// the file under the cursor (read and made on a worker thread, so large files never hold the
+// dialog up, nor its closing); and the sizing all the program's file dialogs share.
 
 #include <QFileDialog>
 #include <QFutureWatcher>
@@ -21,14 +21,22 @@ public:
     TPhotoOpenDialog(QWidget *parent, const QString &caption, const QString &dir);
     ~TPhotoOpenDialog() override;
 
+    // What the worker makes of a file: its preview and its full size.
+    struct Preview {
+        QImage image;
+        QSize fullSize;
+    };
+
 private:
     void showPreviewOf(const QString &path);
+    void previewReady();
 
     QLabel *preview_ = nullptr;
     QLabel *previewInfo_ = nullptr;
     QString wanted_;      // the file whose preview is being made
     QString pendingPath_; // the file to show next
-    QFutureWatcher<QImage> watcher_;
+    // Dropped with the dialog; a preview still being made then goes nowhere.
+    QFutureWatcher<Preview> watcher_;
 };
 
 } // namespace vistrola

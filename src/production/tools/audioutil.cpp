@@ -1,4 +1,4 @@
-#include "production/tools/mpegutil.h"
+#include "production/tools/audioutil.h"
 
 #include "model/numeric.h"
 #include "production/tools/asidefile.h"

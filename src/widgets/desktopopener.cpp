@@ -1,4 +1,4 @@
-#include "app/desktopopener.h"
+#include "widgets/desktopopener.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "app/colorbox.h"
+#include "widgets/colorbox.h"
 
 #include <QColorDialog>
 #include <QPainter>
