@@ -36,6 +36,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -199,6 +201,95 @@ QImage detailedPhoto(int index)
     return img;
 }
 
+// --- The album family -------------------------------------------------------------------------
+// Albums that pull the encoder different ways, so that no single album decides it: detailed
+// (the mosaic above), noisy (a high-ISO look), flat graphics (plain areas and sharp edges, no
+// noise), dark low-light (little signal, some noise) and mixed portrait/landscape.
+
+// Noise of +-`amount` on every channel, the same on all three (luma noise) when `grey`.
+void addNoise(QImage &img, QRandomGenerator &rng, int amount, bool grey)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = int(rng.bounded(2 * amount + 1)) - amount;
+            const int m = grey ? n : int(rng.bounded(2 * amount + 1)) - amount;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + m, 0, 255),
+                           std::clamp(qBlue(c) + n, 0, 255));
+        }
+    }
+}
+
+// Soft shapes over a gradient, without noise, in a picture of `w` x `h`.
+QImage scenePhoto(int index, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QRandomGenerator rng(quint32(7000 + index));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor::fromHsv((index * 47) % 360, 140, 220));
+    g.setColorAt(1, QColor::fromHsv((index * 47 + 150) % 360, 190, 80));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 80; ++k) {
+        p.setBrush(QColor::fromHsv(int(rng.bounded(360)), int(rng.bounded(60, 220)), int(rng.bounded(40, 255))));
+        p.drawEllipse(QPointF(rng.bounded(double(w)), rng.bounded(double(h))), 20 + rng.bounded(w / 8.0),
+                      20 + rng.bounded(h / 8.0));
+    }
+    return img;
+}
+
+QImage noisyPhoto(int index)
+{
+    QImage img = scenePhoto(index, 4000, 3000);
+    QRandomGenerator rng(quint32(8000 + index));
+    addNoise(img, rng, 28, false);
+    return img;
+}
+
+QImage graphicsPhoto(int index)
+{
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(quint32(9000 + index));
+    img.fill(QColor::fromHsv((index * 61) % 360, 40, 245));
+    QPainter p(&img);
+    for (int k = 0; k < 40; ++k) {
+        p.fillRect(QRectF(rng.bounded(3600.0), rng.bounded(2700.0), 100 + rng.bounded(900.0), 60 + rng.bounded(600.0)),
+                   QColor::fromHsv(int(rng.bounded(360)), 200, int(rng.bounded(80, 255))));
+    }
+    // Lines of "text": thin dark strokes, the sharpest edges a slide shows.
+    p.setPen(QPen(QColor(20, 20, 30), 9));
+    for (int row = 0; row < 30; ++row) {
+        const double y = 150 + row * 90;
+        for (double x = 200; x < 3800; x += 30 + rng.bounded(40.0))
+            p.drawLine(QPointF(x, y), QPointF(x + 10 + rng.bounded(20.0), y + (rng.bounded(2) ? 40 : 0)));
+    }
+    return img;
+}
+
+QImage darkPhoto(int index)
+{
+    QImage img = scenePhoto(index, 4000, 3000);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = qRgb(qRed(line[x]) / 6, qGreen(line[x]) / 6, qBlue(line[x]) / 5);
+    }
+    QRandomGenerator rng(quint32(10000 + index));
+    addNoise(img, rng, 6, true);
+    return img;
+}
+
+QImage mixedPhoto(int index)
+{
+    QImage img = index % 2 ? scenePhoto(index, 3000, 4000) : scenePhoto(index, 4000, 3000);
+    QRandomGenerator rng(quint32(11000 + index));
+    addNoise(img, rng, 8, true);
+    return img;
+}
+
 struct BenchAlbum {
     std::unique_ptr<QTemporaryDir> temp;
     QString dir, project, out;
@@ -276,19 +367,33 @@ const BenchAlbum &detailedAlbum()
     return a;
 }
 
+// One album of the family (argument: 0 detailed, 1 noisy, 2 graphics, 3 dark, 4 mixed): 6
+// photos, delay 2, speed 3 (470 frames), with its frames as YUV4MPEG for bench/quality.sh.
+const BenchAlbum &familyAlbum(int kind)
+{
+    static const char *names[] = {"detailed", "noisy", "graphics", "dark", "mixed"};
+    static QImage (*photos[])(int) = {detailedPhoto, noisyPhoto, graphicsPhoto, darkPhoto, mixedPhoto};
+    static std::map<int, BenchAlbum> made;
+    auto it = made.find(kind);
+    if (it == made.end())
+        it = made.emplace(kind, makeAlbum(QStringLiteral("family-%1").arg(QLatin1String(names[kind])), 6,
+                                          photos[kind], 2, 3, true)).first;
+    return it->second;
+}
+
 const char *formatName(int index)
 {
     return index == 0 ? "vcd" : "svcd";
 }
 
 // The whole command, as a user runs it; argument 0 VCD, 1 SVCD.
-void runMpeg(benchmark::State &state, const BenchAlbum &a)
+void runMpeg(benchmark::State &state, const BenchAlbum &a, int formatIndex)
 {
     if (!a.ok) {
         state.SkipWithError("the album could not be written");
         return;
     }
-    const QString format = QString::fromLatin1(formatName(int(state.range(0))));
+    const QString format = QString::fromLatin1(formatName(formatIndex));
     for (auto _ : state) {
         QProcess p;
         p.start(makeProgram(), {QStringLiteral("mpeg"), a.project, QStringLiteral("--out"), a.out,
@@ -305,13 +410,13 @@ void runMpeg(benchmark::State &state, const BenchAlbum &a)
 
 void BM_ReferenceAlbumMpeg(benchmark::State &state)
 {
-    runMpeg(state, referenceAlbum());
+    runMpeg(state, referenceAlbum(), int(state.range(0)));
 }
 BENCHMARK(BM_ReferenceAlbumMpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_DetailedAlbumMpeg(benchmark::State &state)
 {
-    runMpeg(state, detailedAlbum());
+    runMpeg(state, detailedAlbum(), int(state.range(0)));
 }
 BENCHMARK(BM_DetailedAlbumMpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -336,5 +441,14 @@ void BM_ReferenceFramesMpeg2enc(benchmark::State &state)
     state.counters["frames/s"] = benchmark::Counter(a.frames, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReferenceFramesMpeg2enc)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Makes the album family (with VISTROLA_BENCH_DIR: DIR/family-NAME/) and times its VCD encode.
+void BM_FamilyAlbumMpeg(benchmark::State &state)
+{
+    const BenchAlbum &a = familyAlbum(int(state.range(0)));
+    state.SetLabel(QFileInfo(a.dir).fileName().toStdString());
+    runMpeg(state, a, 0);
+}
+BENCHMARK(BM_FamilyAlbumMpeg)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

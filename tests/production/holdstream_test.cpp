@@ -117,13 +117,46 @@ Groups groupsOf(const QByteArray &stream)
     return g;
 }
 
+// The photo with fine detail at the size of a disc frame: 2-pixel tiles of random brightness
+// over it (the texture an intra matrix that quantises high frequencies coarsely loses).
+QImage detailedPhoto(int w, int h, quint32 seed)
+{
+    QImage img = photo(w, h, seed);
+    QRandomGenerator rng(seed + 100);
+    for (int y = 0; y < h; y += 2) {
+        for (int x = 0; x < w; x += 2) {
+            const int d = int(rng.bounded(61)) - 30;
+            for (int yy = y; yy < std::min(y + 2, h); ++yy) {
+                auto *line = reinterpret_cast<QRgb *>(img.scanLine(yy));
+                for (int xx = x; xx < std::min(x + 2, w); ++xx) {
+                    const QRgb c = line[xx];
+                    line[xx] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                                    std::clamp(qBlue(c) + d, 0, 255));
+                }
+            }
+        }
+    }
+    return img;
+}
+
+// Whether a sequence header of the stream loads its own intra quantiser matrix.
+bool loadsIntraMatrix(const QByteArray &stream)
+{
+    for (const StartCode &c : FindStartCodes(stream)) {
+        if (c.code == kSequenceHeader && c.offset + 12 <= stream.size() && ((std::uint8_t(stream[c.offset + 11]) >> 1) & 1))
+            return true;
+    }
+    return false;
+}
+
 // An album's frames as the renderer hands them on: photo A held, a cross-fade, photo B held.
 struct Album {
     QImage a, b;
     int hold = 0, fade = 12;
     std::vector<QImage> frames; // one per frame, holds sharing their picture
 
-    Album(int w, int h, int holdFrames) : a(photo(w, h, 7)), b(photo(w, h, 8)), hold(holdFrames)
+    Album(int w, int h, int holdFrames, QImage (*make)(int, int, quint32) = photo)
+        : a(make(w, h, 7)), b(make(w, h, 8)), hold(holdFrames)
     {
         for (int i = 0; i < hold; ++i)
             frames.push_back(a);
@@ -260,10 +293,13 @@ TEST(HoldLayout, CopiesEveryGroupAndTheBudgetFitsExactly)
 
 TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
 {
-    for (const Format &f : {kVcdPal, kVcdNtsc, kSvcdPal}) {
-        SCOPED_TRACE(f.name);
+    // The detailed album's held VCD pictures carry an intra matrix of their own, which the
+    // transitions' sequence headers then drop again: the repeats must show the same picture.
+    const std::pair<Format, bool> cases[] = {{kVcdPal, false}, {kVcdNtsc, false}, {kSvcdPal, false}, {kVcdPal, true}};
+    for (const auto &[f, detailed] : cases) {
+        SCOPED_TRACE(std::string(f.name) + (detailed ? " detailed" : ""));
         const int second = int(std::lround(f.fps));
-        const Album album(f.width, f.height, 3 * second);
+        const Album album(f.width, f.height, 3 * second, detailed ? detailedPhoto : photo);
         TMpg2enc enc;
         enc.Format = f.format;
         enc.FrameRateCode = f.frameRateCode;
@@ -277,6 +313,8 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
         ASSERT_EQ(v.luma.size(), album.frames.size());
 
         // Every group starts with an I picture and holds at most 15 (PAL) or 18 (NTSC).
+        if (detailed)
+            EXPECT_TRUE(loadsIntraMatrix(readFile(path)));
         const Groups groups = groupsOf(readFile(path));
         EXPECT_TRUE(groups.startWithIntra);
         EXPECT_LE(*std::max_element(groups.sizes.begin(), groups.sizes.end()), f.frameRateCode == kFrameRate2997 ? 18 : 15);
@@ -287,7 +325,7 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
             const std::vector<std::uint8_t> source = lumaOf(*picture);
             const auto &final = v.luma[size_t(start + album.hold - 1)];
             const double best = lumaPsnr(final, source);
-            EXPECT_GT(best, 40.0);
+            EXPECT_GT(best, detailed ? 34.0 : 40.0);
             std::set<std::vector<std::uint8_t>> shown;
             for (int i = start + second; i < start + album.hold; ++i) {
                 shown.insert(v.luma[size_t(i)]);
@@ -303,6 +341,37 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
         const double seconds = double(album.frames.size()) / f.fps;
         EXPECT_LT(double(QFileInfo(path).size()) * 8 / seconds, double(RateFiguresOf(settingsOf(f)).maxRate));
     }
+}
+
+TEST(HeldPhotos, FramesThatConvertEqualAreOneHold)
+{
+    // A photo and a copy one blue step lighter in one pixel, handed in alternately as new
+    // frames: after the conversion to YUV they are one picture, so they are one hold.
+    const Format f = kVcdPal;
+    const QImage a = photo(f.width, f.height, 11);
+    QImage b = a.copy();
+    const QRgb c = b.pixel(100, 100);
+    b.setPixel(100, 100, qRgb(qRed(c), qGreen(c), qBlue(c) < 255 ? qBlue(c) + 1 : qBlue(c) - 1));
+    ASSERT_EQ(lumaOf(a), lumaOf(b));
+    TMpg2enc enc;
+    enc.Format = f.format;
+    enc.FrameRateCode = f.frameRateCode;
+    enc.Width = f.width;
+    enc.Height = f.height;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hold.m1v"));
+    QString why;
+    ASSERT_TRUE(enc.OpenOutput(path, &why)) << why.toStdString();
+    const int frames = 75;
+    for (int i = 0; i < frames; ++i)
+        ASSERT_TRUE(enc.AddFrame(FrameView::of(i % 2 ? b : a), &why)) << why.toStdString();
+    ASSERT_TRUE(enc.CloseOutput(&why)) << why.toStdString();
+    const DecodedVideo v = decodeVideo(path);
+    ASSERT_TRUE(v.ok);
+    ASSERT_EQ(v.luma.size(), size_t(frames));
+    // The ordinary encode would show a new I picture every group of pictures.
+    std::set<std::vector<std::uint8_t>> shown(v.luma.begin() + 25, v.luma.end());
+    EXPECT_LE(shown.size(), 2u);
 }
 
 TEST(HeldPhotos, StreamsMultiplexWithRegularTimeStamps)

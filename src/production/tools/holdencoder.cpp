@@ -65,9 +65,30 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
                                 QString *error)
 {
     double gain0 = 0;
+    // MPEG-1's I picture with the default or a flat intra matrix, whichever shows the photo
+    // better: flat wins on fine detail (1.75 dB on an album of detailed photos), the default on
+    // smooth ones.
+    bool flat = false;
+    if (s_.format != kFormatSvcd) {
+        std::uint64_t errors[2] = {0, 0};
+        for (int m = 0; m < 2; ++m) {
+            LavcSegment still(s_);
+            still.setFlatIntraMatrix(m == 1);
+            if (!still.open(bufferBits, true, error) || !still.sendStill(frame, true, still.finestLambda(), error)
+                || !still.flush(error))
+                return false;
+            if (still.pictures().empty()) {
+                *error = QStringLiteral("the MPEG video encoder returned no I picture");
+                return false;
+            }
+            errors[m] = still.pictures().front().lumaError;
+        }
+        flat = errors[1] < errors[0];
+    }
     // One encode of the photo: its I picture and, with `lambda`, a P picture refining it.
     const auto trial = [&](int lambda, StillPictures *p, double *gain) {
         LavcSegment still(s_);
+        still.setFlatIntraMatrix(flat);
         if (!still.open(bufferBits, true, error) || !still.sendStill(frame, true, still.finestLambda(), error))
             return false;
         if (lambda > 0 && !still.sendStill(frame, false, lambda, error))

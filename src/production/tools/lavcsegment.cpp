@@ -8,6 +8,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libavutil/rational.h>
 }
@@ -97,6 +98,15 @@ void LavcSegment::configure(double bufferBits, bool still)
         // chooses levels for that rounding, about 0.8 dB better at the finest quantiser.
         if (!svcd)
             ctx_->trellis = 1;
+        if (flatIntra_ && !svcd) {
+            // Freed with the codec context. The first value (DC) is fixed at 8.
+            auto *matrix = static_cast<std::uint16_t *>(av_malloc(64 * sizeof(std::uint16_t)));
+            if (matrix) {
+                std::fill(matrix, matrix + 64, std::uint16_t(16));
+                matrix[0] = 8;
+                ctx_->intra_matrix = matrix;
+            }
+        }
     }
     if (s_.tightFit) {
         // Trellis quantisation with a Lagrange factor allowed far above the coarsest quantiser's:

@@ -52,6 +52,11 @@ public:
     // (sendStill) and no B pictures; a picture that does not fit the buffer is coded again,
     // coarser, until it does.
     bool open(double bufferBits, bool still, QString *error);
+    // Before open: a still encode's I picture with a flat intra quantiser matrix (the default
+    // matrix quantises high frequencies ever more coarsely, which costs detailed photos their
+    // texture at the finest quantisers; MPEG-1 only, whose sequence header carries the matrix
+    // and every later header without one returns to the default).
+    void setFlatIntraMatrix(bool flat) { flatIntra_ = flat; }
     // Encodes `frame` as the next frame; the coded pictures that come out are queued.
     bool send(const AVFrame *frame, QString *error);
     // A still encode's next frame: an I picture (`intra`) or a P picture, with the Lagrange
@@ -76,6 +81,7 @@ private:
     AVPacket *packet_ = nullptr;
     AVFrame *input_ = nullptr;
     std::int64_t nextPts_ = 0;
+    bool flatIntra_ = false;
     std::deque<CodedPicture> pictures_;
 };
 

@@ -62,6 +62,7 @@ private:
     void run();
     bool encodeRun(const std::shared_ptr<Run> &run, QString *error);
     bool sameAsLast(const FrameView &frame) const;
+    bool samePicture(const AVFrame *a, const AVFrame *b) const;
     void remember(const FrameView &frame);
     bool failedWith(QString *error);
     void fail(const QString &why);
@@ -136,6 +137,16 @@ bool LavcBackend::add(const FrameView &frame, QString *error)
     ConvertToYuv420(frame, next->frame->data, next->frame->linesize);
     remember(frame);
     std::unique_lock<std::mutex> lock(mutex_);
+    // A frame that differs from the last only by what the conversion rounds away (the last steps
+    // of a fade) is the same picture: it joins the run, so a hold starts as soon as the picture
+    // stops changing. The encoder only reads a run's picture, so it is compared in place.
+    if (open_ && samePicture(open_->frame, next->frame)) {
+        if (failedWith(error))
+            return false;
+        ++open_->count;
+        changed_.notify_all();
+        return true;
+    }
     changed_.wait(lock, [this] { return queue_.size() < queueDepth_ || failed_; });
     if (failedWith(error))
         return false;
@@ -167,6 +178,20 @@ bool LavcBackend::sameAsLast(const FrameView &frame) const
     for (int y = 0; y < frame.height; ++y) {
         if (std::memcmp(frame.bits + qsizetype(y) * frame.bytesPerLine, lastPixels_.data() + row * size_t(y), row) != 0)
             return false;
+    }
+    return true;
+}
+
+bool LavcBackend::samePicture(const AVFrame *a, const AVFrame *b) const
+{
+    for (int plane = 0; plane < 3; ++plane) {
+        const int w = plane == 0 ? s_.width : s_.width / 2;
+        const int h = plane == 0 ? s_.height : s_.height / 2;
+        for (int y = 0; y < h; ++y) {
+            if (std::memcmp(a->data[plane] + qsizetype(y) * a->linesize[plane],
+                            b->data[plane] + qsizetype(y) * b->linesize[plane], size_t(w)) != 0)
+                return false;
+        }
     }
     return true;
 }
