@@ -57,8 +57,11 @@ void WriterList::start()
 
 void WriterList::refresh()
 {
-    if (watcher_.isRunning())
+    // A listing that has ended but whose result is still on its way counts as running: the
+    // watcher's own state turns false before listed() runs.
+    if (listing_)
         return;
+    listing_ = true;
     std::shared_ptr<DiscWriter> backend = backend_;
     if (!backend) {
         auto cdrdao = std::make_shared<CdrdaoWriter>();
@@ -80,6 +83,7 @@ void WriterList::refresh()
 void WriterList::listed()
 {
     scan_ = watcher_.result();
+    listing_ = false;
     ready_ = true;
     emit ready(scan_);
 }

@@ -27,7 +27,8 @@ public:
     void start();
     // Lists again, even when a listing is known.
     void refresh();
-    bool isListing() const { return watcher_.isRunning(); }
+    // True from the start of a listing until its result is delivered (ready()).
+    bool isListing() const { return listing_; }
     bool isReady() const { return ready_; }
     // The last listing (empty until ready).
     const WriterScan &scan() const { return scan_; }
@@ -50,6 +51,7 @@ private:
     QFutureWatcher<WriterScan> watcher_;
     WriterScan scan_;
     bool ready_ = false;
+    bool listing_ = false;
 };
 
 } // namespace vistrola
