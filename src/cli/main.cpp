@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/commandline.h"
 #include "cli/manpage.h"
+#include "model/language.h"
 #include "model/utilfuncs.h"
 
 #include <QGuiApplication>
@@ -101,6 +102,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vistrola-make"));
     QGuiApplication::setApplicationVersion(vistrola::VersionText());
+    // Messages and help in the same language as the windows; the manual page is English always.
+    const bool manualPage = argc == 3 && qstrcmp(argv[1], "help") == 0 && qstrcmp(argv[2], "--man") == 0;
+    vistrola::InstallTranslations(app, manualPage ? vistrola::UiLanguage::English : vistrola::CurrentLanguage());
 
     QStringList args = QGuiApplication::arguments();
     if (args.size() < 2) {

@@ -10,7 +10,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Gif", text); }
+// The context of this file's texts in the translation catalogues.
+struct Gif {
+    Q_DECLARE_TR_FUNCTIONS(Gif)
+};
 
 int u16(const std::uint8_t *p) { return p[0] | (p[1] << 8); }
 
@@ -82,9 +85,9 @@ bool ReadGif(const std::uint8_t *data, std::size_t size, GifFile &gif, QString *
     };
     gif = GifFile();
     if (!isGif(data, size))
-        return fail(tr("This is not a GIF file."));
+        return fail(Gif::tr("This is not a GIF file."));
     if (size < 13)
-        return fail(tr("The GIF file is truncated."));
+        return fail(Gif::tr("The GIF file is truncated."));
     ByteStream s{data, size, 6};
     gif.screenWidth = u16(data + 6);
     gif.screenHeight = u16(data + 8);
@@ -92,7 +95,7 @@ bool ReadGif(const std::uint8_t *data, std::size_t size, GifFile &gif, QString *
     gif.backgroundIndex = data[11];
     s.pos = 13;
     if ((flags & 0x80) && !readColorTable(s, 2 << (flags & 7), gif.globalPalette))
-        return fail(tr("The GIF file is truncated."));
+        return fail(Gif::tr("The GIF file is truncated."));
 
     int transparent = -1;
     int delay = 0;
@@ -144,7 +147,7 @@ bool ReadGif(const std::uint8_t *data, std::size_t size, GifFile &gif, QString *
 
         const std::int64_t count = std::int64_t(frame.width) * frame.height;
         if (pixelsSoFar + count > options.maxPixels)
-            return fail(tr("The GIF picture is too large (%1 × %2 pixels).").arg(frame.width).arg(frame.height));
+            return fail(Gif::tr("The GIF picture is too large (%1 × %2 pixels).").arg(frame.width).arg(frame.height));
         pixelsSoFar += count;
         frame.pixels.assign(std::size_t(count), std::uint8_t(frame.transparentIndex >= 0 ? frame.transparentIndex : 0));
 
@@ -161,7 +164,7 @@ bool ReadGif(const std::uint8_t *data, std::size_t size, GifFile &gif, QString *
             break;
     }
     if (gif.frames.empty())
-        return fail(tr("The GIF file holds no picture."));
+        return fail(Gif::tr("The GIF file holds no picture."));
     return true;
 }
 

@@ -11,7 +11,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("EditOperation", text); }
+// The context of this file's texts in the translation catalogues.
+struct EditOperationText {
+    Q_DECLARE_TR_FUNCTIONS(EditOperationText)
+};
 
 bool readInt(const QString &text, int &value)
 {
@@ -60,7 +63,7 @@ const OpSyntax kSyntaxes[] = {
 
 QString badArgs(const OpSyntax &syntax, const QString &why)
 {
-    return tr("%1: %2 (use %3)").arg(QString::fromLatin1(syntax.name), why, QString::fromLatin1(syntax.syntax));
+    return EditOperationText::tr("%1: %2 (use %3)").arg(QString::fromLatin1(syntax.name), why, QString::fromLatin1(syntax.syntax));
 }
 
 } // namespace
@@ -121,21 +124,21 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
             found = &s;
     }
     if (!found)
-        return fail(tr("unknown operation \"%1\" (--list names them)").arg(name));
+        return fail(EditOperationText::tr("unknown operation \"%1\" (--list names them)").arg(name));
     EditOperation op;
     op.kind = found->kind;
     const bool takesArgs = QByteArray(found->syntax).contains(':');
     if (!takesArgs) {
         if (colon >= 0)
-            return fail(badArgs(*found, tr("takes no arguments")));
+            return fail(badArgs(*found, EditOperationText::tr("takes no arguments")));
         return op;
     }
     if (argText.trimmed().isEmpty())
-        return fail(badArgs(*found, tr("arguments missing")));
+        return fail(badArgs(*found, EditOperationText::tr("arguments missing")));
     switch (found->kind) {
     case EditOpKind::Rotate:
         if (args.size() != 1 || !readDouble(args[0], op.angle))
-            return fail(badArgs(*found, tr("\"%1\" is not a number of degrees").arg(argText)));
+            return fail(badArgs(*found, EditOperationText::tr("\"%1\" is not a number of degrees").arg(argText)));
         break;
     case EditOpKind::FlipHorizontal: {
         const QString a = argText.trimmed().toLower();
@@ -144,38 +147,38 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
         else if (a == QLatin1String("vertical") || a == QLatin1String("v"))
             op.kind = EditOpKind::FlipVertical;
         else
-            return fail(badArgs(*found, tr("\"%1\" is neither horizontal nor vertical").arg(argText)));
+            return fail(badArgs(*found, EditOperationText::tr("\"%1\" is neither horizontal nor vertical").arg(argText)));
         break;
     }
     case EditOpKind::Crop:
         if (args.size() != 4 || !readInt(args[0], op.left) || !readInt(args[1], op.top) || !readInt(args[2], op.right)
             || !readInt(args[3], op.bottom))
-            return fail(badArgs(*found, tr("four whole numbers are needed")));
+            return fail(badArgs(*found, EditOperationText::tr("four whole numbers are needed")));
         break;
     case EditOpKind::Brightness:
         if (args.size() != 1 || !readInt(args[0], op.percent))
-            return fail(badArgs(*found, tr("\"%1\" is not a whole number").arg(argText)));
+            return fail(badArgs(*found, EditOperationText::tr("\"%1\" is not a whole number").arg(argText)));
         if (op.percent < -100 || op.percent > 100)
-            return fail(badArgs(*found, tr("%1 is outside -100..100").arg(op.percent)));
+            return fail(badArgs(*found, EditOperationText::tr("%1 is outside -100..100").arg(op.percent)));
         break;
     case EditOpKind::Contrast: {
         const QString a = argText.trimmed().toLower();
         if (a != QLatin1String("up") && a != QLatin1String("down"))
-            return fail(badArgs(*found, tr("\"%1\" is neither up nor down").arg(argText)));
+            return fail(badArgs(*found, EditOperationText::tr("\"%1\" is neither up nor down").arg(argText)));
         op.increase = a == QLatin1String("up");
         break;
     }
     case EditOpKind::Gamma:
         if (args.size() != 1 || !readDouble(args[0], op.gamma))
-            return fail(badArgs(*found, tr("\"%1\" is not a number").arg(argText)));
+            return fail(badArgs(*found, EditOperationText::tr("\"%1\" is not a number").arg(argText)));
         if (op.gamma < kGammaMin || op.gamma > kGammaMax)
-            return fail(badArgs(*found, tr("%1 is outside 0.1..7.0").arg(number(op.gamma))));
+            return fail(badArgs(*found, EditOperationText::tr("%1 is outside 0.1..7.0").arg(number(op.gamma))));
         break;
     case EditOpKind::Resize: {
         if (args.size() < 2 || args.size() > 4 || !readInt(args[0], op.resize.width) || !readInt(args[1], op.resize.height))
-            return fail(badArgs(*found, tr("a width and a height in pixels are needed")));
+            return fail(badArgs(*found, EditOperationText::tr("a width and a height in pixels are needed")));
         if (op.resize.width < 1 || op.resize.height < 1 || op.resize.width > kMaxResizeSide || op.resize.height > kMaxResizeSide)
-            return fail(badArgs(*found, tr("%1 × %2 is outside 1..%3 pixels a side").arg(op.resize.width).arg(op.resize.height).arg(kMaxResizeSide)));
+            return fail(badArgs(*found, EditOperationText::tr("%1 × %2 is outside 1..%3 pixels a side").arg(op.resize.width).arg(op.resize.height).arg(kMaxResizeSide)));
         if (args.size() >= 3) {
             const QString f = args[2].trimmed().toLower();
             bool known = f == QLatin1String("nearest");
@@ -187,21 +190,21 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
                 }
             }
             if (!known)
-                return fail(badArgs(*found, tr("unknown filter \"%1\"").arg(args[2].trimmed())));
+                return fail(badArgs(*found, EditOperationText::tr("unknown filter \"%1\"").arg(args[2].trimmed())));
         }
         if (args.size() == 4) {
             if (!op.resize.interpolated)
-                return fail(badArgs(*found, tr("a target format needs an interpolating filter")));
+                return fail(badArgs(*found, EditOperationText::tr("a target format needs an interpolating filter")));
             op.resize.destFormat = PixelFormatFromKey(args[3]);
             if (!op.resize.destFormat)
-                return fail(badArgs(*found, tr("unknown format \"%1\"").arg(args[3].trimmed())));
+                return fail(badArgs(*found, EditOperationText::tr("unknown format \"%1\"").arg(args[3].trimmed())));
         }
         break;
     }
     case EditOpKind::FormatConversion: {
         const auto f = PixelFormatFromKey(args[0]);
         if (!f)
-            return fail(badArgs(*found, tr("unknown format \"%1\"").arg(args[0].trimmed())));
+            return fail(badArgs(*found, EditOperationText::tr("unknown format \"%1\"").arg(args[0].trimmed())));
         op.format.format = *f;
         for (qsizetype i = 1; i < args.size(); ++i) {
             const QString flag = args[i].trimmed().toLower();
@@ -210,7 +213,7 @@ std::optional<EditOperation> ParseEditOperation(const QString &text, QString *er
             else if (flag == QLatin1String("dither"))
                 op.format.dither = true;
             else
-                return fail(badArgs(*found, tr("unknown flag \"%1\"").arg(args[i].trimmed())));
+                return fail(badArgs(*found, EditOperationText::tr("unknown flag \"%1\"").arg(args[i].trimmed())));
         }
         break;
     }
@@ -230,7 +233,7 @@ QStringList EditOperationHelp()
 OpResult ApplyOperation(const EditOperation &op, const EditImage &src, EditImage &out, ProgressSink *progress)
 {
     if (src.isNull())
-        return OpResult::failed(tr("There is no picture to change."));
+        return OpResult::failed(EditOperationText::tr("There is no picture to change."));
     EditImage result;
     switch (op.kind) {
     case EditOpKind::Crop: return Crop(src, op.left, op.top, op.right, op.bottom, out, progress);
@@ -241,7 +244,7 @@ OpResult ApplyOperation(const EditOperation &op, const EditImage &src, EditImage
             if (turned.width() > kMaxResizeSide || turned.height() > kMaxResizeSide
                 || std::int64_t(turned.width()) * turned.height() > kMaxImagePixels)
                 return OpResult::failed(
-                    tr("The turned picture would be %1 × %2 pixels; at most %3 pixels a side and %4 megapixels are allowed.")
+                    EditOperationText::tr("The turned picture would be %1 × %2 pixels; at most %3 pixels a side and %4 megapixels are allowed.")
                         .arg(turned.width())
                         .arg(turned.height())
                         .arg(kMaxResizeSide)
@@ -267,8 +270,8 @@ OpResult ApplyOperation(const EditOperation &op, const EditImage &src, EditImage
         return OpResult::cancelled();
     if (result.isNull()) {
         if (op.kind == EditOpKind::Rotate && !std::isfinite(op.angle))
-            return OpResult::failed(tr("The angle is not a number."));
-        return OpResult::failed(tr("Not enough memory for the changed picture."));
+            return OpResult::failed(EditOperationText::tr("The angle is not a number."));
+        return OpResult::failed(EditOperationText::tr("Not enough memory for the changed picture."));
     }
     out = std::move(result);
     return OpResult::done();

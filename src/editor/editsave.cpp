@@ -11,7 +11,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("EditSave", text); }
+// The context of this file's texts in the translation catalogues.
+struct EditSave {
+    Q_DECLARE_TR_FUNCTIONS(EditSave)
+};
 
 } // namespace
 
@@ -62,14 +65,14 @@ TiffWriteOptions TiffOptionsFor(const EditImage &image)
 OpResult SaveEditImage(const QString &path, const EditImage &image, const QString &exifSource)
 {
     if (image.isNull())
-        return OpResult::failed(tr("There is no picture to save."));
+        return OpResult::failed(EditSave::tr("There is no picture to save."));
     const ImageFormat format = WriteFormatForFileName(path);
     if (format == ImageFormat::Unknown)
-        return OpResult::failed(tr("Pictures cannot be saved as \"%1\" files (use jpg, png, bmp, tif or gif).")
+        return OpResult::failed(EditSave::tr("Pictures cannot be saved as \"%1\" files (use jpg, png, bmp, tif or gif).")
                                     .arg(QFileInfo(path).suffix()));
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
-        return OpResult::failed(tr("Cannot save \"%1\": the folder \"%2\" does not exist.")
+        return OpResult::failed(EditSave::tr("Cannot save \"%1\": the folder \"%2\" does not exist.")
                                     .arg(path, QDir::toNativeSeparators(target.absolutePath())));
     QByteArray bytes;
     QString error;
@@ -83,7 +86,7 @@ OpResult SaveEditImage(const QString &path, const EditImage &image, const QStrin
             const QByteArray exif = ExifForEditedCopy(exifSource, image.image.size());
             // The edited copy promises the photo's EXIF data; a save without it is not a success.
             if (!exif.isEmpty() && !InsertExifIntoJpeg(bytes, exif))
-                return OpResult::failed(tr("Cannot save \"%1\": the photo's EXIF data does not fit into the JPEG file.").arg(path));
+                return OpResult::failed(EditSave::tr("Cannot save \"%1\": the photo's EXIF data does not fit into the JPEG file.").arg(path));
         }
     }
     if (!ok)
@@ -92,10 +95,10 @@ OpResult SaveEditImage(const QString &path, const EditImage &image, const QStrin
     // replace it (as it does for root, or by renaming over it).
     const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!target.isWritable() || !(target.permissions() & anyWrite)))
-        return OpResult::failed(tr("Cannot save \"%1\": the file is read-only.").arg(path));
+        return OpResult::failed(EditSave::tr("Cannot save \"%1\": the file is read-only.").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return OpResult::failed(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
+        return OpResult::failed(EditSave::tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
     return OpResult::done();
 }
 

@@ -17,7 +17,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("EditOps", text); }
+// The context of this file's texts in the translation catalogues.
+struct EditOps {
+    Q_DECLARE_TR_FUNCTIONS(EditOps)
+};
 
 // An empty picture of the source's kind (format, colour table, resolution) and a new size.
 QImage blankLike(const QImage &src, int width, int height)
@@ -162,7 +165,7 @@ OpResult Crop(const EditImage &src, int left, int top, int right, int bottom, Ed
     const QRect wanted = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     const QRect area = wanted.intersected(src.image.rect());
     if (src.isNull() || right <= left || bottom <= top || area.isEmpty())
-        return OpResult::failed(tr("The crop rectangle (%1, %2) - (%3, %4) holds nothing of the %5 × %6 picture.")
+        return OpResult::failed(EditOps::tr("The crop rectangle (%1, %2) - (%3, %4) holds nothing of the %5 × %6 picture.")
                                     .arg(left)
                                     .arg(top)
                                     .arg(right)
@@ -171,7 +174,7 @@ OpResult Crop(const EditImage &src, int left, int top, int right, int bottom, Ed
                                     .arg(src.height()));
     QImage image = blankLike(src.image, area.width(), area.height());
     if (image.isNull())
-        return OpResult::failed(tr("Not enough memory for the picture."));
+        return OpResult::failed(EditOps::tr("Not enough memory for the picture."));
     detail::RowProgress rows(progress, area.height());
     const int bytes = src.image.depth() / 8;
     for (int y = 0; y < area.height(); ++y) {

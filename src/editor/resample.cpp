@@ -16,7 +16,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("EditOps", text); }
+// The context of this file's texts in the translation catalogues.
+struct EditOps {
+    Q_DECLARE_TR_FUNCTIONS(EditOps)
+};
 
 double sinc(double x)
 {
@@ -217,14 +220,14 @@ OpResult Resize(const EditImage &src, const ResizeParams &params, EditImage &out
 {
     const int w = params.width, h = params.height;
     if (w < 1 || h < 1 || w > kMaxResizeSide || h > kMaxResizeSide || std::int64_t(w) * h > kMaxImagePixels)
-        return OpResult::failed(tr("The new size must be from 1 to %1 pixels a side and at most %2 megapixels (asked: %3 × %4).")
+        return OpResult::failed(EditOps::tr("The new size must be from 1 to %1 pixels a side and at most %2 megapixels (asked: %3 × %4).")
                                     .arg(kMaxResizeSide)
                                     .arg(kMaxImagePixels / (1024 * 1024))
                                     .arg(w)
                                     .arg(h));
     if (src.isNull())
-        return OpResult::failed(tr("There is no picture to resize."));
-    const QString noMemory = tr("Not enough memory for a picture of %1 × %2 pixels.").arg(w).arg(h);
+        return OpResult::failed(EditOps::tr("There is no picture to resize."));
+    const QString noMemory = EditOps::tr("Not enough memory for a picture of %1 × %2 pixels.").arg(w).arg(h);
     if (!params.interpolated) {
         EditImage result;
         result.format = src.format;

@@ -14,7 +14,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Gif", text); }
+// The context of this file's texts in the translation catalogues.
+struct Gif {
+    Q_DECLARE_TR_FUNCTIONS(Gif)
+};
 
 // The dithered palette for pictures of more than 256 colours: 6 x 7 x 6 levels of red, green and
 // blue (252 entries); entry 252 is left for transparency.
@@ -101,7 +104,7 @@ bool DecodeGifImage(Bytes in, const ImageReadOptions &options, ImageReadResult &
         return false;
     QImage image(w, h, QImage::Format_ARGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Gif::tr("Not enough memory to open the picture.");
         return false;
     }
     image.fill(0u);
@@ -130,7 +133,7 @@ bool EncodeGifImage(const QImage &image, QByteArray &out, QString &error)
     const QImage src = image.convertToFormat(QImage::Format_ARGB32);
     const int w = src.width(), h = src.height();
     if (w > 65535 || h > 65535) {
-        error = tr("GIF pictures are at most 65535 × 65535 pixels.");
+        error = Gif::tr("GIF pictures are at most 65535 × 65535 pixels.");
         return false;
     }
     bool hasTransparent = false;

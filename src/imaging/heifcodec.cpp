@@ -20,7 +20,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Heif", text); }
+// The context of this file's texts in the translation catalogues.
+struct Heif {
+    Q_DECLARE_TR_FUNCTIONS(Heif)
+};
 
 struct ContextFree {
     void operator()(heif_context *c) const { heif_context_free(c); }
@@ -45,7 +48,7 @@ bool openPrimary(Bytes in, ImageFormat format, const ImageReadOptions &options, 
     std::call_once(initOnce, [] { heif_init(nullptr); });
     ctx.reset(heif_context_alloc());
     if (!ctx) {
-        error = tr("Not enough memory to open the picture.");
+        error = Heif::tr("Not enough memory to open the picture.");
         return false;
     }
     // libheif's own guard while parsing; our size check, with its message, comes before decoding.
@@ -167,7 +170,7 @@ bool decodeHandle(heif_image_handle *handle, ImageFormat format, const ImageRead
     const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
     std::unique_ptr<heif_decoding_options, OptionsFree> decoding(heif_decoding_options_alloc());
     if (!decoding) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Heif::tr("Not enough memory to open the picture.");
         return false;
     }
     decoding->ignore_transformations = 0;
@@ -179,7 +182,7 @@ bool decodeHandle(heif_image_handle *handle, ImageFormat format, const ImageRead
     std::unique_ptr<heif_image, ImageFree> picture(decoded);
     if (e.code != heif_error_Ok || !picture) {
         result.error = e.code == heif_error_Unsupported_feature || e.code == heif_error_Unsupported_filetype
-                           ? tr("This %1 picture cannot be decoded here: %2").arg(formatName(format), QString::fromUtf8(e.message))
+                           ? Heif::tr("This %1 picture cannot be decoded here: %2").arg(formatName(format), QString::fromUtf8(e.message))
                            : DamagedMessage(formatName(format), QString::fromUtf8(e.message));
         return false;
     }
@@ -194,7 +197,7 @@ bool decodeHandle(heif_image_handle *handle, ImageFormat format, const ImageRead
     }
     QImage image(pw, ph, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Heif::tr("Not enough memory to open the picture.");
         return false;
     }
     const int channels = alpha ? 4 : 3;

@@ -15,7 +15,10 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ImageIO", text); }
+// The context of this file's texts in the translation catalogues.
+struct ImageIO {
+    Q_DECLARE_TR_FUNCTIONS(ImageIO)
+};
 
 bool startsWith(const QByteArray &head, std::initializer_list<int> bytes)
 {
@@ -68,11 +71,11 @@ public:
     {
         file_.setFileName(path);
         if (!file_.exists()) {
-            error = tr("The file \"%1\" does not exist.").arg(path);
+            error = ImageIO::tr("The file \"%1\" does not exist.").arg(path);
             return false;
         }
         if (!file_.open(QIODevice::ReadOnly)) {
-            error = tr("Cannot open \"%1\": %2").arg(path, file_.errorString());
+            error = ImageIO::tr("Cannot open \"%1\": %2").arg(path, file_.errorString());
             return false;
         }
         const qint64 size = file_.size();
@@ -84,7 +87,7 @@ public:
         }
         buffer_ = file_.readAll();
         if (file_.error() != QFileDevice::NoError) {
-            error = tr("Cannot read \"%1\": %2").arg(path, file_.errorString());
+            error = ImageIO::tr("Cannot read \"%1\": %2").arg(path, file_.errorString());
             return false;
         }
         bytes_ = {reinterpret_cast<const std::uint8_t *>(buffer_.constData()), std::size_t(buffer_.size())};
@@ -105,8 +108,8 @@ private:
 QString unsupportedMessage(ImageFormat format)
 {
     if (format == ImageFormat::Wmf || format == ImageFormat::Emf)
-        return tr("Windows metafiles (%1) are not supported.").arg(ImageFormatName(format));
-    return tr("This file is not a picture in a supported format.");
+        return ImageIO::tr("Windows metafiles (%1) are not supported.").arg(ImageFormatName(format));
+    return ImageIO::tr("This file is not a picture in a supported format.");
 }
 
 // The options as a decoder sees them: decoders work in stored sizes, callers in upright ones.
@@ -167,7 +170,7 @@ ImageReadResult decode(detail::Bytes in, const QString &fileName, const ImageRea
         r.image = ApplyOrientation(r.image, orientation);
         r.fullSize = OrientedSize(r.fullSize, orientation);
         if (r.image.isNull()) {
-            r.error = tr("Not enough memory to open the picture.");
+            r.error = ImageIO::tr("Not enough memory to open the picture.");
             return r;
         }
     }
@@ -407,7 +410,7 @@ bool EncodeImage(const QImage &image, ImageFormat format, QByteArray &out, QStri
     bool ok = false;
     out.clear();
     if (image.isNull()) {
-        why = tr("There is no picture to write.");
+        why = ImageIO::tr("There is no picture to write.");
     } else {
         switch (format) {
         case ImageFormat::Jpeg: ok = detail::EncodeJpeg(image, std::clamp(jpegQuality, 1, 100), out, why); break;
@@ -415,7 +418,7 @@ bool EncodeImage(const QImage &image, ImageFormat format, QByteArray &out, QStri
         case ImageFormat::Tiff: ok = detail::EncodeTiff(image, out, why); break;
         case ImageFormat::Gif: ok = detail::EncodeGifImage(image, out, why); break;
         case ImageFormat::Bmp: ok = detail::EncodeBmp(image, out, why); break;
-        default: why = tr("Pictures cannot be written in this format."); break;
+        default: why = ImageIO::tr("Pictures cannot be written in this format."); break;
         }
     }
     if (!ok && error)
@@ -429,7 +432,7 @@ bool EncodeTiff(const QImage &image, const TiffWriteOptions &options, QByteArray
     out.clear();
     bool ok = false;
     if (image.isNull())
-        why = tr("There is no picture to write.");
+        why = ImageIO::tr("There is no picture to write.");
     else
         ok = detail::EncodeTiffWith(image, options, out, why);
     if (!ok && error)
@@ -443,7 +446,7 @@ bool WriteImageFile(const QString &path, const QImage &image, QString *error, Im
         format = WriteFormatForFileName(path);
     if (format == ImageFormat::Unknown) {
         if (error)
-            *error = tr("Unknown picture file type \"%1\" (use png, jpg, bmp, tif or gif).").arg(QFileInfo(path).suffix());
+            *error = ImageIO::tr("Unknown picture file type \"%1\" (use png, jpg, bmp, tif or gif).").arg(QFileInfo(path).suffix());
         return false;
     }
     QByteArray bytes;
@@ -452,7 +455,7 @@ bool WriteImageFile(const QString &path, const QImage &image, QString *error, Im
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = tr("Cannot write \"%1\": %2").arg(path, file.errorString());
+            *error = ImageIO::tr("Cannot write \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -463,9 +466,9 @@ namespace detail {
 QString CheckImageSize(std::int64_t width, std::int64_t height, const ImageReadOptions &options)
 {
     if (width <= 0 || height <= 0)
-        return tr("The picture has no pixels (%1 × %2).").arg(width).arg(height);
+        return ImageIO::tr("The picture has no pixels (%1 × %2).").arg(width).arg(height);
     if (width > options.maxSide || height > options.maxSide || width * height > options.maxPixels)
-        return tr("The picture is too large (%1 × %2 pixels); at most %3 × %3 and %4 megapixels can be opened.")
+        return ImageIO::tr("The picture is too large (%1 × %2 pixels); at most %3 × %3 and %4 megapixels can be opened.")
             .arg(width)
             .arg(height)
             .arg(options.maxSide)
@@ -475,8 +478,8 @@ QString CheckImageSize(std::int64_t width, std::int64_t height, const ImageReadO
 
 QString DamagedMessage(const QString &formatName, const QString &why)
 {
-    QString text = formatName.isEmpty() ? tr("The picture file is damaged.")
-                                        : tr("The %1 file is damaged or truncated.").arg(formatName);
+    QString text = formatName.isEmpty() ? ImageIO::tr("The picture file is damaged.")
+                                        : ImageIO::tr("The %1 file is damaged or truncated.").arg(formatName);
     if (!why.isEmpty())
         text += QLatin1Char(' ') + why;
     return text;

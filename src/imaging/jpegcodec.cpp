@@ -20,7 +20,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Jpeg", text); }
+// The context of this file's texts in the translation catalogues.
+struct Jpeg {
+    Q_DECLARE_TR_FUNCTIONS(Jpeg)
+};
 
 // Progressive files with absurd scan counts would otherwise take minutes.
 constexpr int kMaxScans = 1000;
@@ -251,7 +254,7 @@ bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
     }
     QImage image(int(d.cinfo.output_width), int(d.cinfo.output_height), QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Jpeg::tr("Not enough memory to open the picture.");
         return false;
     }
     std::vector<std::uint8_t> cmykRow(cmykSource ? std::size_t(d.cinfo.output_width) * 4 : 0);
@@ -260,7 +263,7 @@ bool DecodeJpeg(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
         return false;
     }
     if (d.err.truncated) {
-        result.error = tr("The JPEG file is truncated.");
+        result.error = Jpeg::tr("The JPEG file is truncated.");
         return false;
     }
     if (!cmykSource)
@@ -274,7 +277,7 @@ bool EncodeJpeg(const QImage &image, int quality, QByteArray &out, QString &erro
     const QImage src = image.convertToFormat(QImage::Format_RGB32);
     Encoder e;
     if (!compress(&e, src.constBits(), src.bytesPerLine(), src.width(), src.height(), quality)) {
-        error = tr("Cannot write the JPEG file: %1").arg(QString::fromLatin1(e.err.message));
+        error = Jpeg::tr("Cannot write the JPEG file: %1").arg(QString::fromLatin1(e.err.message));
         return false;
     }
     out = QByteArray(reinterpret_cast<const char *>(e.buffer), qsizetype(e.size));

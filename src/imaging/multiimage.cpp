@@ -14,35 +14,38 @@ namespace vistrola {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ImageIO", text); }
+// The context of this file's texts in the translation catalogues.
+struct ImageIO {
+    Q_DECLARE_TR_FUNCTIONS(ImageIO)
+};
 
 constexpr int kDefaultDelayMs = 100;
 
 QString overBudget(std::int64_t maxTotalPixels)
 {
-    return tr("All pictures of this file together need more than %1 MB of memory. Open only its first picture.")
+    return ImageIO::tr("All pictures of this file together need more than %1 MB of memory. Open only its first picture.")
         .arg(maxTotalPixels * 4 / (1024 * 1024));
 }
 
 QString noMemory()
 {
-    return tr("There is not enough memory to read all pictures of this file.");
+    return ImageIO::tr("There is not enough memory to read all pictures of this file.");
 }
 
 bool readBytes(const QString &path, QByteArray &bytes, QString &error)
 {
     QFile file(path);
     if (!file.exists()) {
-        error = tr("The file \"%1\" does not exist.").arg(path);
+        error = ImageIO::tr("The file \"%1\" does not exist.").arg(path);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Cannot open \"%1\": %2").arg(path, file.errorString());
+        error = ImageIO::tr("Cannot open \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = tr("Cannot read \"%1\": %2").arg(path, file.errorString());
+        error = ImageIO::tr("Cannot read \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     return true;

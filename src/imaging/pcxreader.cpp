@@ -13,7 +13,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Pcx", text); }
+// The context of this file's texts in the translation catalogues.
+struct Pcx {
+    Q_DECLARE_TR_FUNCTIONS(Pcx)
+};
 
 constexpr std::size_t kHeaderSize = 128;
 
@@ -46,7 +49,7 @@ bool readHeader(Bytes in, PcxHeader &h, QString &error)
                            || ((h.bitsPerPixel == 2 || h.bitsPerPixel == 4) && h.planes == 1)
                            || (h.bitsPerPixel == 8 && (h.planes == 1 || h.planes == 3 || h.planes == 4));
     if (!supported) {
-        error = tr("This kind of PCX picture is not supported (%1 bits per pixel, %2 planes).")
+        error = Pcx::tr("This kind of PCX picture is not supported (%1 bits per pixel, %2 planes).")
                     .arg(h.bitsPerPixel)
                     .arg(h.planes);
         return false;
@@ -141,7 +144,7 @@ bool DecodePcx(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
     const bool alpha = h.bitsPerPixel == 8 && h.planes == 4;
     QImage image(h.width, h.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Pcx::tr("Not enough memory to open the picture.");
         return false;
     }
     const std::size_t bpl = std::size_t(h.bytesPerLine);
@@ -149,7 +152,7 @@ bool DecodePcx(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
     PcxData data(in, h.encoding == 1);
     for (int y = 0; y < h.height; ++y) {
         if (!data.readRow(row)) {
-            result.error = tr("The PCX file is truncated.");
+            result.error = Pcx::tr("The PCX file is truncated.");
             return false;
         }
         auto *d = reinterpret_cast<std::uint32_t *>(image.scanLine(y));

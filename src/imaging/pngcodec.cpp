@@ -15,7 +15,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Png", text); }
+// The context of this file's texts in the translation catalogues.
+struct Png {
+    Q_DECLARE_TR_FUNCTIONS(Png)
+};
 
 struct PngImage {
     png_image image;
@@ -99,7 +102,7 @@ bool DecodePng(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
     p.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     QImage image(int(p.image.width), int(p.image.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Png::tr("Not enough memory to open the picture.");
         return false;
     }
     if (!png_image_finish_read(&p.image, nullptr, image.bits(), png_int_32(image.bytesPerLine()), nullptr)) {
@@ -130,7 +133,7 @@ bool EncodePng(const QImage &image, QByteArray &out, QString &error)
         out.resize(qsizetype(size));
     }
     if (!ok)
-        error = tr("Cannot write the PNG file: %1").arg(QString::fromLatin1(p.image.message));
+        error = Png::tr("Cannot write the PNG file: %1").arg(QString::fromLatin1(p.image.message));
     return ok;
 }
 

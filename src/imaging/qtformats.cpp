@@ -14,7 +14,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ImageIO", text); }
+// The context of this file's texts in the translation catalogues.
+struct ImageIO {
+    Q_DECLARE_TR_FUNCTIONS(ImageIO)
+};
 
 QString formatLabel(const char *qtFormat) { return QString::fromLatin1(qtFormat).toUpper(); }
 
@@ -76,7 +79,7 @@ bool EncodeBmp(const QImage &image, QByteArray &out, QString &error)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
     if (!writer.write(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image.convertToFormat(QImage::Format_RGB32))) {
-        error = tr("Cannot write the BMP file: %1").arg(writer.errorString());
+        error = ImageIO::tr("Cannot write the BMP file: %1").arg(writer.errorString());
         return false;
     }
     return true;

@@ -12,7 +12,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tga", text); }
+// The context of this file's texts in the translation catalogues.
+struct Tga {
+    Q_DECLARE_TR_FUNCTIONS(Tga)
+};
 
 constexpr std::size_t kHeaderSize = 18;
 
@@ -59,7 +62,7 @@ bool readHeader(Bytes in, TgaHeader &h, QString &error)
                         || (base == 2 && (h.bits == 15 || h.bits == 16 || h.bits == 24 || h.bits == 32))
                         || (base == 3 && (h.bits == 8 || h.bits == 16)));
     if (!ok) {
-        error = tr("This kind of Targa picture is not supported (type %1, %2 bits per pixel).").arg(h.type).arg(h.bits);
+        error = Tga::tr("This kind of Targa picture is not supported (type %1, %2 bits per pixel).").arg(h.type).arg(h.bits);
         return false;
     }
     return true;
@@ -132,7 +135,7 @@ bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
     const bool alpha = useAlpha && ((base == 2 && h.bits == 32) || (base == 1 && h.mapBits == 32) || (base == 3 && h.bits == 16));
     QImage image(h.width, h.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Tga::tr("Not enough memory to open the picture.");
         return false;
     }
     const bool topDown = h.descriptor & 0x20;
@@ -147,7 +150,7 @@ bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
             if (rle) {
                 if (runLeft == 0) {
                     if (pos >= in.size) {
-                        result.error = tr("The Targa file is truncated.");
+                        result.error = Tga::tr("The Targa file is truncated.");
                         return false;
                     }
                     const int header = in.data[pos++];
@@ -157,7 +160,7 @@ bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
                 }
                 if (!runIsRepeat || !runPixel) {
                     if (pos + pixelBytes > in.size) {
-                        result.error = tr("The Targa file is truncated.");
+                        result.error = Tga::tr("The Targa file is truncated.");
                         return false;
                     }
                     runPixel = in.data + pos;
@@ -167,7 +170,7 @@ bool DecodeTga(Bytes in, const ImageReadOptions &options, ImageReadResult &resul
                 --runLeft;
             } else {
                 if (pos + pixelBytes > in.size) {
-                    result.error = tr("The Targa file is truncated.");
+                    result.error = Tga::tr("The Targa file is truncated.");
                     return false;
                 }
                 p = in.data + pos;

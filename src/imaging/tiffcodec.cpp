@@ -27,7 +27,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tiff", text); }
+// The context of this file's texts in the translation catalogues.
+struct Tiff {
+    Q_DECLARE_TR_FUNCTIONS(Tiff)
+};
 
 // An in-memory file for libtiff's client interface: read-only over the caller's bytes, or a
 // growing buffer when writing.
@@ -174,11 +177,11 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
     TIFFGetFieldDefaulted(in, TIFFTAG_PREDICTOR, &predictor);
     TIFFGetFieldDefaulted(in, TIFFTAG_FILLORDER, &fill);
     if (predictor != PREDICTOR_NONE && predictor != PREDICTOR_HORIZONTAL) {
-        error = tr("This TIFF file uses a predictor that is not supported (%1).").arg(predictor);
+        error = Tiff::tr("This TIFF file uses a predictor that is not supported (%1).").arg(predictor);
         return false;
     }
     if (predictor == PREDICTOR_HORIZONTAL && bps != 8 && bps != 16 && bps != 32) {
-        error = tr("This TIFF file uses horizontal differencing with %1-bit samples, which is not supported.").arg(bps);
+        error = Tiff::tr("This TIFF file uses horizontal differencing with %1-bit samples, which is not supported.").arg(bps);
         return false;
     }
 
@@ -236,7 +239,7 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
     const std::uint64_t rowSize = tiled ? TIFFTileRowSize64(in) : TIFFScanlineSize64(in);
     const std::uint64_t fullSize = tiled ? TIFFTileSize64(in) : TIFFStripSize64(in);
     if (rowSize == 0 || fullSize == 0 || count == 0 || fullSize > std::uint64_t(allocationLimit(options))) {
-        error = outFile.error.isEmpty() ? tr("The TIFF file describes no usable picture data.") : outFile.error;
+        error = outFile.error.isEmpty() ? Tiff::tr("The TIFF file describes no usable picture data.") : outFile.error;
         return false;
     }
     std::uint32_t height = 0, rowsPerStrip = 0;
@@ -259,14 +262,14 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
         }
         const std::uint64_t rawSize = TIFFRawStripSize64(in, i);
         if (rawSize == 0 || rawSize == std::uint64_t(-1) || rawSize > fileSize || expected > fullSize) {
-            error = tr("The TIFF picture data are damaged.");
+            error = Tiff::tr("The TIFF picture data are damaged.");
             return false;
         }
         raw.resize(std::size_t(rawSize));
         const tmsize_t got = tiled ? TIFFReadRawTile(in, i, raw.data(), tmsize_t(rawSize))
                                    : TIFFReadRawStrip(in, i, raw.data(), tmsize_t(rawSize));
         if (got <= 0) {
-            error = tr("The TIFF picture data are damaged.");
+            error = Tiff::tr("The TIFF picture data are damaged.");
             return false;
         }
         if (fill == FILLORDER_LSB2MSB)
@@ -274,7 +277,7 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
         const std::int64_t n = TiffLzwDecodeStrip(raw.data(), std::size_t(got), std::size_t(rowSize), decoded.data(),
                                                   std::size_t(expected));
         if (n < 0 || std::uint64_t(n) < expected) {
-            error = tr("The TIFF picture data are damaged.");
+            error = Tiff::tr("The TIFF picture data are damaged.");
             return false;
         }
         if (swapped && bps == 16)
@@ -295,7 +298,7 @@ bool decodeLzwCopy(TIFF *in, std::vector<std::uint8_t> &outBytes, std::uint64_t 
         const tmsize_t written = tiled ? TIFFWriteRawTile(out.tif, i, decoded.data(), tmsize_t(expected))
                                        : TIFFWriteRawStrip(out.tif, i, decoded.data(), tmsize_t(expected));
         if (written != tmsize_t(expected)) {
-            error = outFile.error.isEmpty() ? tr("The TIFF picture data are damaged.") : outFile.error;
+            error = outFile.error.isEmpty() ? Tiff::tr("The TIFF picture data are damaged.") : outFile.error;
             return false;
         }
     }
@@ -332,7 +335,7 @@ bool readGreyAlpha(TIFF *tif, std::uint32_t w, std::uint32_t h, ImageReadResult 
     std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
     QImage image(int(w), int(h), QImage::Format_ARGB32);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Tiff::tr("Not enough memory to open the picture.");
         return false;
     }
     for (std::uint32_t y = 0; y < h; ++y) {
@@ -383,12 +386,12 @@ bool readRgba(TIFF *tif, const ImageReadOptions &options, ImageReadResult &resul
         return readGrey;
     char why[1024] = {0};
     if (!TIFFRGBAImageOK(tif, why)) {
-        result.error = tr("This kind of TIFF picture is not supported: %1").arg(QString::fromLocal8Bit(why));
+        result.error = Tiff::tr("This kind of TIFF picture is not supported: %1").arg(QString::fromLocal8Bit(why));
         return false;
     }
     QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        result.error = tr("Not enough memory to open the picture.");
+        result.error = Tiff::tr("Not enough memory to open the picture.");
         return false;
     }
     // libtiff fills a packed raster (bytesPerLine is exactly 4 * w for 32-bit pictures).
@@ -524,7 +527,7 @@ bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &op
     {
         TiffCloser tif{openMemory(file, "w", std::int64_t(1) << 32)};
         if (!tif.tif) {
-            error = tr("Cannot write the TIFF file: %1").arg(file.error);
+            error = Tiff::tr("Cannot write the TIFF file: %1").arg(file.error);
             return false;
         }
         setFields(tif.tif);
@@ -545,7 +548,7 @@ bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &op
                 }
                 TiffLzwEncode(nullptr, 0, coded, state);
                 if (TIFFWriteRawStrip(tif.tif, strip, coded.data(), tmsize_t(coded.size())) != tmsize_t(coded.size())) {
-                    error = tr("Cannot write the TIFF file: %1").arg(file.error);
+                    error = Tiff::tr("Cannot write the TIFF file: %1").arg(file.error);
                     return false;
                 }
             }
@@ -569,7 +572,7 @@ bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &op
             for (std::uint32_t y = 0; y < h; ++y) {
                 pack(int(y), row.data());
                 if (TIFFWriteScanline(tif.tif, row.data(), y, 0) < 0) {
-                    error = tr("Cannot write the TIFF file: %1").arg(file.error);
+                    error = Tiff::tr("Cannot write the TIFF file: %1").arg(file.error);
                     return false;
                 }
             }
@@ -577,7 +580,7 @@ bool writeRows(std::uint32_t h, std::size_t lineSize, const TiffWriteOptions &op
         }
         }
         if (!TIFFWriteDirectory(tif.tif)) {
-            error = tr("Cannot write the TIFF file: %1").arg(file.error);
+            error = Tiff::tr("Cannot write the TIFF file: %1").arg(file.error);
             return false;
         }
     }
@@ -590,12 +593,12 @@ bool encodeTrueColour(const QImage &image, const TiffWriteOptions &options, QByt
 {
     const std::uint32_t w = std::uint32_t(image.width()), h = std::uint32_t(image.height());
     if (options.compression == TiffCompression::CcittGroup4) {
-        error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
+        error = Tiff::tr("CCITT Group 4 compression is for black-and-white pictures only.");
         return false;
     }
     const bool alpha = image.hasAlphaChannel();
     if (alpha && options.compression == TiffCompression::Jpeg) {
-        error = tr("JPEG compression cannot keep the picture's transparency.");
+        error = Tiff::tr("JPEG compression cannot keep the picture's transparency.");
         return false;
     }
     const QImage src = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -634,15 +637,15 @@ bool EncodeTiffWith(const QImage &image, const TiffWriteOptions &options, QByteA
     const int bits = options.bits;
     const QList<QRgb> table = image.colorTable();
     if ((bits != 1 && bits != 4 && bits != 8) || table.isEmpty() || table.size() > (1 << bits)) {
-        error = tr("A picture of %1 colours cannot be written with %2 bits per pixel.").arg(table.size()).arg(bits);
+        error = Tiff::tr("A picture of %1 colours cannot be written with %2 bits per pixel.").arg(table.size()).arg(bits);
         return false;
     }
     if (options.compression == TiffCompression::Jpeg) {
-        error = tr("JPEG compression is for true-colour pictures only.");
+        error = Tiff::tr("JPEG compression is for true-colour pictures only.");
         return false;
     }
     if (options.compression == TiffCompression::CcittGroup4 && bits != 1) {
-        error = tr("CCITT Group 4 compression is for black-and-white pictures only.");
+        error = Tiff::tr("CCITT Group 4 compression is for black-and-white pictures only.");
         return false;
     }
     // The sample each index is written as.

@@ -19,7 +19,10 @@ namespace vistrola::detail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Webp", text); }
+// The context of this file's texts in the translation catalogues.
+struct Webp {
+    Q_DECLARE_TR_FUNCTIONS(Webp)
+};
 
 struct DemuxFree {
     void operator()(WebPDemuxer *d) const { WebPDemuxDelete(d); }
@@ -64,7 +67,7 @@ bool decodeAnimation(Bytes in, int w, int h, QImage &image, QString &error)
     }
     image = QImage(w, h, QImage::Format_ARGB32);
     if (image.isNull()) {
-        error = tr("Not enough memory to open the picture.");
+        error = Webp::tr("Not enough memory to open the picture.");
         return false;
     }
     for (int y = 0; y < h; ++y)
@@ -90,7 +93,7 @@ bool DecodeWebp(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
     WebPBitstreamFeatures f;
     const VP8StatusCode status = WebPGetFeatures(in.data, in.size, &f);
     if (status != VP8_STATUS_OK) {
-        result.error = status == VP8_STATUS_UNSUPPORTED_FEATURE ? tr("This WebP picture uses a feature that cannot be decoded.")
+        result.error = status == VP8_STATUS_UNSUPPORTED_FEATURE ? Webp::tr("This WebP picture uses a feature that cannot be decoded.")
                                                                 : DamagedMessage(QStringLiteral("WebP"));
         return false;
     }
@@ -120,7 +123,7 @@ bool DecodeWebp(Bytes in, const ImageReadOptions &options, ImageReadResult &resu
         }
         image = QImage(dw, dh, f.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         if (image.isNull()) {
-            result.error = tr("Not enough memory to open the picture.");
+            result.error = Webp::tr("Not enough memory to open the picture.");
             return false;
         }
         WebPDecoderConfig config;

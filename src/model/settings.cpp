@@ -8,13 +8,18 @@
 
 namespace vistrola {
 
+static QSettings storeOf(const QString &program)
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenmark"), program);
+}
+
 static QSettings store()
 {
     QString program = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                    : QString();
     if (program.isEmpty())
         program = kProgramName;
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quenmark"), program);
+    return storeOf(program);
 }
 
 QString ReadSetting(const QString &name)
@@ -26,6 +31,11 @@ void WriteSetting(const QString &name, const QString &value)
 {
     QSettings s = store();
     s.setValue(name, value);
+}
+
+QString ReadDesktopSetting(const QString &name)
+{
+    return storeOf(kProgramName).value(name).toString();
 }
 
 } // namespace vistrola

@@ -10,4 +10,8 @@ namespace vistrola {
 QString ReadSetting(const QString &name);
 void WriteSetting(const QString &name, const QString &value);
 
+// A value of the desktop program's settings file, whichever program reads it: the command line
+// shares some choices (the language) with the windows.
+QString ReadDesktopSetting(const QString &name);
+
 } // namespace vistrola

@@ -2,16 +2,11 @@
 
 #include "widgets/uiservices.h"
 #include "model/appinfo.h"
+#include "model/language.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QStyle>
-#include <QTranslator>
-
-#include <utility>
 
 static void initAppResources()
 {
@@ -19,30 +14,6 @@ static void initAppResources()
 }
 
 namespace vistrola {
-
-namespace {
-
-// The few texts of Qt's file dialog that Qt's Chinese translation leaves in English: the type
-// names its file list gives folders, drives and links. Installed before Qt's own translations,
-// so theirs win wherever they have a text.
-class MissingQtTexts : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 && qstrcmp(context, "QFileSystemModel") != 0)
-            return {};
-        static const std::pair<const char *, const char16_t *> texts[] = {
-            {"Folder", u"文件夹"}, {"Drive", u"驱动器"}, {"Shortcut", u"快捷方式"}, {"Unknown", u"未知"}};
-        for (const auto &[source, chinese] : texts)
-            if (qstrcmp(sourceText, source) == 0)
-                return QString::fromUtf16(chinese);
-        return {};
-    }
-};
-
-} // namespace
 
 void InitUiResources()
 {
@@ -121,19 +92,10 @@ void SetUpApplication(QApplication &app)
     QApplication::setDesktopFileName(kProgramName);
     app.setWindowIcon(AppIcon());
 
-    // Every text of the program is Chinese, so the standard dialogs (files, fonts, colours)
-    // speak it too, whatever the desktop's language; so do the desktop's file type names of the
-    // music list, which follow the default locale.
-    QLocale::setDefault(InterfaceLocale());
-    QApplication::installTranslator(new MissingQtTexts(&app));
-    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString &name : {QStringLiteral("qtbase_zh_CN"), QStringLiteral("qtmultimedia_zh_CN")}) {
-        auto *t = new QTranslator(&app);
-        if (t->load(name, qtTranslations))
-            QApplication::installTranslator(t);
-        else
-            delete t;
-    }
+    // The program's texts and the standard dialogs (files, fonts, colours, message-box buttons)
+    // speak the user's language; so do the desktop's file type names of the music list, which
+    // follow the default locale.
+    InstallTranslations(app, CurrentLanguage());
 
     // Without a desktop session Qt finds no icon theme; GNOME's full-colour icons serve then, and
     // they fill the gaps of a theme that lacks an icon.

@@ -1,6 +1,6 @@
 #pragma once
-// Application-wide set-up of the desktop program: title, Chinese texts of the standard dialogs,
-// icons.
+// Application-wide set-up of the desktop program: title, the texts' language (the program's and
+// the standard dialogs'), icons.
 
 #include <QIcon>
 #include <QString>
@@ -9,9 +9,9 @@ class QApplication;
 
 namespace vistrola {
 
-// Sets the application title, installs the Chinese translations of Qt's own dialogs, makes the
-// desktop icon theme fall back to a full-colour one and sets the program icon. Call once after
-// the QApplication exists.
+// Sets the application title, installs the translations of the program and of Qt's own dialogs
+// for the user's language, makes the desktop icon theme fall back to a full-colour one and sets
+// the program icon. Call once after the QApplication exists.
 void SetUpApplication(QApplication &app);
 
 // Makes the program's built-in pictures (sample pictures, splash, icon) available.

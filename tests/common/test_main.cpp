@@ -22,6 +22,9 @@ int main(int argc, char **argv)
         QDir().mkpath(dir);
         qputenv(var, QFile::encodeName(dir));
     }
+    // The programs the tests start (vistrola-make) speak English, which their tests read; tests of
+    // the language choice set the locale themselves.
+    qputenv("LANGUAGE", "en");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);

@@ -83,9 +83,10 @@ bool writeSilentWav(const QString &path, int ms, int rate, int channels)
     return writeFile(path, h);
 }
 
-RunResult run(const QString &program, const QStringList &args, int timeoutMs)
+static RunResult runIn(const QProcessEnvironment &environment, const QString &program, const QStringList &args, int timeoutMs)
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, args);
     RunResult r;
     if (!p.waitForStarted(30000))
@@ -97,9 +98,24 @@ RunResult run(const QString &program, const QStringList &args, int timeoutMs)
     return r;
 }
 
+RunResult run(const QString &program, const QStringList &args, int timeoutMs)
+{
+    return runIn(QProcessEnvironment::systemEnvironment(), program, args, timeoutMs);
+}
+
+RunResult runMakeWithLocale(const QStringList &locale, const QStringList &args, int timeoutMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &entry : locale)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    return runIn(environment, binDir() + QStringLiteral("/vistrola-make"), args, timeoutMs);
+}
+
 RunResult runMake(const QStringList &args, int timeoutMs)
 {
-    return run(binDir() + QStringLiteral("/vistrola-make"), args, timeoutMs);
+    return runMakeWithLocale({QStringLiteral("LANG=en_US.UTF-8")}, args, timeoutMs);
 }
 
 } // namespace vistrola::test

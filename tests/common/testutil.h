@@ -30,8 +30,11 @@ struct RunResult {
 };
 // Runs a program with an argument list and waits (up to timeoutMs).
 RunResult run(const QString &program, const QStringList &args, int timeoutMs = 600000);
-// Runs vistrola-make from the build tree.
+// Runs vistrola-make from the build tree, in English (the language its tests read).
 RunResult runMake(const QStringList &args, int timeoutMs = 600000);
+// Runs vistrola-make with the locale variables (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) cleared and
+// then set from `locale`, entries "NAME=value".
+RunResult runMakeWithLocale(const QStringList &locale, const QStringList &args, int timeoutMs = 600000);
 
 // The first of `programs` that is not on the PATH, or empty when all are there.
 QString missingTool(const QStringList &programs);
