@@ -25,7 +25,7 @@ const char16_t kNotice[] =
 TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(tr("关于"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *imgIcon = new QLabel(this);
@@ -49,7 +49,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     txtNotice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNotice->setMinimumSize(380, 140);
 
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK = new QPushButton(tr("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -14,7 +14,7 @@ namespace vistrola {
 TfrmMoveTo::TfrmMoveTo(const QStringList &albums, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMoveTo"));
-    setWindowTitle(QStringLiteral("移动到"));
+    setWindowTitle(tr("移动到"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     lsbAlbums = new QListWidget(this);
@@ -23,15 +23,15 @@ TfrmMoveTo::TfrmMoveTo(const QStringList &albums, QWidget *parent) : QDialog(par
     const QIcon icon = ThemeIcon(QStringLiteral("folder-pictures"), QStyle::SP_DirIcon);
     for (const QString &name : albums)
         lsbAlbums->addItem(new QListWidgetItem(icon, name));
-    auto *label = new QLabel(QStringLiteral("选择目标相册(&C):"), this);
+    auto *label = new QLabel(tr("选择目标相册(&C):"), this);
     label->setBuddy(lsbAlbums);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    btnOK = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setEnabled(false);
     btnOK->setDefault(true);
-    btnCancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    btnCancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

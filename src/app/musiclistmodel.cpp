@@ -32,7 +32,7 @@ bool MusicRow::fromFile(const QString &path, MusicRow &row)
     const QMimeType type = mimes.mimeTypeForFile(fi, QMimeDatabase::MatchExtension);
     row.typeName = type.isValid() && !type.isDefault() ? type.comment() : QString();
     if (row.typeName.isEmpty())
-        row.typeName = fi.suffix().toUpper() + QStringLiteral(" 文件");
+        row.typeName = fi.suffix().toUpper() + tr(" 文件");
     row.lengthMs = MeasureLength(path);
     row.bytes = fi.size();
     return true;
@@ -81,11 +81,11 @@ QVariant MusicListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case ColFile: return QStringLiteral("文件");
-    case ColType: return QStringLiteral("类型");
-    case ColDuration: return QStringLiteral("持续时间");
-    case ColBytes: return QStringLiteral("字节");
-    case ColPath: return QStringLiteral("路径");
+    case ColFile: return tr("文件");
+    case ColType: return tr("类型");
+    case ColDuration: return tr("持续时间");
+    case ColBytes: return tr("字节");
+    case ColPath: return tr("路径");
     default: return {};
     }
 }

@@ -30,7 +30,7 @@ namespace vistrola {
 
 namespace {
 
-const QString kMusicFilter = QStringLiteral("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav");
+const QString kMusicFilter = tr("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav");
 
 } // namespace
 
@@ -43,11 +43,11 @@ TMusicPage::TMusicPage(PageHost &host, MusicListModel &model, std::function<std:
 
     auto *bar = new QHBoxLayout;
     bar->setSpacing(2);
-    btnAddMusic = pageButton(this, "btnAddMusic", QStringLiteral("添加音乐..."), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
-    btnRemoveMusic = pageButton(this, "btnRemoveMusic", QStringLiteral("删除音乐"), QStringLiteral("list-remove"), QStyle::SP_TrashIcon);
-    btnClearMusic = pageButton(this, "btnClearMusic", QStringLiteral("全部清除"), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton);
-    btnMusicUp = arrowButton(this, "btnMusicUp", QStringLiteral("向上移动"), true);
-    btnMusicDown = arrowButton(this, "btnMusicDown", QStringLiteral("向下移动"), false);
+    btnAddMusic = pageButton(this, "btnAddMusic", tr("添加音乐..."), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
+    btnRemoveMusic = pageButton(this, "btnRemoveMusic", tr("删除音乐"), QStringLiteral("list-remove"), QStyle::SP_TrashIcon);
+    btnClearMusic = pageButton(this, "btnClearMusic", tr("全部清除"), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton);
+    btnMusicUp = arrowButton(this, "btnMusicUp", tr("向上移动"), true);
+    btnMusicDown = arrowButton(this, "btnMusicDown", tr("向下移动"), false);
     for (QToolButton *b : {btnAddMusic, btnRemoveMusic, btnClearMusic, btnMusicUp, btnMusicDown})
         bar->addWidget(b);
     bar->addStretch(1);
@@ -67,14 +67,14 @@ TMusicPage::TMusicPage(PageHost &host, MusicListModel &model, std::function<std:
     layout->addWidget(player);
 
     pmnMusic = named(new QMenu(this), "pmnMusic");
-    pmnMusic->addAction(btnAddMusic->icon(), QStringLiteral("添加音乐..."), this, &TMusicPage::btnAddMusicClick)
+    pmnMusic->addAction(btnAddMusic->icon(), tr("添加音乐..."), this, &TMusicPage::btnAddMusicClick)
         ->setObjectName(QStringLiteral("mniAddMusic"));
-    pmnMusic->addAction(btnRemoveMusic->icon(), QStringLiteral("删除音乐"), this, &TMusicPage::btnRemoveMusicClick)
+    pmnMusic->addAction(btnRemoveMusic->icon(), tr("删除音乐"), this, &TMusicPage::btnRemoveMusicClick)
         ->setObjectName(QStringLiteral("mniRemoveMusic"));
-    pmnMusic->addAction(btnClearMusic->icon(), QStringLiteral("全部清除"), this, &TMusicPage::btnClearMusicClick)
+    pmnMusic->addAction(btnClearMusic->icon(), tr("全部清除"), this, &TMusicPage::btnClearMusicClick)
         ->setObjectName(QStringLiteral("mniClearMusic"));
     pmnMusic->addSeparator();
-    mniPlay = pmnMusic->addAction(ssbPlay->icon(), QStringLiteral("播放"), this, &TMusicPage::ssbPlayClick);
+    mniPlay = pmnMusic->addAction(ssbPlay->icon(), tr("播放"), this, &TMusicPage::ssbPlayClick);
     mniPlay->setObjectName(QStringLiteral("mniPlay"));
 
     connectControls();
@@ -94,9 +94,9 @@ void TMusicPage::buildPlayer(QFrame *player)
         b->setAutoRaise(true);
         return b;
     };
-    ssbPlay = playerButton("ssbPlay", QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, QStringLiteral("播放"));
-    ssbPause = playerButton("ssbPause", QStringLiteral("media-playback-pause"), QStyle::SP_MediaPause, QStringLiteral("暂停"));
-    ssbStop = playerButton("ssbStop", QStringLiteral("media-playback-stop"), QStyle::SP_MediaStop, QStringLiteral("停止"));
+    ssbPlay = playerButton("ssbPlay", QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, tr("播放"));
+    ssbPause = playerButton("ssbPause", QStringLiteral("media-playback-pause"), QStyle::SP_MediaPause, tr("暂停"));
+    ssbStop = playerButton("ssbStop", QStringLiteral("media-playback-stop"), QStyle::SP_MediaStop, tr("停止"));
     ssbPause->setEnabled(false);
     ssbStop->setEnabled(false);
     sstPlay = named(new QSlider(Qt::Horizontal, player), "sstPlay");
@@ -165,7 +165,7 @@ void TMusicPage::btnAddMusicClick()
     if (isWaiting() || !project.SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastMusicsPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
-    QStringList files = host_.services().openFileNames(this, QStringLiteral("添加音乐"), ReadSetting(setting), kMusicFilter, true);
+    QStringList files = host_.services().openFileNames(this, tr("添加音乐"), ReadSetting(setting), kMusicFilter, true);
     // A file name the project file cannot hold would make the project unsaveable.
     if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
         host_.services().error(this, UnsafeMusicPathsMessage(refused));
@@ -187,7 +187,7 @@ void TMusicPage::btnClearMusicClick()
 {
     if (isWaiting())
         return;
-    if (!host_.services().askYesNo(this, QStringLiteral("你确认想要清创造所有下列音乐文件吗？"), QStringLiteral("确认")))
+    if (!host_.services().askYesNo(this, tr("你确认想要清创造所有下列音乐文件吗？"), tr("确认")))
         return;
     model_.clear();
     host_.UpdateStatusCounts();
@@ -237,7 +237,7 @@ void TMusicPage::ssbPlayClick()
     else if (const std::vector<int> rows = SelectedRows(*lsvMusic); !rows.empty())
         row = rows.front();
     if (row < 0) {
-        host_.services().error(this, QStringLiteral("你还没有选择想要播放的音乐文件。"), QStringLiteral("错误"));
+        host_.services().error(this, tr("你还没有选择想要播放的音乐文件。"), tr("错误"));
         return;
     }
     const MusicRow &music = model_.row(row);
@@ -284,13 +284,13 @@ void TMusicPage::PlayerNotify()
         ssbPlay->setEnabled(true);
         ssbPause->setEnabled(true);
         ssbStop->setEnabled(true);
-        host_.ShowStatus(QStringLiteral("播放中 ") + playerFile_);
+        host_.ShowStatus(tr("播放中 ") + playerFile_);
         break;
     case TMusicPlayer::Mode::Paused:
         ssbPlay->setEnabled(false);
         ssbStop->setEnabled(false);
         ssbPause->setEnabled(true);
-        host_.ShowStatus(QStringLiteral("已暂停"));
+        host_.ShowStatus(tr("已暂停"));
         break;
     case TMusicPlayer::Mode::Stopped:
         ssbPlay->setEnabled(true);
@@ -300,7 +300,7 @@ void TMusicPage::PlayerNotify()
         timMain->stop();
         if (player_)
             player_->Close();
-        host_.ShowStatus(QStringLiteral("已停止"));
+        host_.ShowStatus(tr("已停止"));
         break;
     }
 }

@@ -27,10 +27,10 @@ TOptionsPage::TOptionsPage(PageHost &host, PhotoListModel &photos, QWidget *pare
 {
     setObjectName(QStringLiteral("tabOptions"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageHeader(this, QStringLiteral(">>>仅为当前相册的选项:")));
+    layout->addWidget(pageHeader(this, tr(">>>仅为当前相册的选项:")));
 
-    chkAutoLoop = named(new QCheckBox(QStringLiteral("自动循环播放该相册，直到手动停止。"), this), "chkAutoLoop");
-    chkStretch = named(new QCheckBox(QStringLiteral("拉伸照片到全屏幕。"), this), "chkStretch");
+    chkAutoLoop = named(new QCheckBox(tr("自动循环播放该相册，直到手动停止。"), this), "chkAutoLoop");
+    chkStretch = named(new QCheckBox(tr("拉伸照片到全屏幕。"), this), "chkStretch");
     layout->addWidget(chkAutoLoop);
     layout->addWidget(chkStretch);
     layout->addWidget(buildSynchronize());
@@ -41,7 +41,7 @@ TOptionsPage::TOptionsPage(PageHost &host, PhotoListModel &photos, QWidget *pare
     layout->addLayout(captionRow);
 
     auto *applyRow = new QHBoxLayout;
-    btnApplyPhotoTextToAll = named(new QPushButton(QStringLiteral("应用到所有照片"), this), "btnApplyPhotoTextToAll");
+    btnApplyPhotoTextToAll = named(new QPushButton(tr("应用到所有照片"), this), "btnApplyPhotoTextToAll");
     applyRow->addWidget(btnApplyPhotoTextToAll);
     applyRow->addStretch(1);
     layout->addLayout(applyRow);
@@ -62,7 +62,7 @@ QWidget *TOptionsPage::buildSynchronize()
 {
     auto *sync = named(new QGroupBox(this), "grpSynchronize");
     auto *sg = new QGridLayout(sync);
-    chkAutoSynchronize = named(new QCheckBox(QStringLiteral("自动同步当前相册的音频和视频:"), sync), "chkAutoSynchronize");
+    chkAutoSynchronize = named(new QCheckBox(tr("自动同步当前相册的音频和视频:"), sync), "chkAutoSynchronize");
     txtVideoLength = named(new QLineEdit(QStringLiteral("00:00:00"), sync), "txtVideoLength");
     txtAudioLength = named(new QLineEdit(QStringLiteral("00:00:00"), sync), "txtAudioLength");
     for (QLineEdit *e : {txtVideoLength, txtAudioLength}) {
@@ -78,13 +78,13 @@ QWidget *TOptionsPage::buildSynchronize()
     rdbAutoNTSC->setChecked(true);
     sl->addWidget(rdbAutoNTSC);
     sl->addWidget(rdbAutoPAL);
-    chkTransitionTime = named(new QCheckBox(QStringLiteral("不包含转换时间。"), sync), "chkTransitionTime");
-    btnReCalculate = named(new QPushButton(ThemeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), QStringLiteral("重新计算"), sync),
+    chkTransitionTime = named(new QCheckBox(tr("不包含转换时间。"), sync), "chkTransitionTime");
+    btnReCalculate = named(new QPushButton(ThemeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), tr("重新计算"), sync),
                            "btnReCalculate");
     sg->addWidget(chkAutoSynchronize, 0, 0, 1, 5);
-    sg->addWidget(new QLabel(QStringLiteral("视频长度:"), sync), 1, 0);
+    sg->addWidget(new QLabel(tr("视频长度:"), sync), 1, 0);
     sg->addWidget(txtVideoLength, 1, 1);
-    sg->addWidget(new QLabel(QStringLiteral("音频长度:"), sync), 1, 2);
+    sg->addWidget(new QLabel(tr("音频长度:"), sync), 1, 2);
     sg->addWidget(txtAudioLength, 1, 3);
     sg->addWidget(standard, 2, 0, 1, 2);
     sg->addWidget(chkTransitionTime, 2, 2, 1, 2);
@@ -95,13 +95,13 @@ QWidget *TOptionsPage::buildSynchronize()
 
 QWidget *TOptionsPage::buildCaptionKinds()
 {
-    auto *kinds = named(new QGroupBox(QStringLiteral("照片文字:"), this), "grpPhotoText");
+    auto *kinds = named(new QGroupBox(tr("照片文字:"), this), "grpPhotoText");
     auto *kg = new QGridLayout(kinds);
-    rdbPhotoTextType1 = named(new QRadioButton(QStringLiteral("文字:"), kinds), "rdbPhotoTextType1");
-    rdbPhotoTextType2 = named(new QRadioButton(QStringLiteral("照片日期"), kinds), "rdbPhotoTextType2");
-    rdbPhotoTextType3 = named(new QRadioButton(QStringLiteral("带扩展名的照片文件名"), kinds), "rdbPhotoTextType3");
-    rdbPhotoTextType4 = named(new QRadioButton(QStringLiteral("不带扩展名的照片文件名"), kinds), "rdbPhotoTextType4");
-    rdbPhotoTextType5 = named(new QRadioButton(QStringLiteral("在数码照片文件中包含照片注释。"), kinds), "rdbPhotoTextType5");
+    rdbPhotoTextType1 = named(new QRadioButton(tr("文字:"), kinds), "rdbPhotoTextType1");
+    rdbPhotoTextType2 = named(new QRadioButton(tr("照片日期"), kinds), "rdbPhotoTextType2");
+    rdbPhotoTextType3 = named(new QRadioButton(tr("带扩展名的照片文件名"), kinds), "rdbPhotoTextType3");
+    rdbPhotoTextType4 = named(new QRadioButton(tr("不带扩展名的照片文件名"), kinds), "rdbPhotoTextType4");
+    rdbPhotoTextType5 = named(new QRadioButton(tr("在数码照片文件中包含照片注释。"), kinds), "rdbPhotoTextType5");
     grpPhotoTextType = named(new QButtonGroup(this), "grpPhotoTextType");
     int id = 1;
     for (QRadioButton *r : {rdbPhotoTextType1, rdbPhotoTextType2, rdbPhotoTextType3, rdbPhotoTextType4, rdbPhotoTextType5})
@@ -120,20 +120,20 @@ QWidget *TOptionsPage::buildCaptionKinds()
 
 QWidget *TOptionsPage::buildCaptionFont()
 {
-    auto *font = named(new QGroupBox(QStringLiteral("文字字体:"), this), "grpTextFont");
+    auto *font = named(new QGroupBox(tr("文字字体:"), this), "grpTextFont");
     auto *fg = new QGridLayout(font);
-    lblSample = named(new QLabel(QStringLiteral("示例"), font), "lblSample");
+    lblSample = named(new QLabel(tr("示例"), font), "lblSample");
     lblSample->setFrameShape(QFrame::StyledPanel);
     lblSample->setFrameShadow(QFrame::Sunken);
     lblSample->setAlignment(Qt::AlignCenter);
     lblSample->setMinimumSize(160, 60);
     lblSample->setAutoFillBackground(true);
-    btnSetFont = named(new QPushButton(QStringLiteral("设置字体和颜色..."), font), "btnSetFont");
+    btnSetFont = named(new QPushButton(tr("设置字体和颜色..."), font), "btnSetFont");
     cmbPhotoTextPosition = named(new QComboBox(font), "cmbPhotoTextPosition");
     cmbPhotoTextPosition->addItems(captionPositions());
     fg->addWidget(lblSample, 0, 0, 1, 2);
     fg->addWidget(btnSetFont, 1, 0, 1, 2);
-    fg->addWidget(new QLabel(QStringLiteral("文字位置:"), font), 2, 0);
+    fg->addWidget(new QLabel(tr("文字位置:"), font), 2, 0);
     fg->addWidget(cmbPhotoTextPosition, 2, 1);
     return font;
 }
@@ -230,7 +230,7 @@ void TOptionsPage::btnApplyPhotoTextToAllClick()
         photos_.setPhoto(i, p);
     }
     emit appliedToAllPhotos();
-    host_.services().info(this, QStringLiteral("成功应用当前字幕到所有照片中。"));
+    host_.services().info(this, tr("成功应用当前字幕到所有照片中。"));
 }
 
 // ---- timing -------------------------------------------------------------------------------------

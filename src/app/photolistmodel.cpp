@@ -1,5 +1,6 @@
 #include "app/photolistmodel.h"
 
+#include "fx/fx_effect.h"
 #include "imaging/thumbnailloader.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ QVariant PhotoListModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case ColFile: return p.FileName;
         case ColDate: return p.PhotoDate;
-        case ColTransition: return p.TransitionStyle;
+        case ColTransition: return TransitionDisplayName(p.TransitionStyle);
         case ColDelay: return QString::number(p.PhotoDelay);
         default: return {};
         }
@@ -59,10 +60,10 @@ QVariant PhotoListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case ColFile: return QStringLiteral("文件");
-    case ColDate: return QStringLiteral("照片日期");
-    case ColTransition: return QStringLiteral("转换样式");
-    case ColDelay: return QStringLiteral("照片延时");
+    case ColFile: return tr("文件");
+    case ColDate: return tr("照片日期");
+    case ColTransition: return tr("转换样式");
+    case ColDelay: return tr("照片延时");
     default: return {};
     }
 }
@@ -76,7 +77,7 @@ void PhotoListModel::sort(int column, Qt::SortOrder order)
         switch (column) {
         case ColFile: return p.FileName;
         case ColDate: return p.PhotoDate;
-        default: return p.TransitionStyle;
+        default: return TransitionDisplayName(p.TransitionStyle);
         }
     };
     std::function<bool(int, int)> less;

@@ -59,15 +59,15 @@ void TPhotoPage::buildCommandBar(QVBoxLayout *layout)
 {
     auto *bar = new QHBoxLayout;
     bar->setSpacing(2);
-    btnAddPhoto = pageButton(this, "btnAddPhoto", QStringLiteral("添加照片..."), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
-    btnRemovePhoto = pageButton(this, "btnRemovePhoto", QStringLiteral("删除照片"), QStringLiteral("list-remove"), QStyle::SP_TrashIcon);
-    btnClearPhotos = pageButton(this, "btnClearPhotos", QStringLiteral("全部清除"), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton);
-    btnEditPhoto = pageButton(this, "btnEditPhoto", QStringLiteral("编辑照片"), QStringLiteral("insert-image"), QStyle::SP_FileDialogContentsView);
-    btnMoveTo = pageButton(this, "btnMoveTo", QStringLiteral("移动到..."), QStringLiteral("go-jump"), QStyle::SP_ArrowForward);
-    btnPhotoUp = arrowButton(this, "btnPhotoUp", QStringLiteral("向上移动"), true);
-    btnPhotoDown = arrowButton(this, "btnPhotoDown", QStringLiteral("向下移动"), false);
+    btnAddPhoto = pageButton(this, "btnAddPhoto", tr("添加照片..."), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
+    btnRemovePhoto = pageButton(this, "btnRemovePhoto", tr("删除照片"), QStringLiteral("list-remove"), QStyle::SP_TrashIcon);
+    btnClearPhotos = pageButton(this, "btnClearPhotos", tr("全部清除"), QStringLiteral("edit-clear-all"), QStyle::SP_DialogResetButton);
+    btnEditPhoto = pageButton(this, "btnEditPhoto", tr("编辑照片"), QStringLiteral("insert-image"), QStyle::SP_FileDialogContentsView);
+    btnMoveTo = pageButton(this, "btnMoveTo", tr("移动到..."), QStringLiteral("go-jump"), QStyle::SP_ArrowForward);
+    btnPhotoUp = arrowButton(this, "btnPhotoUp", tr("向上移动"), true);
+    btnPhotoDown = arrowButton(this, "btnPhotoDown", tr("向下移动"), false);
     btnListView = pageButton(this, "btnListView", QStringLiteral("Listview"), QStringLiteral("view-list"), QStyle::SP_FileDialogDetailedView);
-    btnThumbnails = pageButton(this, "btnThumbnails", QStringLiteral("缩略图"), QStringLiteral("view-grid"), QStyle::SP_FileDialogListView);
+    btnThumbnails = pageButton(this, "btnThumbnails", tr("缩略图"), QStringLiteral("view-grid"), QStyle::SP_FileDialogListView);
     btnListView->setCheckable(true);
     btnThumbnails->setCheckable(true);
     btnListView->setChecked(true);
@@ -105,16 +105,16 @@ void TPhotoPage::buildViews(QVBoxLayout *layout)
 void TPhotoPage::buildPopupMenu()
 {
     pmnPhotos = named(new QMenu(this), "pmnPhotos");
-    pmnPhotos->addAction(btnAddPhoto->icon(), QStringLiteral("添加照片..."), this, &TPhotoPage::btnAddPhotoClick)
+    pmnPhotos->addAction(btnAddPhoto->icon(), tr("添加照片..."), this, &TPhotoPage::btnAddPhotoClick)
         ->setObjectName(QStringLiteral("mniAddPhoto"));
-    pmnPhotos->addAction(btnRemovePhoto->icon(), QStringLiteral("删除照片"), this, &TPhotoPage::btnRemovePhotoClick)
+    pmnPhotos->addAction(btnRemovePhoto->icon(), tr("删除照片"), this, &TPhotoPage::btnRemovePhotoClick)
         ->setObjectName(QStringLiteral("mniRemovePhoto"));
-    pmnPhotos->addAction(btnClearPhotos->icon(), QStringLiteral("全部清除"), this, &TPhotoPage::btnClearPhotosClick)
+    pmnPhotos->addAction(btnClearPhotos->icon(), tr("全部清除"), this, &TPhotoPage::btnClearPhotosClick)
         ->setObjectName(QStringLiteral("mniClearPhotos"));
     pmnPhotos->addSeparator();
-    pmnPhotos->addAction(btnEditPhoto->icon(), QStringLiteral("编辑照片"), this, &TPhotoPage::btnEditPhotoClick)
+    pmnPhotos->addAction(btnEditPhoto->icon(), tr("编辑照片"), this, &TPhotoPage::btnEditPhotoClick)
         ->setObjectName(QStringLiteral("mniEditPhoto"));
-    pmnPhotos->addAction(btnMoveTo->icon(), QStringLiteral("移动到..."), this, &TPhotoPage::btnMoveToClick)
+    pmnPhotos->addAction(btnMoveTo->icon(), tr("移动到..."), this, &TPhotoPage::btnMoveToClick)
         ->setObjectName(QStringLiteral("mniMoveTo"));
 }
 
@@ -133,8 +133,8 @@ void TPhotoPage::buildViewer(TPlayerClock &clock)
     auto *layout = new QVBoxLayout(viewerOptions_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    chkShowThumbnail = named(new QCheckBox(QStringLiteral("不显示缩略图。"), viewerOptions_), "chkShowThumbnail");
-    chkShowEffect = named(new QCheckBox(QStringLiteral("不显示转换效果。"), viewerOptions_), "chkShowEffect");
+    chkShowThumbnail = named(new QCheckBox(tr("不显示缩略图。"), viewerOptions_), "chkShowThumbnail");
+    chkShowEffect = named(new QCheckBox(tr("不显示转换效果。"), viewerOptions_), "chkShowEffect");
     layout->addWidget(chkShowThumbnail);
     layout->addWidget(chkShowEffect);
 }
@@ -371,7 +371,7 @@ void TPhotoPage::btnAddPhotoClick()
     if (isWaiting() || !project.SelectedAlbum)
         return;
     const QString setting = QStringLiteral("LastPhotosPath_") + QString::number(project.FindAlbum(project.SelectedAlbum->Name));
-    QStringList files = host_.services().openPhotoFiles(this, QStringLiteral("添加照片"), ReadSetting(setting));
+    QStringList files = host_.services().openPhotoFiles(this, tr("添加照片"), ReadSetting(setting));
     // A file name the project file cannot hold would make the project unsaveable.
     if (const QStringList refused = TakeXmlUnsafePaths(files); !refused.isEmpty())
         host_.services().error(this, UnsafePhotoPathsMessage(refused));
@@ -402,7 +402,7 @@ void TPhotoPage::btnClearPhotosClick()
 {
     if (isWaiting())
         return;
-    if (!host_.services().askYesNo(this, QStringLiteral("你确认想要清创造所有下列照片吗？"), QStringLiteral("确认")))
+    if (!host_.services().askYesNo(this, tr("你确认想要清创造所有下列照片吗？"), tr("确认")))
         return;
     {
         Hourglass hourglass(host_);
@@ -446,7 +446,7 @@ void TPhotoPage::btnEditPhotoClick()
         return;
     const int row = selectedPhotoRow();
     if (row < 0) {
-        host_.services().error(this, QStringLiteral("请先选择你想要编辑的照片。"));
+        host_.services().error(this, tr("请先选择你想要编辑的照片。"));
         return;
     }
     const QString file = model_.row(row).photo.FileName;
@@ -460,7 +460,7 @@ void TPhotoPage::btnMoveToClick()
     if (isWaiting())
         return;
     if (SelectedRows(*lsvMain).empty()) {
-        host_.services().error(this, QStringLiteral("请选选择你想要移动到其它相册的照片"));
+        host_.services().error(this, tr("请选选择你想要移动到其它相册的照片"));
         return;
     }
     // The other albums, in the order of the album tree.

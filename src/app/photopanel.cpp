@@ -13,7 +13,7 @@
 
 namespace vistrola {
 
-TPhotoPanel::TPhotoPanel(QWidget *parent) : QGroupBox(QStringLiteral("仅选定照片的选项(&O):"), parent)
+TPhotoPanel::TPhotoPanel(QWidget *parent) : QGroupBox(tr("仅选定照片的选项(&O):"), parent)
 {
     setObjectName(QStringLiteral("grpPhotoOptions"));
     auto *grid = new QGridLayout(this);
@@ -29,30 +29,32 @@ TPhotoPanel::TPhotoPanel(QWidget *parent) : QGroupBox(QStringLiteral("仅选定�
     txtMyPhotoText = named(new QLineEdit(this), "txtMyPhotoText");
     cmbMyTextPosition = named(new QComboBox(this), "cmbMyTextPosition");
     cmbMyTextPosition->addItems(captionPositions());
-    lblMySample = named(new QLabel(QStringLiteral("照片文字示例"), this), "lblMySample");
+    lblMySample = named(new QLabel(tr("照片文字示例"), this), "lblMySample");
     lblMySample->setFrameShape(QFrame::StyledPanel);
     lblMySample->setFrameShadow(QFrame::Sunken);
     lblMySample->setAlignment(Qt::AlignCenter);
     lblMySample->setMinimumWidth(140);
     lblMySample->setAutoFillBackground(true);
-    btnMySetFont = named(new QPushButton(QStringLiteral("设置字体和颜色..."), this), "btnMySetFont");
-    grid->addWidget(new QLabel(QStringLiteral("转换效果:"), this), 0, 0);
+    btnMySetFont = named(new QPushButton(tr("设置字体和颜色..."), this), "btnMySetFont");
+    grid->addWidget(new QLabel(tr("转换效果:"), this), 0, 0);
     grid->addWidget(cmbTransitionStyle, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("转换速度:"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("转换速度:"), this), 0, 2);
     grid->addWidget(rseMyTransitionSpeed, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("照片延时:"), this), 0, 4);
+    grid->addWidget(new QLabel(tr("照片延时:"), this), 0, 4);
     grid->addWidget(rseMyPhotoDelay, 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("平铺数量:"), this), 0, 6);
+    grid->addWidget(new QLabel(tr("平铺数量:"), this), 0, 6);
     grid->addWidget(rseMyTileCount, 0, 7);
-    grid->addWidget(new QLabel(QStringLiteral("照片文字:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("照片文字:"), this), 1, 0);
     grid->addWidget(txtMyPhotoText, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("位置:"), this), 1, 2);
+    grid->addWidget(new QLabel(tr("位置:"), this), 1, 2);
     grid->addWidget(cmbMyTextPosition, 1, 3);
     grid->addWidget(lblMySample, 1, 4, 1, 2);
     grid->addWidget(btnMySetFont, 1, 6, 1, 2);
     grid->setColumnStretch(1, 1);
     // The same entries as the album's transition list.
-    cmbTransitionStyle->addItems(TransitionNames());
+    // Each entry shows its name in the user's language and keeps the stored name as its data.
+    for (const QString &name : TransitionNames())
+        cmbTransitionStyle->addItem(TransitionDisplayName(name), name);
     cmbTransitionStyle->setCurrentIndex(0);
 
     // Every control writes back as soon as it changes; the text box when it is left.
@@ -92,7 +94,7 @@ void TPhotoPanel::ShowCaption(const TPhoto &photo, int captionKind, const QStrin
 void TPhotoPanel::Load(const TPhoto &photo, int captionKind, const QString &albumText)
 {
     ++loading_;
-    cmbTransitionStyle->setCurrentIndex(cmbTransitionStyle->findText(photo.TransitionStyle, Qt::MatchFixedString));
+    cmbTransitionStyle->setCurrentIndex(cmbTransitionStyle->findData(photo.TransitionStyle, Qt::UserRole, Qt::MatchFixedString));
     rseMyTransitionSpeed->setValue(photo.TransitionSpeed);
     rseMyTileCount->setValue(photo.TileCount);
     rseMyPhotoDelay->setValue(photo.PhotoDelay);
@@ -119,7 +121,7 @@ void TPhotoPanel::Clear()
 void TPhotoPanel::Store(TPhoto &photo, int captionKind) const
 {
     if (cmbTransitionStyle->currentIndex() >= 0)
-        photo.TransitionStyle = cmbTransitionStyle->currentText();
+        photo.TransitionStyle = cmbTransitionStyle->currentData().toString();
     photo.TransitionSpeed = rseMyTransitionSpeed->value();
     photo.TileCount = rseMyTileCount->value();
     photo.PhotoDelay = rseMyPhotoDelay->value();

@@ -17,13 +17,13 @@ namespace vistrola {
 TfrmRearrage::TfrmRearrage(Project &project, QWidget *parent) : QDialog(parent), project_(project)
 {
     setObjectName(QStringLiteral("frmRearrage"));
-    setWindowTitle(QStringLiteral("重排相册"));
+    setWindowTitle(tr("重排相册"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     lsbAlbums = new QListWidget(this);
     lsbAlbums->setObjectName(QStringLiteral("lsbAlbums"));
     lsbAlbums->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto *label = new QLabel(QStringLiteral("相册列表(&A):"), this);
+    auto *label = new QLabel(tr("相册列表(&A):"), this);
     label->setBuddy(lsbAlbums);
 
     for (const auto &album : project_.Albums) {
@@ -36,14 +36,14 @@ TfrmRearrage::TfrmRearrage(Project &project, QWidget *parent) : QDialog(parent),
     if (!lsbAlbums->currentItem() && lsbAlbums->count() > 0)
         lsbAlbums->setCurrentRow(0);
 
-    btnUp = new QPushButton(ActionIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp), QStringLiteral("向上移动"), this);
+    btnUp = new QPushButton(ActionIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp), tr("向上移动"), this);
     btnUp->setObjectName(QStringLiteral("btnUp"));
-    btnDown = new QPushButton(ActionIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown), QStringLiteral("向下移动"), this);
+    btnDown = new QPushButton(ActionIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown), tr("向下移动"), this);
     btnDown->setObjectName(QStringLiteral("btnDown"));
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
+    btnOK = new QPushButton(tr("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    btnCancel = new QPushButton(tr("取消"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     connect(btnUp, &QPushButton::clicked, this, &TfrmRearrage::btnUpClick);

@@ -34,7 +34,7 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayer
 {
     setObjectName(QStringLiteral("tabTransition"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageHeader(this, QStringLiteral(">>>当前相册中所有照片的默认转换效果:")));
+    layout->addWidget(pageHeader(this, tr(">>>当前相册中所有照片的默认转换效果:")));
 
     auto *body = new QHBoxLayout;
     lsbTransitionStyle = named(new QListWidget(this), "lsbTransitionStyle");
@@ -44,7 +44,7 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayer
     body->addWidget(lsbTransitionStyle);
 
     auto *right = new QVBoxLayout;
-    auto *options = named(new QGroupBox(QStringLiteral("转换选项(&T):"), this), "grpTransitionOptions");
+    auto *options = named(new QGroupBox(tr("转换选项(&T):"), this), "grpTransitionOptions");
     auto *grid = new QGridLayout(options);
     rsdTransitionSpeed = named(new QSlider(Qt::Horizontal, options), "rsdTransitionSpeed");
     rsdTransitionSpeed->setRange(1, 10);
@@ -56,18 +56,18 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayer
     rsdTransitionSpeed->setMinimumWidth(180);
     rsePhotoDelay = spinEdit(options, "rsePhotoDelay", 1, 60, 1, true);
     rseTileCount = spinEdit(options, "rseTileCount", 1, 10, 1, false);
-    btnPlay = named(new QPushButton(ActionIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay), QStringLiteral("播放"), options),
+    btnPlay = named(new QPushButton(ActionIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay), tr("播放"), options),
                     "btnPlay");
-    btnApplyTransitionToAll = named(new QPushButton(QStringLiteral("应用到所有照片"), options), "btnApplyTransitionToAll");
-    grid->addWidget(new QLabel(QStringLiteral("转换速度:"), options), 0, 0);
+    btnApplyTransitionToAll = named(new QPushButton(tr("应用到所有照片"), options), "btnApplyTransitionToAll");
+    grid->addWidget(new QLabel(tr("转换速度:"), options), 0, 0);
     auto *speed = new QHBoxLayout;
-    speed->addWidget(named(new QLabel(QStringLiteral("低"), options), "lblSpeedLow"));
+    speed->addWidget(named(new QLabel(tr("低"), options), "lblSpeedLow"));
     speed->addWidget(rsdTransitionSpeed, 1);
-    speed->addWidget(named(new QLabel(QStringLiteral("高"), options), "lblSpeedHigh"));
+    speed->addWidget(named(new QLabel(tr("高"), options), "lblSpeedHigh"));
     grid->addLayout(speed, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("照片延时:"), options), 1, 0);
+    grid->addWidget(new QLabel(tr("照片延时:"), options), 1, 0);
     grid->addWidget(rsePhotoDelay, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("平铺数量:"), options), 2, 0);
+    grid->addWidget(new QLabel(tr("平铺数量:"), options), 2, 0);
     grid->addWidget(rseTileCount, 2, 1);
     grid->addWidget(btnPlay, 1, 3);
     grid->addWidget(btnApplyTransitionToAll, 2, 3);
@@ -80,7 +80,11 @@ TTransitionPage::TTransitionPage(PageHost &host, PhotoListModel &photos, TPlayer
 
     // "随机选择" and "位图动画" head the list; the effect names of the transition engine follow in
     // its registry order.
-    lsbTransitionStyle->addItems(TransitionNames());
+    // Each entry shows its name in the user's language and keeps the stored name as its data.
+    for (const QString &name : TransitionNames()) {
+        auto *item = new QListWidgetItem(TransitionDisplayName(name), lsbTransitionStyle);
+        item->setData(Qt::UserRole, name);
+    }
     lsbTransitionStyle->setCurrentRow(0);
 
     connect(btnPlay, &QPushButton::clicked, this, &TTransitionPage::btnPlayClick);
@@ -133,7 +137,7 @@ void TTransitionPage::LoadAlbum(const TAlbum &album)
     rsdTransitionSpeed->setValue(album.TransitionSpeed);
     int row = -1;
     for (int i = 0; i < lsbTransitionStyle->count(); ++i) {
-        if (lsbTransitionStyle->item(i)->text().compare(album.TransitionStyle, Qt::CaseInsensitive) == 0) {
+        if (lsbTransitionStyle->item(i)->data(Qt::UserRole).toString().compare(album.TransitionStyle, Qt::CaseInsensitive) == 0) {
             row = i;
             break;
         }
@@ -152,7 +156,7 @@ void TTransitionPage::StoreAlbum(TAlbum &album) const
 {
     // A style the list does not know (a file from elsewhere) stays as it was.
     if (QListWidgetItem *item = lsbTransitionStyle->currentItem(); item && item->isSelected())
-        album.TransitionStyle = item->text();
+        album.TransitionStyle = item->data(Qt::UserRole).toString();
     album.TransitionSpeed = rsdTransitionSpeed->value();
     album.PhotoDelay = rsePhotoDelay->value();
     album.TileCount = rseTileCount->value();
@@ -161,7 +165,7 @@ void TTransitionPage::StoreAlbum(TAlbum &album) const
 void TTransitionPage::fillDefaults(PhotoDefaults &d) const
 {
     if (QListWidgetItem *item = lsbTransitionStyle->currentItem(); item && item->isSelected())
-        d.TransitionStyle = item->text();
+        d.TransitionStyle = item->data(Qt::UserRole).toString();
     else if (const TAlbum *album = host_.project().SelectedAlbum)
         d.TransitionStyle = album->TransitionStyle;
     d.TransitionSpeed = rsdTransitionSpeed->value();
@@ -191,7 +195,7 @@ void TTransitionPage::btnApplyTransitionToAllClick()
         photos_.setPhoto(i, p);
     }
     emit appliedToAllPhotos();
-    host_.services().info(this, QStringLiteral("成功应用当前转换风格到所有照片中。"));
+    host_.services().info(this, tr("成功应用当前转换风格到所有照片中。"));
 }
 
 void TTransitionPage::rsdTransitionSpeedReleased()

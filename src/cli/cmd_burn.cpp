@@ -6,6 +6,7 @@
 #include "cli/terminalprogress.h"
 #include "production/burn/burnstage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -42,7 +43,7 @@ int runBurn(const QStringList &args)
     // The image, checked as the wizard checks it: trimmed, not empty.
     const QString image = cl.positional().constFirst().trimmed();
     if (image.isEmpty())
-        return command.usageError(QStringLiteral("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
+        return command.usageError(QCoreApplication::translate("Cli", "在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
     const QFileInfo imageInfo(image);
     if (!imageInfo.exists())
         return command.failure(QStringLiteral("no such file: %1").arg(image));

@@ -7,6 +7,8 @@
 #include "production/burn/cdrdaowriter.h"
 #include "production/burn/speedlist.h"
 
+#include <QCoreApplication>
+
 
 namespace vistrola::cli {
 
@@ -33,7 +35,7 @@ int runDevices(const QStringList &args)
         QString why = QStringLiteral("cdrdao found no drive that writes CDs");
         if (!scan.error.isEmpty())
             why += QStringLiteral(": ") + scan.error;
-        return cl.failure(QStringLiteral("Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; "
+        return cl.failure(QCoreApplication::translate("Cli", "Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; "
                                               "vistrola-make burn --device file:PATH writes the disc into a file)")
                                    .arg(why));
     }

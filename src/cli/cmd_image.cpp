@@ -7,6 +7,7 @@
 #include "production/runchecks.h"
 #include "production/tools/mpg2vcd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -85,7 +86,7 @@ int runImage(const QStringList &args)
     // The image file, checked as the wizard and its save dialog check it.
     QString image = unquoted(cl.value(outOpt));
     if (image.isEmpty())
-        return command.usageError(QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。"));
+        return command.usageError(QCoreApplication::translate("Cli", "在继续之前请为新视频指定一个有效的输出文件名。"));
     // A folder gets the project's name inside it rather than a nameless ".bin".
     if (image.endsWith(QLatin1Char('/')) || QFileInfo(image).isDir()) {
         if (!QFileInfo(image).isDir())

@@ -5,6 +5,7 @@
 #include "cli/jobrunner.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,9 +33,9 @@ int runMpeg(const QStringList &args)
     // The output folder, checked as the wizard checks it.
     const QString folder = cl.value(outOpt).trimmed();
     if (folder.isEmpty())
-        return command.usageError(QStringLiteral("在继续之前请为 MPEG 文件输入一个有效的输出目录。"));
+        return command.usageError(QCoreApplication::translate("Cli", "在继续之前请为 MPEG 文件输入一个有效的输出目录。"));
     if (!QFileInfo(folder).isDir())
-        return command.failure(QStringLiteral("指定给 MPEG 文件的目录不存在。") + QStringLiteral(" (%1)").arg(folder));
+        return command.failure(QCoreApplication::translate("Cli", "指定给 MPEG 文件的目录不存在。") + QStringLiteral(" (%1)").arg(folder));
     settings.mpegFolder = QDir(folder).absolutePath();
     if (!settings.mpegFolder.endsWith(QLatin1Char('/')))
         settings.mpegFolder += QLatin1Char('/');

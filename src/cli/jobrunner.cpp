@@ -105,7 +105,7 @@ int BurnOptions::read(const CommandLine &command, const QString &device, Product
     }
     for (const auto &[program, package] : {std::pair{"cdrdao", "cdrdao"}, std::pair{"vcd-info", "vcdimager"}}) {
         if (ToolProcess::locate(QLatin1String(program)).isEmpty())
-            return command.failure(QStringLiteral("初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)")
+            return command.failure(QCoreApplication::translate("Cli", "初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)")
                                        .arg(QLatin1String(program), QLatin1String(package)));
     }
     return kGoOn;
@@ -209,8 +209,8 @@ int JobCommand::loadProject(Project &project) const
         return failure(QStringLiteral("the project has no album"));
     for (const auto &album : project.Albums) {
         if (album->Photos.empty())
-            return failure(QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name
-                           + QStringLiteral("]。在刻录视频 CD 前每个相册应该至少有一张照片。"));
+            return failure(QCoreApplication::translate("Cli", "抱歉，你还没有添加照片到相册 [") + album->Name
+                           + QCoreApplication::translate("Cli", "]。在刻录视频 CD 前每个相册应该至少有一张照片。"));
     }
     return kGoOn;
 }
@@ -230,7 +230,7 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     // The run's end puts the bars back to 0 and the status to "空闲" for the window; a terminal
     // keeps showing where the run got to.
     QObject::connect(&job, &ProductionJob::statusChanged, &job, [&progress, &job](const QString &s) {
-        if (job.isRunning() && s != QStringLiteral("空闲"))
+        if (job.isRunning() && s != QCoreApplication::translate("Cli", "空闲"))
             progress.setStatus(s);
     });
     QObject::connect(&job, &ProductionJob::totalChanged, &job, [&progress](int p) {

@@ -13,7 +13,7 @@ namespace vistrola {
 TCropForm::TCropForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CropForm"));
-    BeginEditorDialog(*this, QStringLiteral("裁剪"));
+    BeginEditorDialog(*this, tr("裁剪"));
     auto *grid = new QGridLayout;
     const auto field = [&](const char *name, const char *labelName, const QString &caption, int row, int col,
                            QLabel *&label) {
@@ -26,13 +26,13 @@ TCropForm::TCropForm(QWidget *parent) : QDialog(parent)
         grid->addWidget(f, row, col * 2 + 1);
         return f;
     };
-    LeftFld = field("LeftFld", "LeftLbl", QStringLiteral("左边(&L)"), 0, 0, LeftLbl);
-    TopFld = field("TopFld", "TopLbl", QStringLiteral("顶部(&T)"), 0, 1, TopLbl);
+    LeftFld = field("LeftFld", "LeftLbl", tr("左边(&L)"), 0, 0, LeftLbl);
+    TopFld = field("TopFld", "TopLbl", tr("顶部(&T)"), 0, 1, TopLbl);
     // The label reads just "右边"; Alt+R still reaches its field.
-    RightFld = field("RightFld", "RightLbl", QStringLiteral("右边"), 1, 0, RightLbl);
+    RightFld = field("RightFld", "RightLbl", tr("右边"), 1, 0, RightLbl);
     auto *altR = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     connect(altR, &QShortcut::activated, RightFld, [this] { RightFld->setFocus(Qt::ShortcutFocusReason); });
-    BottomFld = field("BottomFld", "BottomLbl", QStringLiteral("底部(&B)"), 1, 1, BottomLbl);
+    BottomFld = field("BottomFld", "BottomLbl", tr("底部(&B)"), 1, 1, BottomLbl);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();

@@ -1,5 +1,6 @@
 #include "editor/dialogstyle.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDialog>
@@ -14,7 +15,7 @@ void BeginEditorDialog(QDialog &dialog, const QString &caption)
 {
     dialog.setWindowTitle(caption);
     QFont font = dialog.font();
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+    font.setFamilies({QCoreApplication::translate("Editor", "宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                       QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(12);
     dialog.setFont(font);
@@ -35,10 +36,10 @@ QDialogButtonBox *EditorDialogButtons(QDialog &dialog)
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = box->button(QDialogButtonBox::Ok);
     QPushButton *cancel = box->button(QDialogButtonBox::Cancel);
-    ok->setText(QStringLiteral("确定"));
+    ok->setText(QCoreApplication::translate("Editor", "确定"));
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    cancel->setText(QStringLiteral("取消"));
+    cancel->setText(QCoreApplication::translate("Editor", "取消"));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

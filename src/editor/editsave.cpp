@@ -27,7 +27,7 @@ QStringList EditorSaveExtensions()
 
 QString EditorSaveFilter()
 {
-    return QStringLiteral("JPEG 位图 (JPG;JPEG;JPE)|*.jpg;*.jpeg;*.jpe|"
+    return QCoreApplication::translate("EditSave", "JPEG 位图 (JPG;JPEG;JPE)|*.jpg;*.jpeg;*.jpe|"
                           "便携式网络图像 (PNG)|*.png|"
                           "Windows 位图 (BMP;DIB)|*.bmp;*.dib|"
                           "TIFF 位图 (TIF;TIFF)|*.tif;*.tiff|"

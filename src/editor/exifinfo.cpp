@@ -2,6 +2,7 @@
 #include "model/appinfo.h"
 #include "model/photoinfo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -174,10 +175,10 @@ void setUnsigned(ExifEntry *e, ExifByteOrder order, std::uint32_t value)
 
 QStringList ExifRowLabels()
 {
-    return {QStringLiteral("文件名:"),   QStringLiteral("文件大小:"), QStringLiteral("文件日期:"),
-            QStringLiteral("照片日期:"), QStringLiteral("照相机模式:"), QStringLiteral("尺寸:"),
-            QStringLiteral("闪光:"),     QStringLiteral("焦距:"),     QStringLiteral("曝光:"),
-            QStringLiteral("距离:"),     QStringLiteral("CCD 宽度:"),  QStringLiteral("注释:")};
+    return {QCoreApplication::translate("Editor", "文件名:"),   QCoreApplication::translate("Editor", "文件大小:"), QCoreApplication::translate("Editor", "文件日期:"),
+            QCoreApplication::translate("Editor", "照片日期:"), QCoreApplication::translate("Editor", "照相机模式:"), QCoreApplication::translate("Editor", "尺寸:"),
+            QCoreApplication::translate("Editor", "闪光:"),     QCoreApplication::translate("Editor", "焦距:"),     QCoreApplication::translate("Editor", "曝光:"),
+            QCoreApplication::translate("Editor", "距离:"),     QCoreApplication::translate("Editor", "CCD 宽度:"),  QCoreApplication::translate("Editor", "注释:")};
 }
 
 QString FixedText(double value)
@@ -199,7 +200,7 @@ QString FocalLengthText(double millimetres)
 
 QString ExposureText(double seconds)
 {
-    QString t = FixedText(seconds) + QStringLiteral(" 秒");
+    QString t = FixedText(seconds) + QCoreApplication::translate("Editor", " 秒");
     // The usual way of writing short exposures: 1/125 for 0.008 s.
     if (seconds > 0 && seconds <= 0.5)
         t += QStringLiteral(" (1/%1)").arg(std::llround(1.0 / seconds));
@@ -224,10 +225,10 @@ ExifReport ReadExifReport(const QString &path)
     if (path.isEmpty() || !info.isFile())
         return report;
     report.values[0] = info.fileName();
-    report.values[1] = QString::number(info.size()) + QStringLiteral(" 字节");
+    report.values[1] = QString::number(info.size()) + QCoreApplication::translate("Editor", " 字节");
     // In the program's language, as the main window shows dates, not the system's.
     report.values[2] = InterfaceLocale().toString(info.lastModified().date(), QLocale::ShortFormat);
-    report.details << QStringLiteral("========EXIF-数据=========");
+    report.details << QCoreApplication::translate("Editor", "========EXIF-数据=========");
     ExifPtr data = loadExif(path);
     if (!data)
         return report;
@@ -241,7 +242,7 @@ ExifReport ReadExifReport(const QString &path)
     if (pw && ph)
         report.values[5] = integerText(pw) + QStringLiteral(" X ") + integerText(ph);
     if (const auto flash = number(d, EXIF_TAG_FLASH))
-        report.values[6] = (std::llround(*flash) & 1) ? QStringLiteral("是") : QStringLiteral("否");
+        report.values[6] = (std::llround(*flash) & 1) ? QCoreApplication::translate("Editor", "是") : QCoreApplication::translate("Editor", "否");
     if (const auto focal = number(d, EXIF_TAG_FOCAL_LENGTH))
         report.values[7] = FocalLengthText(*focal);
     if (const auto exposure = number(d, EXIF_TAG_EXPOSURE_TIME))
@@ -256,7 +257,7 @@ ExifReport ReadExifReport(const QString &path)
     if (ExifMnoteData *notes = exif_data_get_mnote_data(d)) {
         const unsigned int n = exif_mnote_data_count(notes);
         if (n > 0) {
-            report.details << QStringLiteral("====作者特殊数据====");
+            report.details << QCoreApplication::translate("Editor", "====作者特殊数据====");
             for (unsigned int i = 0; i < n; ++i) {
                 const char *name = exif_mnote_data_get_name(notes, i);
                 char value[1024] = {0};

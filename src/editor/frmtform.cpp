@@ -12,22 +12,22 @@ namespace vistrola {
 TFormatConversionForm::TFormatConversionForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormatConversionForm"));
-    BeginEditorDialog(*this, QStringLiteral("格式转换"));
+    BeginEditorDialog(*this, tr("格式转换"));
     auto *layout = new QVBoxLayout(this);
     auto *group = new QButtonGroup(this);
     const auto radio = [&](const char *name, const QString &caption) {
         return AddDialogRadio(*this, *group, *layout, name, caption);
     };
-    BlackWhiteRB = radio("BlackWhiteRB", QStringLiteral("黑白(&B)"));
-    Gray16RB = radio("Gray16RB", QStringLiteral("16 灰度(&S)"));
-    Gray256RB = radio("Gray256RB", QStringLiteral("256 灰度(&H)"));
-    Color16RB = radio("Color16RB", QStringLiteral("16 色(&C)"));
-    Color256RB = radio("Color256RB", QStringLiteral("256 色(&O)"));
-    TrueColorRB = radio("TrueColorRB", QStringLiteral("真彩色(&T)"));
+    BlackWhiteRB = radio("BlackWhiteRB", tr("黑白(&B)"));
+    Gray16RB = radio("Gray16RB", tr("16 灰度(&S)"));
+    Gray256RB = radio("Gray256RB", tr("256 灰度(&H)"));
+    Color16RB = radio("Color16RB", tr("16 色(&C)"));
+    Color256RB = radio("Color256RB", tr("256 色(&O)"));
+    TrueColorRB = radio("TrueColorRB", tr("真彩色(&T)"));
     layout->addSpacing(8);
-    DitherCB = new QCheckBox(QStringLiteral("Floyd Steinberg 抖动(D)"), this);
+    DitherCB = new QCheckBox(tr("Floyd Steinberg 抖动(D)"), this);
     DitherCB->setObjectName(QStringLiteral("DitherCB"));
-    QuantizeCB = new QCheckBox(QStringLiteral("质量(&Q):"), this);
+    QuantizeCB = new QCheckBox(tr("质量(&Q):"), this);
     QuantizeCB->setObjectName(QStringLiteral("QuantizeCB"));
     layout->addWidget(DitherCB);
     layout->addWidget(QuantizeCB);

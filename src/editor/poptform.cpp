@@ -15,7 +15,7 @@ namespace vistrola {
 TPrintOptionForm::TPrintOptionForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintOptionForm"));
-    BeginEditorDialog(*this, QStringLiteral("打印选项"));
+    BeginEditorDialog(*this, tr("打印选项"));
     auto *layout = new QVBoxLayout(this);
     auto *group = new QButtonGroup(this);
     const auto radio = [&](const char *name, const QString &caption) {
@@ -23,12 +23,12 @@ TPrintOptionForm::TPrintOptionForm(QWidget *parent) : QDialog(parent)
         connect(b, &QRadioButton::clicked, this, &TPrintOptionForm::RBClick);
         return b;
     };
-    FullPageRB = radio("FullPageRB", QStringLiteral("整页 (保持纵宽比)(&P)"));
-    OriginalSizeRB = radio("OriginalSizeRB", QStringLiteral("原始大小 (根据图像分辨率)(&O)"));
-    StetchToPageRB = radio("StetchToPageRB", QStringLiteral("拉伸到页面(忽略纵宽比)(&S)"));
-    SpecificWidthRB = radio("SpecificWidthRB", QStringLiteral("指定宽度 (保持纵宽比)(&W)"));
-    SpecificHeightRB = radio("SpecificHeightRB", QStringLiteral("指定高度 (保持纵宽比)(&H)"));
-    SpecificWidthAndHeightRB = radio("SpecificWidthAndHeightRB", QStringLiteral("指定宽度和高度 (忽略纵宽比)(&A)"));
+    FullPageRB = radio("FullPageRB", tr("整页 (保持纵宽比)(&P)"));
+    OriginalSizeRB = radio("OriginalSizeRB", tr("原始大小 (根据图像分辨率)(&O)"));
+    StetchToPageRB = radio("StetchToPageRB", tr("拉伸到页面(忽略纵宽比)(&S)"));
+    SpecificWidthRB = radio("SpecificWidthRB", tr("指定宽度 (保持纵宽比)(&W)"));
+    SpecificHeightRB = radio("SpecificHeightRB", tr("指定高度 (保持纵宽比)(&H)"));
+    SpecificWidthAndHeightRB = radio("SpecificWidthAndHeightRB", tr("指定宽度和高度 (忽略纵宽比)(&A)"));
     FullPageRB->setChecked(true);
 
     auto *grid = new QGridLayout;
@@ -47,8 +47,8 @@ TPrintOptionForm::TPrintOptionForm(QWidget *parent) : QDialog(parent)
         grid->addWidget(field, row, 1);
         grid->addWidget(updown, row, 2);
     };
-    size("WidthLbl", "WidthFld", "WidthUpDown", QStringLiteral("宽度 (英寸)"), 5, 0, WidthLbl, WidthFld, WidthUpDown);
-    size("HeightLbl", "HeightFld", "HeightUpDown", QStringLiteral("高度 (英寸)"), 3, 1, HeightLbl, HeightFld, HeightUpDown);
+    size("WidthLbl", "WidthFld", "WidthUpDown", tr("宽度 (英寸)"), 5, 0, WidthLbl, WidthFld, WidthUpDown);
+    size("HeightLbl", "HeightFld", "HeightUpDown", tr("高度 (英寸)"), 3, 1, HeightLbl, HeightFld, HeightUpDown);
     grid->setColumnStretch(3, 1);
     layout->addSpacing(6);
     layout->addLayout(grid);

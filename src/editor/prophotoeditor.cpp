@@ -61,8 +61,8 @@ bool TfrmProPhotoEditor::LoadFile(const QString &path)
     }
     bool all = false;
     if (count >= 2) {
-        const QString question = QStringLiteral("文件包含 ") + QString::number(count)
-                                 + QStringLiteral(" 图像。\n注意动画，所有图像\n必须载入到内在中。\n载入所有图像到内在吗？");
+        const QString question = tr("文件包含 ") + QString::number(count)
+                                 + tr(" 图像。\n注意动画，所有图像\n必须载入到内在中。\n载入所有图像到内在吗？");
         all = services_.message(this, MsgIcon::Question, kAppTitle, question, QMessageBox::Yes | QMessageBox::No)
               == QMessageBox::Yes;
     }
@@ -129,18 +129,18 @@ void TfrmProPhotoEditor::SaveAsMenuClick()
     QString start = QFileInfo(doc_.fileName()).absolutePath();
     QString name;
     for (;;) {
-        name = services_.saveFileNameUnconfirmed(this, QStringLiteral("另存为"), start, EditorSaveFilter());
+        name = services_.saveFileNameUnconfirmed(this, tr("另存为"), start, EditorSaveFilter());
         if (name.isEmpty())
             return;
         if (!QFileInfo(name).suffix().isEmpty())
             break;
-        services_.message(this, MsgIcon::Warning, kAppTitle, QStringLiteral("必须指定包含文件格式的扩展名。"), QMessageBox::Ok);
+        services_.message(this, MsgIcon::Warning, kAppTitle, tr("必须指定包含文件格式的扩展名。"), QMessageBox::Ok);
         // The dialog opens again on what was typed, so only the extension is left to add.
         start = name;
     }
     if (QFileInfo::exists(name)
         && services_.message(this, MsgIcon::Question, kAppTitle,
-                             QStringLiteral("文件 ") + name + QStringLiteral(" 存在。\n 覆盖吗？"),
+                             tr("文件 ") + name + tr(" 存在。\n 覆盖吗？"),
                              QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
@@ -162,7 +162,7 @@ bool TfrmProPhotoEditor::askToSave()
 {
     if (!doc_.Modified || !doc_.MultiImageFileName.isEmpty())
         return true;
-    const auto answer = services_.message(this, MsgIcon::Question, kAppTitle, QStringLiteral("图像未保存，保存吗？"),
+    const auto answer = services_.message(this, MsgIcon::Question, kAppTitle, tr("图像未保存，保存吗？"),
                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -251,7 +251,7 @@ void TfrmProPhotoEditor::CroptoSelectionMenuClick()
         return;
     const QRect sel = ImageScrollBox->selection();
     if (ImageScrollBox->mouseMode() != TImageScrollBox::MouseMode::Select || sel.isEmpty()) {
-        services_.error(this, QStringLiteral("请先选择鼠标模式“选择”，再在图像上拖出要保留的区域。"));
+        services_.error(this, tr("请先选择鼠标模式“选择”，再在图像上拖出要保留的区域。"));
         return;
     }
     EditOperation op;
@@ -371,7 +371,7 @@ void TfrmProPhotoEditor::ImageScrollBoxQuickSelect(const QRect &selection)
 {
     if (!doc_.hasImage() || selection.isEmpty())
         return;
-    if (services_.askYesNo(this, QStringLiteral("复制选区到剪贴板吗？")))
+    if (services_.askYesNo(this, tr("复制选区到剪贴板吗？")))
         QGuiApplication::clipboard()->setImage(doc_.image().toTrueColour().copy(selection));
 }
 
@@ -494,7 +494,7 @@ bool TfrmProPhotoEditor::readInteger(const QString &text, int &value)
     bool ok = false;
     value = text.trimmed().toInt(&ok);
     if (!ok)
-        services_.error(this, QStringLiteral("“%1”不是有效的整数。").arg(text));
+        services_.error(this, tr("“%1”不是有效的整数。").arg(text));
     return ok;
 }
 
@@ -505,7 +505,7 @@ bool TfrmProPhotoEditor::readDecimal(const QString &text, double &value)
     if (!ok)
         value = QLocale::system().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value)) {
-        services_.error(this, QStringLiteral("“%1”不是有效的数值。").arg(text));
+        services_.error(this, tr("“%1”不是有效的数值。").arg(text));
         return false;
     }
     return true;

@@ -32,7 +32,7 @@ TfrmProPhotoEditor::TfrmProPhotoEditor(UiServices &services, QWidget *parent)
     : QDialog(parent), services_(services), runner_(*this)
 {
     setObjectName(QStringLiteral("frmProPhotoEditor"));
-    setWindowTitle(QStringLiteral("照片编辑器"));
+    setWindowTitle(tr("照片编辑器"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     setSizeGripEnabled(false);
     resize(703, 481);
@@ -56,7 +56,7 @@ TfrmProPhotoEditor::TfrmProPhotoEditor(UiServices &services, QWidget *parent)
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     lsvExif = new QTableWidget(0, 2, PageControl2);
     lsvExif->setObjectName(QStringLiteral("lsvExif"));
-    lsvExif->setHorizontalHeaderLabels({QStringLiteral("项目"), QStringLiteral("值")});
+    lsvExif->setHorizontalHeaderLabels({tr("项目"), tr("值")});
     lsvExif->verticalHeader()->hide();
     lsvExif->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvExif->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,8 +71,8 @@ TfrmProPhotoEditor::TfrmProPhotoEditor(UiServices &services, QWidget *parent)
     memDetail->setLineWrapMode(QPlainTextEdit::NoWrap);
     memDetail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memDetail->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));
-    PageControl2->addTab(lsvExif, QStringLiteral("基本"));
-    PageControl2->addTab(memDetail, QStringLiteral("细节"));
+    PageControl2->addTab(lsvExif, tr("基本"));
+    PageControl2->addTab(memDetail, tr("细节"));
     Splitter1->addWidget(ImageScrollBox);
     Splitter1->addWidget(PageControl2);
     Splitter1->setStretchFactor(0, 1);
@@ -124,85 +124,85 @@ QAction *TfrmProPhotoEditor::addItem(QMenu *menu, const char *name, const QStrin
 void TfrmProPhotoEditor::buildMenus(QMenuBar *bar)
 {
     using E = TfrmProPhotoEditor;
-    FileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
+    FileMenu = bar->addMenu(tr("文件(&F)"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    SaveMenu = addItem(FileMenu, "SaveMenu", QStringLiteral("保存(&S)"), &E::SaveMenuClick, QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAsMenu = addItem(FileMenu, "SaveAsMenu", QStringLiteral("另存为(&A)..."), &E::SaveAsMenuClick);
+    SaveMenu = addItem(FileMenu, "SaveMenu", tr("保存(&S)"), &E::SaveMenuClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsMenu = addItem(FileMenu, "SaveAsMenu", tr("另存为(&A)..."), &E::SaveAsMenuClick);
     FileMenu->addSeparator();
-    PrintMenu = addItem(FileMenu, "PrintMenu", QStringLiteral("打印(&O)..."), &E::PrintMenuClick);
-    PrintSetupMenu = addItem(FileMenu, "PrintSetupMenu", QStringLiteral("打印设置(&R)..."), &E::PrintSetupMenuClick);
+    PrintMenu = addItem(FileMenu, "PrintMenu", tr("打印(&O)..."), &E::PrintMenuClick);
+    PrintSetupMenu = addItem(FileMenu, "PrintSetupMenu", tr("打印设置(&R)..."), &E::PrintSetupMenuClick);
     FileMenu->addSeparator();
-    ExitMenu = addItem(FileMenu, "ExitMenu", QStringLiteral("退出(&X)"), &E::ExitMenuClick);
+    ExitMenu = addItem(FileMenu, "ExitMenu", tr("退出(&X)"), &E::ExitMenuClick);
 
-    EditMenu = bar->addMenu(QStringLiteral("编辑(&D)"));
+    EditMenu = bar->addMenu(tr("编辑(&D)"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    UndoMenu = addItem(EditMenu, "UndoMenu", QStringLiteral("撤销(&U)"), &E::UndoMenuClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoMenu = addItem(EditMenu, "UndoMenu", tr("撤销(&U)"), &E::UndoMenuClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
     EditMenu->addSeparator();
-    CopyMenu = addItem(EditMenu, "CopyMenu", QStringLiteral("复制(&C)"), &E::CopyMenuClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    PasteMenu = addItem(EditMenu, "PasteMenu", QStringLiteral("粘贴新图像(&P)"), &E::PasteMenuClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    CopyMenu = addItem(EditMenu, "CopyMenu", tr("复制(&C)"), &E::CopyMenuClick, QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteMenu = addItem(EditMenu, "PasteMenu", tr("粘贴新图像(&P)"), &E::PasteMenuClick, QKeySequence(Qt::CTRL | Qt::Key_V));
     EditMenu->addSeparator();
-    CopySelectionMenu = addItem(EditMenu, "CopySelectionMenu", QStringLiteral("复制选区(&O)"), &E::CopySelectionMenuClick);
-    PasteIntoSelectionMenu = addItem(EditMenu, "PasteIntoSelectionMenu", QStringLiteral("粘贴到选区(&I)"), &E::PasteIntoSelectionMenuClick);
-    CroptoSelectionMenu = addItem(EditMenu, "CroptoSelectionMenu", QStringLiteral("裁剪选区(&R)"), &E::CroptoSelectionMenuClick);
+    CopySelectionMenu = addItem(EditMenu, "CopySelectionMenu", tr("复制选区(&O)"), &E::CopySelectionMenuClick);
+    PasteIntoSelectionMenu = addItem(EditMenu, "PasteIntoSelectionMenu", tr("粘贴到选区(&I)"), &E::PasteIntoSelectionMenuClick);
+    CroptoSelectionMenu = addItem(EditMenu, "CroptoSelectionMenu", tr("裁剪选区(&R)"), &E::CroptoSelectionMenuClick);
 
-    ViewMenu = bar->addMenu(QStringLiteral("视图(&V)"));
+    ViewMenu = bar->addMenu(tr("视图(&V)"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    AntiAliasedMenu = addItem(ViewMenu, "AntiAliasedMenu", QStringLiteral("反混淆(&I)"), &E::AntiAliasedMenuClick);
+    AntiAliasedMenu = addItem(ViewMenu, "AntiAliasedMenu", tr("反混淆(&I)"), &E::AntiAliasedMenuClick);
     AntiAliasedMenu->setCheckable(true);
-    CenteredMenu = addItem(ViewMenu, "CenteredMenu", QStringLiteral("居中(&C)"), &E::CenteredMenuClick);
+    CenteredMenu = addItem(ViewMenu, "CenteredMenu", tr("居中(&C)"), &E::CenteredMenuClick);
     CenteredMenu->setCheckable(true);
-    MouseModeMenu = ViewMenu->addMenu(QStringLiteral("鼠标模式(&M)"));
+    MouseModeMenu = ViewMenu->addMenu(tr("鼠标模式(&M)"));
     MouseModeMenu->setObjectName(QStringLiteral("MouseModeMenu"));
-    DragMenu = addItem(MouseModeMenu, "DragMenu", QStringLiteral("拖放(&D)"), &E::DragMenuClick);
-    QuickSelectMenu = addItem(MouseModeMenu, "QuickSelectMenu", QStringLiteral("快速选择(&Q)"), &E::QuickSelectMenuClick);
-    SelectMenu = addItem(MouseModeMenu, "SelectMenu", QStringLiteral("选择(&S)"), &E::SelectMenuClick);
+    DragMenu = addItem(MouseModeMenu, "DragMenu", tr("拖放(&D)"), &E::DragMenuClick);
+    QuickSelectMenu = addItem(MouseModeMenu, "QuickSelectMenu", tr("快速选择(&Q)"), &E::QuickSelectMenuClick);
+    SelectMenu = addItem(MouseModeMenu, "SelectMenu", tr("选择(&S)"), &E::SelectMenuClick);
     auto *modes = new QActionGroup(this);
     for (QAction *a : {DragMenu, QuickSelectMenu, SelectMenu}) {
         a->setCheckable(true);
         modes->addAction(a);
     }
     ViewMenu->addSeparator();
-    ActualSizeMenu = addItem(ViewMenu, "ActualSizeMenu", QStringLiteral("实际大小(&A)"), &E::ActualSizeMenuClick);
-    FullPageMenu = addItem(ViewMenu, "FullPageMenu", QStringLiteral("整个页面(&F)"), &E::FullPageMenuClick);
-    FitWidthMenu = addItem(ViewMenu, "FitWidthMenu", QStringLiteral("适合宽度(&W)"), &E::FitWidthMenuClick);
-    FitHeightMenu = addItem(ViewMenu, "FitHeightMenu", QStringLiteral("适合高度(&H)"), &E::FitHeightMenuClick);
-    FitToPageMenu = addItem(ViewMenu, "FitToPageMenu", QStringLiteral("适合页面(&P)"), &E::FitToPageMenuClick);
+    ActualSizeMenu = addItem(ViewMenu, "ActualSizeMenu", tr("实际大小(&A)"), &E::ActualSizeMenuClick);
+    FullPageMenu = addItem(ViewMenu, "FullPageMenu", tr("整个页面(&F)"), &E::FullPageMenuClick);
+    FitWidthMenu = addItem(ViewMenu, "FitWidthMenu", tr("适合宽度(&W)"), &E::FitWidthMenuClick);
+    FitHeightMenu = addItem(ViewMenu, "FitHeightMenu", tr("适合高度(&H)"), &E::FitHeightMenuClick);
+    FitToPageMenu = addItem(ViewMenu, "FitToPageMenu", tr("适合页面(&P)"), &E::FitToPageMenuClick);
     ViewMenu->addSeparator();
-    AnimatedMenu = addItem(ViewMenu, "AnimatedMenu", QStringLiteral("动画(&N)"), &E::AnimatedMenuClick);
+    AnimatedMenu = addItem(ViewMenu, "AnimatedMenu", tr("动画(&N)"), &E::AnimatedMenuClick);
     AnimatedMenu->setCheckable(true);
 
-    ImageMenu = bar->addMenu(QStringLiteral("图像(&I)"));
+    ImageMenu = bar->addMenu(tr("图像(&I)"));
     ImageMenu->setObjectName(QStringLiteral("ImageMenu"));
-    RotateMenu = ImageMenu->addMenu(QStringLiteral("旋转(&R)"));
+    RotateMenu = ImageMenu->addMenu(tr("旋转(&R)"));
     RotateMenu->setObjectName(QStringLiteral("RotateMenu"));
-    Rotate90Menu = addItem(RotateMenu, "Rotate90Menu", QStringLiteral("&90  度"), &E::Rotate90MenuClick);
-    Rotate180Menu = addItem(RotateMenu, "Rotate180Menu", QStringLiteral("&180 度"), &E::Rotate180MenuClick);
-    Rotate270Menu = addItem(RotateMenu, "Rotate270Menu", QStringLiteral("270 度"), &E::Rotate270MenuClick);
-    RotateArbitraryMenu = addItem(RotateMenu, "RotateArbitraryMenu", QStringLiteral("任意(&A)"), &E::RotateArbitraryMenuClick);
-    FlipMenu = ImageMenu->addMenu(QStringLiteral("翻转(&F)"));
+    Rotate90Menu = addItem(RotateMenu, "Rotate90Menu", tr("&90  度"), &E::Rotate90MenuClick);
+    Rotate180Menu = addItem(RotateMenu, "Rotate180Menu", tr("&180 度"), &E::Rotate180MenuClick);
+    Rotate270Menu = addItem(RotateMenu, "Rotate270Menu", tr("270 度"), &E::Rotate270MenuClick);
+    RotateArbitraryMenu = addItem(RotateMenu, "RotateArbitraryMenu", tr("任意(&A)"), &E::RotateArbitraryMenuClick);
+    FlipMenu = ImageMenu->addMenu(tr("翻转(&F)"));
     FlipMenu->setObjectName(QStringLiteral("FlipMenu"));
-    FlipHorizontalMenu = addItem(FlipMenu, "FlipHorizontalMenu", QStringLiteral("水平(&H)"), &E::FlipHorizontalMenuClick);
-    FlipVerticalMenu = addItem(FlipMenu, "FlipVerticalMenu", QStringLiteral("垂直(&V)"), &E::FlipVerticalMenuClick);
-    NegativeMenu = addItem(ImageMenu, "NegativeMenu", QStringLiteral("反相(&N)"), &E::NegativeMenuClick);
-    CropMenu = addItem(ImageMenu, "CropMenu", QStringLiteral("裁剪(&C)..."), &E::CropMenuClick);
+    FlipHorizontalMenu = addItem(FlipMenu, "FlipHorizontalMenu", tr("水平(&H)"), &E::FlipHorizontalMenuClick);
+    FlipVerticalMenu = addItem(FlipMenu, "FlipVerticalMenu", tr("垂直(&V)"), &E::FlipVerticalMenuClick);
+    NegativeMenu = addItem(ImageMenu, "NegativeMenu", tr("反相(&N)"), &E::NegativeMenuClick);
+    CropMenu = addItem(ImageMenu, "CropMenu", tr("裁剪(&C)..."), &E::CropMenuClick);
     ImageMenu->addSeparator();
-    SharpenMenu = addItem(ImageMenu, "SharpenMenu", QStringLiteral("锐化(&S)"), &E::SharpenMenuClick);
-    SmoothMenu = addItem(ImageMenu, "SmoothMenu", QStringLiteral("平滑(&N)"), &E::SmoothMenuClick);
-    BrightnessMenu = ImageMenu->addMenu(QStringLiteral("亮度(&B)"));
+    SharpenMenu = addItem(ImageMenu, "SharpenMenu", tr("锐化(&S)"), &E::SharpenMenuClick);
+    SmoothMenu = addItem(ImageMenu, "SmoothMenu", tr("平滑(&N)"), &E::SmoothMenuClick);
+    BrightnessMenu = ImageMenu->addMenu(tr("亮度(&B)"));
     BrightnessMenu->setObjectName(QStringLiteral("BrightnessMenu"));
-    IncreassBrightnessMenu = addItem(BrightnessMenu, "IncreassBrightnessMenu", QStringLiteral("增加(&I)"), &E::IncreassBrightnessMenuClick);
-    DecreaseBrightnessMenu = addItem(BrightnessMenu, "DecreaseBrightnessMenu", QStringLiteral("减少(&D)"), &E::DecreaseBrightnessMenuClick);
-    ContrastMenu = ImageMenu->addMenu(QStringLiteral("对照度(&C)"));
+    IncreassBrightnessMenu = addItem(BrightnessMenu, "IncreassBrightnessMenu", tr("增加(&I)"), &E::IncreassBrightnessMenuClick);
+    DecreaseBrightnessMenu = addItem(BrightnessMenu, "DecreaseBrightnessMenu", tr("减少(&D)"), &E::DecreaseBrightnessMenuClick);
+    ContrastMenu = ImageMenu->addMenu(tr("对照度(&C)"));
     ContrastMenu->setObjectName(QStringLiteral("ContrastMenu"));
-    IncreaseContrastMenu = addItem(ContrastMenu, "IncreaseContrastMenu", QStringLiteral("增加(&I)"), &E::IncreaseContrastMenuClick);
-    DecreaseContrastMenu = addItem(ContrastMenu, "DecreaseContrastMenu", QStringLiteral("减少(&D)"), &E::DecreaseContrastMenuClick);
-    EdgeDetectionMenu = addItem(ImageMenu, "EdgeDetectionMenu", QStringLiteral("边缘侦测(&D)"), &E::EdgeDetectionMenuClick);
-    EmbossMenu = addItem(ImageMenu, "EmbossMenu", QStringLiteral("浮雕(&E)"), &E::EmbossMenuClick);
-    GammaMenu = addItem(ImageMenu, "GammaMenu", QStringLiteral("伽玛度(&G)..."), &E::GammaMenuClick);
+    IncreaseContrastMenu = addItem(ContrastMenu, "IncreaseContrastMenu", tr("增加(&I)"), &E::IncreaseContrastMenuClick);
+    DecreaseContrastMenu = addItem(ContrastMenu, "DecreaseContrastMenu", tr("减少(&D)"), &E::DecreaseContrastMenuClick);
+    EdgeDetectionMenu = addItem(ImageMenu, "EdgeDetectionMenu", tr("边缘侦测(&D)"), &E::EdgeDetectionMenuClick);
+    EmbossMenu = addItem(ImageMenu, "EmbossMenu", tr("浮雕(&E)"), &E::EmbossMenuClick);
+    GammaMenu = addItem(ImageMenu, "GammaMenu", tr("伽玛度(&G)..."), &E::GammaMenuClick);
     ImageMenu->addSeparator();
-    ConvertToGrayMenu = addItem(ImageMenu, "ConvertToGrayMenu", QStringLiteral("转换到灰度(&Y)"), &E::ConvertToGrayMenuClick);
-    FormatConversionMenu = addItem(ImageMenu, "FormatConversionMenu", QStringLiteral("格式转换(&O)..."), &E::FormatConversionMenuClick);
-    ResizeMenu = addItem(ImageMenu, "ResizeMenu", QStringLiteral("调整大小(&Z)..."), &E::ResizeMenuClick);
+    ConvertToGrayMenu = addItem(ImageMenu, "ConvertToGrayMenu", tr("转换到灰度(&Y)"), &E::ConvertToGrayMenuClick);
+    FormatConversionMenu = addItem(ImageMenu, "FormatConversionMenu", tr("格式转换(&O)..."), &E::FormatConversionMenuClick);
+    ResizeMenu = addItem(ImageMenu, "ResizeMenu", tr("调整大小(&Z)..."), &E::ResizeMenuClick);
 }
 
 QToolButton *TfrmProPhotoEditor::addToolButton(const char *name, const QString &hint, const QString &icon, int fallback,
@@ -225,26 +225,26 @@ void TfrmProPhotoEditor::buildToolBar(QWidget *panel)
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
-    btnUndo = addToolButton("btnUndo", QStringLiteral("撤销"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack, UndoMenu);
-    SaveBtn = addToolButton("SaveBtn", QStringLiteral("保存"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, SaveMenu);
+    btnUndo = addToolButton("btnUndo", tr("撤销"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack, UndoMenu);
+    SaveBtn = addToolButton("SaveBtn", tr("保存"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, SaveMenu);
     row->addSpacing(8);
-    btnDrag = addToolButton("btnDrag", QStringLiteral("拖放"), QStringLiteral("input-mouse"), QStyle::SP_ArrowRight, DragMenu);
-    btnCopySelection = addToolButton("btnCopySelection", QStringLiteral("复制选区"), QStringLiteral("edit-select-all"),
+    btnDrag = addToolButton("btnDrag", tr("拖放"), QStringLiteral("input-mouse"), QStyle::SP_ArrowRight, DragMenu);
+    btnCopySelection = addToolButton("btnCopySelection", tr("复制选区"), QStringLiteral("edit-select-all"),
                                      QStyle::SP_FileDialogDetailedView, QuickSelectMenu);
     row->addSpacing(8);
-    btnActualSize = addToolButton("btnActualSize", QStringLiteral("实际大小"), QStringLiteral("zoom-original"),
+    btnActualSize = addToolButton("btnActualSize", tr("实际大小"), QStringLiteral("zoom-original"),
                                   QStyle::SP_TitleBarNormalButton, ActualSizeMenu);
-    btnFitToPage = addToolButton("btnFitToPage", QStringLiteral("适合页面"), QStringLiteral("zoom-fit-best"),
+    btnFitToPage = addToolButton("btnFitToPage", tr("适合页面"), QStringLiteral("zoom-fit-best"),
                                  QStyle::SP_TitleBarMaxButton, FitToPageMenu);
     row->addSpacing(8);
-    btnRotateLeft = addToolButton("btnRotateLeft", QStringLiteral("左转 90 度"), QStringLiteral("object-rotate-left"),
+    btnRotateLeft = addToolButton("btnRotateLeft", tr("左转 90 度"), QStringLiteral("object-rotate-left"),
                                   QStyle::SP_BrowserReload, Rotate270Menu);
-    btnRotateRight = addToolButton("btnRotateRight", QStringLiteral("右转 90 度"), QStringLiteral("object-rotate-right"),
+    btnRotateRight = addToolButton("btnRotateRight", tr("右转 90 度"), QStringLiteral("object-rotate-right"),
                                    QStyle::SP_BrowserReload, Rotate90Menu);
     for (QToolButton *b : {btnDrag, btnCopySelection, btnActualSize, btnFitToPage})
         b->setCheckable(true);
     row->addSpacing(12);
-    auto *zoomLabel = new QLabel(QStringLiteral("缩放(&Z)"), panel);
+    auto *zoomLabel = new QLabel(tr("缩放(&Z)"), panel);
     zoomLabel->setObjectName(QStringLiteral("lblZoom"));
     ZoomEdit = new QLineEdit(QStringLiteral("100"), panel);
     ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));

@@ -56,7 +56,7 @@ void TfrmProPhotoEditor::RotateArbitraryMenuClick()
 {
     if (!doc_.hasImage() || runner_.isRunning())
         return;
-    const auto answer = services_.inputQuery(this, QStringLiteral("旋转"), QStringLiteral("旋转角度"), QStringLiteral("45"));
+    const auto answer = services_.inputQuery(this, tr("旋转"), tr("旋转角度"), QStringLiteral("45"));
     EditOperation op = simple(EditOpKind::Rotate);
     if (!answer || !readDecimal(*answer, op.angle))
         return;
@@ -104,7 +104,7 @@ void TfrmProPhotoEditor::GammaMenuClick()
 {
     if (!doc_.hasImage() || runner_.isRunning())
         return;
-    const auto answer = services_.inputQuery(this, QStringLiteral("Gamma"), QStringLiteral("伽玛值 (0.1 - 7.0)"), QStringLiteral("1.0"));
+    const auto answer = services_.inputQuery(this, QStringLiteral("Gamma"), tr("伽玛值 (0.1 - 7.0)"), QStringLiteral("1.0"));
     EditOperation op = simple(EditOpKind::Gamma);
     if (!answer || !readDecimal(*answer, op.gamma))
         return;
@@ -145,7 +145,7 @@ void TfrmProPhotoEditor::ResizeMenuClick()
             op.resize.destFormat = chosen;
             if (chosen == PixelFormat::Colour16 || chosen == PixelFormat::Colour256)
                 services_.message(this, MsgIcon::Warning, kAppTitle,
-                                  QStringLiteral("推荐使用格式转换操作转换到 16 或 256 色\n调整大小操作将不执行颜色优化。"),
+                                  tr("推荐使用格式转换操作转换到 16 或 256 色\n调整大小操作将不执行颜色优化。"),
                                   QMessageBox::Ok);
         }
     }
@@ -175,7 +175,7 @@ void TfrmProPhotoEditor::PrintImage(QPrinter &target, const PrintOptions &option
 {
     QPainter painter;
     if (!painter.begin(&target)) {
-        services_.error(this, QStringLiteral("无法开始打印。"));
+        services_.error(this, tr("无法开始打印。"));
         return;
     }
     const QImage picture = doc_.image().toTrueColour();
@@ -200,7 +200,7 @@ void TfrmProPhotoEditor::PrintMenuClick()
                                                                             : QPageLayout::Portrait);
     // The system's printers, or a PDF file when there is none, after a look at the page.
     QPrintPreviewDialog preview(&p, this);
-    preview.setWindowTitle(QStringLiteral("打印预览"));
+    preview.setWindowTitle(tr("打印预览"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, options](QPrinter *target) { PrintImage(*target, options); });
     services_.exec(preview);

@@ -14,20 +14,20 @@ namespace vistrola {
 TResizeForm::TResizeForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ResizeForm"));
-    BeginEditorDialog(*this, QStringLiteral("调整大小"));
-    WidthLbl = new QLabel(QStringLiteral("宽度(&W)"), this);
-    HeightLbl = new QLabel(QStringLiteral("高度(&H)"), this);
+    BeginEditorDialog(*this, tr("调整大小"));
+    WidthLbl = new QLabel(tr("宽度(&W)"), this);
+    HeightLbl = new QLabel(tr("高度(&H)"), this);
     WidthFld = new QLineEdit(QStringLiteral("100"), this);
     HeightFld = new QLineEdit(QStringLiteral("100"), this);
-    InterpolatedCB = new QCheckBox(QStringLiteral("替换(&I)"), this);
-    FilterLbl = new QLabel(QStringLiteral("过滤(&F)"), this);
+    InterpolatedCB = new QCheckBox(tr("替换(&I)"), this);
+    FilterLbl = new QLabel(tr("过滤(&F)"), this);
     FilterCB = new QComboBox(this);
-    FilterCB->addItems({QStringLiteral("Triangle"), QStringLiteral("Hermite"), QStringLiteral("铃声"),
+    FilterCB->addItems({QStringLiteral("Triangle"), QStringLiteral("Hermite"), tr("铃声"),
                         QStringLiteral("B-Spline"), QStringLiteral("Lanczos3"), QStringLiteral("Mitchell")});
-    DestFormatLbl = new QLabel(QStringLiteral("目标格式(&D)"), this);
+    DestFormatLbl = new QLabel(tr("目标格式(&D)"), this);
     DestFormatCB = new QComboBox(this);
-    DestFormatCB->addItems({QStringLiteral("黑白"), QStringLiteral("灰度 16"), QStringLiteral("灰度 256"),
-                            QStringLiteral("16 色"), QStringLiteral("256 色"), QStringLiteral("真彩色")});
+    DestFormatCB->addItems({tr("黑白"), tr("灰度 16"), tr("灰度 256"),
+                            tr("16 色"), tr("256 色"), tr("真彩色")});
     WidthLbl->setBuddy(WidthFld);
     HeightLbl->setBuddy(HeightFld);
     FilterLbl->setBuddy(FilterCB);

@@ -11,6 +11,8 @@
 // Alpha 0 is fully transparent, 255 fully opaque. Drawing a bitmap (Draw, AssignTo) ignores the
 // alpha byte: the result is opaque. Of the operations here only BlendBitmapOver reads alpha.
 
+#include "model/trtext.h"
+
 #include <QImage>
 #include <QString>
 
@@ -30,9 +32,9 @@ inline constexpr std::uint32_t kfxKeyColor = 0x007F007F;   // red 127, green 0, 
 inline constexpr std::uint32_t kfxPictureMatte = 0x00FF00FF; // red 255, green 0, blue 255
 
 // The three failure texts of TkfxBitmap::SetSize.
-inline const QString kfxErrDibHandle = QStringLiteral("不能分配 DIB 句柄");
-inline const QString kfxErrCompatibleDc = QStringLiteral("不能创建兼容 DC");
-inline const QString kfxErrSelectObject = QStringLiteral("不能选择一个对象到 DC");
+inline const TrText kfxErrDibHandle{"Transition", QT_TRANSLATE_NOOP("Transition", "不能分配 DIB 句柄")};
+inline const TrText kfxErrCompatibleDc{"Transition", QT_TRANSLATE_NOOP("Transition", "不能创建兼容 DC")};
+inline const TrText kfxErrSelectObject{"Transition", QT_TRANSLATE_NOOP("Transition", "不能选择一个对象到 DC")};
 
 // Raised by the engine; message() is the user-visible text.
 class EkfxError : public std::runtime_error {

@@ -59,6 +59,10 @@ void RegisterEffect(const QString &name, std::uint8_t kind, TkfxMaskProc proc);
 // Index 0 is the random choice.
 QStringList TransitionNames();
 
+// The name a list shows for a transition name as stored (in projects and TransitionNames()): its
+// translation in the user's language. What is stored stays the name itself.
+QString TransitionDisplayName(const QString &name);
+
 // The catalogue by its table number 1..54 (what the registry holds in that order); null / empty
 // outside 1..54.
 TkfxMaskProc EffectProc(int number);

@@ -1,13 +1,15 @@
 #pragma once
 // The names the program goes by, each written only here.
 
+#include "model/trtext.h"
+
 #include <QLocale>
 #include <QString>
 
 namespace vistrola {
 
 // The application title: window captions, message boxes, the production log's first line.
-inline const QString kAppTitle = QStringLiteral("Vistrola 专业版");
+inline const TrText kAppTitle{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "Vistrola 专业版")};
 // The desktop program's file name, which also names its desktop entry and icon.
 inline const QString kProgramName = QStringLiteral("vistrola");
 // Project files: their extension (without the dot) and the type name the desktop shows.

@@ -4,6 +4,8 @@
 
 #include "model/font.h"
 
+#include "model/trtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,10 +15,11 @@
 namespace vistrola {
 
 // The two special transition names heading every transition list.
-inline const QString kRandomTransition = QStringLiteral("随机选择");
-inline const QString kBitmapAnimation = QStringLiteral("位图动画");
+// They are stored as they stand; lists show their translations (context "Transition").
+inline const QString kRandomTransition = QStringLiteral(QT_TRANSLATE_NOOP("Transition", "随机选择"));
+inline const QString kBitmapAnimation = QStringLiteral(QT_TRANSLATE_NOOP("Transition", "位图动画"));
 // Name of the album a new or cleared project starts with.
-inline const QString kFirstAlbumName = QStringLiteral("相册 1");
+inline const TrText kFirstAlbumName{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "相册 1")};
 
 struct TPhoto {
     QString FileName;

@@ -4,6 +4,8 @@
 #include "model/progress.h"
 #include "model/result.h"
 
+#include "model/trtext.h"
+
 #include <QString>
 
 class QIODevice;
@@ -12,10 +14,10 @@ namespace vistrola {
 
 class Project;
 
-inline const QString kProjectFileFilter = QStringLiteral("Vistrola 方案(*.vsa)|*.vsa");
-inline const QString kSavingProjectText = QStringLiteral("正在保存方案.....");
-inline const QString kLoadingProjectText = QStringLiteral("正在载入方案.....");
-inline const QString kDoneText = QStringLiteral("已完成");
+inline const TrText kProjectFileFilter{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "Vistrola 方案(*.vsa)|*.vsa")};
+inline const TrText kSavingProjectText{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "正在保存方案.....")};
+inline const TrText kLoadingProjectText{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "正在载入方案.....")};
+inline const TrText kDoneText{"Vistrola", QT_TRANSLATE_NOOP("Vistrola", "已完成")};
 
 // Writes the whole project to `path`. The previous file at `path` stays intact until the new one
 // is complete: a failed or cancelled save leaves it and ProjectFileName unchanged. On success

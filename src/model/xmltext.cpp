@@ -1,5 +1,7 @@
 #include "model/xmltext.h"
 
+#include <QCoreApplication>
+
 namespace vistrola {
 
 namespace {
@@ -96,12 +98,12 @@ QString listedPaths(QString text, const QStringList &paths)
 
 QString UnsafePhotoPathsMessage(const QStringList &paths)
 {
-    return listedPaths(QStringLiteral("下列照片的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
+    return listedPaths(QCoreApplication::translate("Vistrola", "下列照片的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
 }
 
 QString UnsafeMusicPathsMessage(const QStringList &paths)
 {
-    return listedPaths(QStringLiteral("下列音乐的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
+    return listedPaths(QCoreApplication::translate("Vistrola", "下列音乐的文件名含有方案文件无法保存的字符，没有添加到相册："), paths);
 }
 
 } // namespace vistrola

@@ -1,4 +1,5 @@
 #include "preview/previewplayer.h"
+#include "model/trtext.h"
 
 #include "fx/fx_choice.h"
 #include "fx/fx_random.h"
@@ -17,8 +18,8 @@ namespace vistrola {
 
 namespace {
 
-const QString kIdleCaption = QStringLiteral("预览");
-const QString kPlayingCaption = QStringLiteral("正在播放 ");
+const TrText kIdleCaption{"Preview", QT_TRANSLATE_NOOP("Preview", "预览")};
+const TrText kPlayingCaption{"Preview", QT_TRANSLATE_NOOP("Preview", "正在播放 ")};
 
 // What the menu pages show, copied so that a worker thread can draw them while the window's
 // thread owns the project: the menu settings, and each album's name and first photo.

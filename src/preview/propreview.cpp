@@ -61,7 +61,7 @@ TfrmProPreview::TfrmProPreview(Project &project, UiServices &ui, std::unique_ptr
     : QDialog(parent), ui_(ui), music_(std::move(music))
 {
     setObjectName(QStringLiteral("frmProPreview"));
-    setWindowTitle(QStringLiteral("预览"));
+    setWindowTitle(tr("预览"));
     setFixedSize(kClientWidth, kClientHeight);
     services.music = music_.get();
     player_ = std::make_unique<TPreviewPlayer>(project, services);
@@ -101,7 +101,7 @@ void TfrmProPreview::buildView()
     rsdPreview->setRange(0, 0);
     connect(rsdPreview, &QSlider::valueChanged, this, &TfrmProPreview::rsdPreviewChanged);
 
-    Label1 = named(new QLabel(QStringLiteral("注意: 视频和音频可能与实际硬盘中播放不同步。"), this), "Label1");
+    Label1 = named(new QLabel(tr("注意: 视频和音频可能与实际硬盘中播放不同步。"), this), "Label1");
     Label1->setGeometry(8, 284, TPreviewPlayer::kViewWidth + 4, 34);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -131,7 +131,7 @@ void TfrmProPreview::buildKeypad()
     const int fullWidth = 3 * kKeyWidth + 2 * kKeyGap;
     const int halfWidth = (fullWidth - kKeyGap) / 2;
     int y = kPadMargin + 4 * (kKeyHeight + kKeyGap) + 8;
-    btnMainMenu = keypadButton(pnlControl, "btnMainMenu", QStringLiteral("主菜单"), kPadMargin, y, fullWidth);
+    btnMainMenu = keypadButton(pnlControl, "btnMainMenu", tr("主菜单"), kPadMargin, y, fullWidth);
     y += kKeyHeight + kKeyGap + 8;
     btnPrevious = keypadButton(pnlControl, "btnPrevious", QStringLiteral("|<<"), kPadMargin, y, halfWidth);
     btnNext = keypadButton(pnlControl, "btnNext", QStringLiteral(">>|"), kPadMargin + halfWidth + kKeyGap, y, halfWidth);
@@ -143,9 +143,9 @@ void TfrmProPreview::buildKeypad()
         b->setToolTip(tip);
         return b;
     };
-    btnPlay = picture("btnPlay", PadPicture::Play, QStringLiteral("播放"), 0);
-    btnPause = picture("btnPause", PadPicture::Pause, QStringLiteral("暂停"), 1);
-    btnStop = picture("btnStop", PadPicture::Stop, QStringLiteral("停止"), 2);
+    btnPlay = picture("btnPlay", PadPicture::Play, tr("播放"), 0);
+    btnPause = picture("btnPause", PadPicture::Pause, tr("暂停"), 1);
+    btnStop = picture("btnStop", PadPicture::Stop, tr("停止"), 2);
 
     connect(btnMainMenu, &QPushButton::clicked, this, &TfrmProPreview::btnMainMenuClick);
     connect(btnPrevious, &QPushButton::clicked, this, &TfrmProPreview::btnPreviousClick);

@@ -2,11 +2,13 @@
 // joined into one MP2 file (or the silent file for albums without music and stills discs).
 
 #include "production/productionrun.h"
+#include "model/trtext.h"
 
 #include "model/project.h"
 #include "production/runchecks.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +18,7 @@
 namespace vistrola {
 
 namespace {
-const QString kAudioFailed = QStringLiteral("预处理 VCD 音乐文件发生错误。");
+const TrText kAudioFailed{"Production", QT_TRANSLATE_NOOP("Production", "预处理 VCD 音乐文件发生错误。")};
 constexpr std::int64_t kFadeOutSeconds = 1;
 } // namespace
 
@@ -29,7 +31,7 @@ bool ProductionRun::PreprocessAudio(int n)
     bool result = true;
     for (int m = 0; m < K && !Cancelled(); ++m) {
         const QString music = album.Musics[m];
-        display_.setStatus(QStringLiteral("正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
+        display_.setStatus(QCoreApplication::translate("Production", "正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
         setCurrent(0, 100);
         const QString target = workFolder_ + MovieWavName(n, m);
         QFile::remove(target);
@@ -132,7 +134,7 @@ bool ProductionRun::PrepareCdAudio(int n)
                 return true;
         }
         if (enough()) {
-            display_.setStatus(QStringLiteral("正在为 VCD 准备音频 ...."));
+            display_.setStatus(QCoreApplication::translate("Production", "正在为 VCD 准备音频 ...."));
             const OpResult r = util.EncodeMp2(target);
             if (r.isFailed()) {
                 showMessage(JobMessage::Error, kAudioFailed, r.message);

@@ -7,6 +7,7 @@
 #include "production/tools/mplex.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace vistrola {
@@ -20,7 +21,7 @@ bool ProductionRun::MuxAlbum(int n)
 
     setStepBold(kStepCdAudio, false);
     setStepBold(kStepMux, true);
-    display_.setStatus(QStringLiteral("正在生成当前相册的最终视频 ..."));
+    display_.setStatus(QCoreApplication::translate("Production", "正在生成当前相册的最终视频 ..."));
     setCurrent(0, currentMax_);
 
     Tmplex mplex;
@@ -54,9 +55,9 @@ bool ProductionRun::MuxAlbum(int n)
     if (muxed.isFailed()) {
         // The message's reason also goes to the log, as "ERROR:" and the reason.
         if (muxed.started)
-            showMessage(JobMessage::Error, QStringLiteral("多线程处理当前相册的视频和音频时发生错误。"), muxed.reason);
+            showMessage(JobMessage::Error, QCoreApplication::translate("Production", "多线程处理当前相册的视频和音频时发生错误。"), muxed.reason);
         else
-            showMessage(JobMessage::Error, QStringLiteral("多元音频和视频失败。"), muxed.reason, QStringLiteral("错误"));
+            showMessage(JobMessage::Error, QCoreApplication::translate("Production", "多元音频和视频失败。"), muxed.reason, QCoreApplication::translate("Production", "错误"));
     }
     if (!muxed.ok()) {
         StopRun();
@@ -79,7 +80,7 @@ bool ProductionRun::afterAlbumMuxed(int n)
         QString why;
         if (!copyFile(workFolder_ + MovieStreamName(n), target, &why)) {
             if (!Cancelled())
-                showMessage(JobMessage::Error, QStringLiteral("无法将相册视频复制到输出文件夹。"), why);
+                showMessage(JobMessage::Error, QCoreApplication::translate("Production", "无法将相册视频复制到输出文件夹。"), why);
             StopRun();
             return false;
         }
@@ -88,7 +89,7 @@ bool ProductionRun::afterAlbumMuxed(int n)
     if (n < albumCount() - 1)
         return true;
     if (exporting) {
-        showMessage(JobMessage::Information, QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。"));
+        showMessage(JobMessage::Information, QCoreApplication::translate("Production", "所有的相册已经顺利转换为 MPEG 文件。"));
         StopRun();
         ResetSteps();
     }

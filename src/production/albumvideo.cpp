@@ -2,23 +2,25 @@
 // encoder frame by frame.
 
 #include "production/productionrun.h"
+#include "model/trtext.h"
 
 #include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace vistrola {
 
 namespace {
-const QString kAddFrameFailed = QStringLiteral("系统尝试往 MPEG 添加帧时发生错误。");
+const TrText kAddFrameFailed{"Production", QT_TRANSLATE_NOOP("Production", "系统尝试往 MPEG 添加帧时发生错误。")};
 
 QString m1vFailure(const QString &reason)
 {
-    return QStringLiteral("系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [") + reason + QStringLiteral("].");
+    return QCoreApplication::translate("Production", "系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [") + reason + QStringLiteral("].");
 }
 } // namespace
 
@@ -95,7 +97,7 @@ bool ProductionRun::EncodeAlbum(int n)
     AlbumFrameWalk walk;
     walk.addFrames = [this](const FrameView &picture, int count) { return AddFrames(picture, count); };
     walk.photoStarted = [this](int, const TPhoto &photo) {
-        display_.setStatus(QStringLiteral("正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+        display_.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
     };
     walk.photoFailed = [this, &result](const QString &reason) {
         showMessage(JobMessage::Error, m1vFailure(reason));

@@ -9,6 +9,7 @@
 #include "production/tools/mplex.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString seconds(const QElapsedTimer &clock)
 
 QString ImageDoneText(const QString &binPath)
 {
-    return QStringLiteral("你的数码照片已经顺利转换到一个视频映像文件 '") + binPath + QStringLiteral("'.");
+    return QCoreApplication::translate("Production", "你的数码照片已经顺利转换到一个视频映像文件 '") + binPath + QStringLiteral("'.");
 }
 
 QString DiscImagePath(const ProductionSettings &settings, const QString &workFolder)
@@ -167,7 +168,7 @@ bool DiscStages::BuildDiscImage(ProductionRun &run)
 
 bool DiscStages::Burn(ProductionRun &run)
 {
-    run.showMessage(JobMessage::Error, QStringLiteral("刻录视频 CD 的功能尚不可用。"),
+    run.showMessage(JobMessage::Error, QCoreApplication::translate("Production", "刻录视频 CD 的功能尚不可用。"),
                     QStringLiteral("this build has no CD burning stage; the image is ") + DiscImagePath(run.settings(), run.workFolder()));
     return false;
 }

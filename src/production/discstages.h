@@ -7,16 +7,18 @@
 #include "production/jobtypes.h"
 #include "production/productionrun.h"
 
+#include "model/trtext.h"
+
 #include <QString>
 
 namespace vistrola {
 
 // Status, step and message texts of the two stages.
-inline const QString kMenuStageStatus = QStringLiteral("正在生成磁盘菜单 ...");
-inline const QString kMenuFailed = QStringLiteral("创建磁盘菜单失败。");
-inline const QString kImageStageStatus = QStringLiteral("正在创建 VCD 映像文件 ....");
-inline const QString kImageFailedPrefix = QStringLiteral("创建 VCD 映像文件失败: ");
-inline const QString kImageBuilderErrorPrefix = QStringLiteral("抱歉，创建 CD 映射文件时发生错误: ");
+inline const TrText kMenuStageStatus{"Production", QT_TRANSLATE_NOOP("Production", "正在生成磁盘菜单 ...")};
+inline const TrText kMenuFailed{"Production", QT_TRANSLATE_NOOP("Production", "创建磁盘菜单失败。")};
+inline const TrText kImageStageStatus{"Production", QT_TRANSLATE_NOOP("Production", "正在创建 VCD 映像文件 ....")};
+inline const TrText kImageFailedPrefix{"Production", QT_TRANSLATE_NOOP("Production", "创建 VCD 映像文件失败: ")};
+inline const TrText kImageBuilderErrorPrefix{"Production", QT_TRANSLATE_NOOP("Production", "抱歉，创建 CD 映射文件时发生错误: ")};
 // "Your digital photos have been converted to a video image file '" + file + "'."
 QString ImageDoneText(const QString &binPath);
 

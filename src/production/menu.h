@@ -4,6 +4,8 @@
 
 #include "model/font.h"
 
+#include "model/trtext.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -53,7 +55,7 @@ void DrawPageArrow(QImage &canvas, int x, int y, bool next, bool enabled);
 QImage MenuSamplePicture();
 
 // The message of a failed RenderMenuPage.
-inline const QString kMenuPictureError = QStringLiteral("创建菜单图片时发生错误。");
+inline const TrText kMenuPictureError{"Production", QT_TRANSLATE_NOOP("Production", "创建菜单图片时发生错误。")};
 
 // Draws menu page a (1-based) of the project: background picture (stretched) or colour, the page's
 // album icons, and the arrows when there is more than one page; the 768 x 576 canvas is then

@@ -158,7 +158,7 @@ private:
     ProductionJob &job_;
     mutable std::mutex mutex_;
     bool posted_ = false;
-    QString status_ = QStringLiteral("空闲");
+    QString status_ = QCoreApplication::translate("Production", "空闲");
     std::int64_t current_ = 0, currentMax_ = 0;
     int total_ = 0;
     std::array<StepView, kStepCount> steps_;
@@ -180,7 +180,7 @@ ProductionJob::ProductionJob(QObject *parent) : QObject(parent), display_(std::m
     qRegisterMetaType<vistrola::JobMessage>();
     qRegisterMetaType<vistrola::JobQuestion>();
     qRegisterMetaType<vistrola::OpResult>();
-    status_ = QStringLiteral("空闲");
+    status_ = QCoreApplication::translate("Production", "空闲");
     for (int i = 0; i < kStepCount; ++i)
         steps_[size_t(i)] = display_->step(i);
     elapsedText_ = remainingText_ = TimeText(0);

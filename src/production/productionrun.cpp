@@ -6,6 +6,7 @@
 #include "production/runchecks.h"
 #include "production/tools/filecopy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,14 +16,14 @@ namespace vistrola {
 QString DefaultStepText(int step)
 {
     switch (step) {
-    case kStepMenu: return QStringLiteral("生成磁盘菜单。");
-    case kStepAlbum: return QStringLiteral("制造相册视频。");
-    case kStepPhotos: return QStringLiteral("预处理照片。");
-    case kStepAudio: return QStringLiteral("预处理音频。");
-    case kStepCdAudio: return QStringLiteral("准备 CD 音频。");
-    case kStepMux: return QStringLiteral("多元视频和音频。");
-    case kStepImage: return QStringLiteral("创建视频 CD 映像。");
-    case kStepBurn: return QStringLiteral("刻录视频 CD。");
+    case kStepMenu: return QCoreApplication::translate("Production", "生成磁盘菜单。");
+    case kStepAlbum: return QCoreApplication::translate("Production", "制造相册视频。");
+    case kStepPhotos: return QCoreApplication::translate("Production", "预处理照片。");
+    case kStepAudio: return QCoreApplication::translate("Production", "预处理音频。");
+    case kStepCdAudio: return QCoreApplication::translate("Production", "准备 CD 音频。");
+    case kStepMux: return QCoreApplication::translate("Production", "多元视频和音频。");
+    case kStepImage: return QCoreApplication::translate("Production", "创建视频 CD 映像。");
+    case kStepBurn: return QCoreApplication::translate("Production", "刻录视频 CD。");
     default: return {};
     }
 }
@@ -165,7 +166,7 @@ void ProductionRun::StopRun()
     stopped_ = true;
     // A cancel the user asked for before the run ended on its own.
     userCancelled_ = cancelled_.exchange(true);
-    display_.setStatus(QStringLiteral("空闲"));
+    display_.setStatus(QCoreApplication::translate("Production", "空闲"));
     display_.setCurrent(0, currentMax_);
     display_.setTotal(0);
 }
@@ -203,7 +204,7 @@ void ProductionRun::Run()
 
     const bool needsStages = settings_.operation != Operation::TransferMPEG && settings_.operation != Operation::ExportVideo;
     if (needsStages && !stages_) {
-        showMessage(JobMessage::Error, QStringLiteral("创建磁盘菜单失败。"),
+        showMessage(JobMessage::Error, QCoreApplication::translate("Production", "创建磁盘菜单失败。"),
                     QStringLiteral("this build cannot make disc menus, images or burn discs yet"));
         StopRun();
         return;
@@ -218,8 +219,8 @@ void ProductionRun::Run()
             refusal = QStringLiteral("the project has no album");
         for (const auto &album : project_.Albums) {
             if (refusal.isEmpty() && album->Photos.empty())
-                refusal = QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name
-                          + QStringLiteral("]。在刻录视频 CD 前每个相册应该至少有一张照片。");
+                refusal = QCoreApplication::translate("Production", "抱歉，你还没有添加照片到相册 [") + album->Name
+                          + QCoreApplication::translate("Production", "]。在刻录视频 CD 前每个相册应该至少有一张照片。");
         }
         if (!refusal.isEmpty()) {
             showMessage(JobMessage::Error, refusal);
@@ -243,7 +244,7 @@ void ProductionRun::Run()
     switch (settings_.operation) {
     case Operation::ExportVideo:
         setStepIcon(kStepAlbum, StepIcon::Sign);
-        display_.setStatus(QStringLiteral("开始制作视频 ..."));
+        display_.setStatus(QCoreApplication::translate("Production", "开始制作视频 ..."));
         setStepBold(kStepAlbum, true);
         stage_ = RunStage::Albums;
         ExportVideo();
@@ -259,7 +260,7 @@ void ProductionRun::Run()
         [[fallthrough]];
     case Operation::TransferMPEG:
         setStepIcon(kStepAlbum, StepIcon::Sign);
-        display_.setStatus(QStringLiteral("开始制作视频 ..."));
+        display_.setStatus(QCoreApplication::translate("Production", "开始制作视频 ..."));
         setStepBold(kStepAlbum, true);
         stage_ = RunStage::Albums;
         if (!albumStage())
@@ -306,7 +307,7 @@ bool ProductionRun::albumStage()
 bool ProductionRun::RunAlbum(int n)
 {
     TAlbum &album = *project_.Albums[size_t(n)];
-    setStepText(kStepAlbum, QStringLiteral("制作相册视频 [") + album.Name + QLatin1Char(']'));
+    setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
     setStepBold(kStepPhotos, true);
     if (!EncodeAlbum(n) || Cancelled()) {
         StopRun();

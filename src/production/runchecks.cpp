@@ -7,6 +7,7 @@
 #include "production/menu.h"
 #include "render/albumtiming.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -271,7 +272,7 @@ std::vector<JobMessage> CheckBeforeRun(const Project &project, const ProductionS
     if (settings.operation == Operation::TransferMPEG) {
         outputFolder = settings.mpegFolder;
         if (outputFolder.isEmpty() || !QFileInfo(outputFolder).isDir())
-            error(QStringLiteral("指定给 MPEG 文件的目录不存在。"), outputFolder);
+            error(QCoreApplication::translate("Production", "指定给 MPEG 文件的目录不存在。"), outputFolder);
         else if (const QString why = FolderWriteProblem(outputFolder); !why.isEmpty())
             error(kOutputFolderFailed, why);
     } else if (settings.operation == Operation::ExportVideo) {

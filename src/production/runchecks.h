@@ -7,6 +7,8 @@
 
 #include "production/jobtypes.h"
 
+#include "model/trtext.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -77,10 +79,10 @@ std::vector<JobMessage> CheckBeforeRun(const Project &project, const ProductionS
                                        const QString &workFolder, const DiskInfo &disks = DiskInfo::system());
 
 // Message texts of the checks.
-inline const QString kPhotoFilesMissing = QStringLiteral("照片文件不存在或无法读取。");
-inline const QString kMusicFileFailed = QStringLiteral("预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。");
-inline const QString kWorkFolderFailed = QStringLiteral("无法创建工作文件夹。");
-inline const QString kOutputFolderFailed = QStringLiteral("无法写入输出文件夹。");
-inline const QString kDiskFull = QStringLiteral("磁盘空间不足。");
+inline const TrText kPhotoFilesMissing{"Production", QT_TRANSLATE_NOOP("Production", "照片文件不存在或无法读取。")};
+inline const TrText kMusicFileFailed{"Production", QT_TRANSLATE_NOOP("Production", "预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。")};
+inline const TrText kWorkFolderFailed{"Production", QT_TRANSLATE_NOOP("Production", "无法创建工作文件夹。")};
+inline const TrText kOutputFolderFailed{"Production", QT_TRANSLATE_NOOP("Production", "无法写入输出文件夹。")};
+inline const TrText kDiskFull{"Production", QT_TRANSLATE_NOOP("Production", "磁盘空间不足。")};
 
 } // namespace vistrola

@@ -5,6 +5,7 @@
 // written aside and named when complete.
 
 #include "production/productionrun.h"
+#include "model/trtext.h"
 
 #include "model/project.h"
 #include "production/albumwalk.h"
@@ -13,6 +14,7 @@
 #include "production/runchecks.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -21,7 +23,7 @@
 namespace vistrola {
 
 namespace {
-const QString kVideoFailed = QStringLiteral("制作 MP4 视频时发生错误。");
+const TrText kVideoFailed{"Production", QT_TRANSLATE_NOOP("Production", "制作 MP4 视频时发生错误。")};
 constexpr std::int64_t kFadeOutSeconds = 1;
 // The share of an album's part of the bar its music takes before its frames.
 constexpr long double kMusicShare = 0.1L;
@@ -108,7 +110,7 @@ bool ProductionRun::ExportVideo()
         const int n = albums[k];
         albumIndex_ = n;
         TAlbum &album = *project_.Albums[size_t(n)];
-        setStepText(kStepAlbum, QStringLiteral("制作相册视频 [") + album.Name + QLatin1Char(']'));
+        setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
 
         // 1. The music, as CD audio in the work folder.
         setStepBold(kStepAudio, true);
@@ -173,7 +175,7 @@ bool ProductionRun::ExportVideo()
             return true;
         };
         walk.photoStarted = [this](int, const TPhoto &photo) {
-            display_.setStatus(QStringLiteral("正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+            display_.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
         };
         walk.photoFailed = [&](const QString &reason) { fail(kPhotoFilesMissing, reason); };
         walk.cancelled = [this] { return Cancelled(); };
@@ -201,7 +203,7 @@ bool ProductionRun::ExportVideo()
         display_.log(QStringLiteral("MP4 Debug:album %1: %2 frames, %3 s").arg(n).arg(made).arg(double(made) / fps, 0, 'f', 2));
     }
 
-    display_.setStatus(QStringLiteral("正在完成 MP4 视频 ..."));
+    display_.setStatus(QCoreApplication::translate("Production", "正在完成 MP4 视频 ..."));
     if (!writer.close(&why) || !output.commit(&why)) {
         showMessage(JobMessage::Error, kVideoFailed, why);
         return false;
@@ -209,7 +211,7 @@ bool ProductionRun::ExportVideo()
     setTotal(1000);
     setStepIcon(kStepAlbum, StepIcon::Yes);
     display_.log(QStringLiteral("MP4 Debug:%1 written").arg(settings_.videoFile));
-    showMessage(JobMessage::Information, QStringLiteral("MP4 视频已经顺利生成。"));
+    showMessage(JobMessage::Information, QCoreApplication::translate("Production", "MP4 视频已经顺利生成。"));
     return true;
 }
 

@@ -42,7 +42,7 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
 {
     for (const NamedColor &c : kBasicColors)
         addItem(swatch(c.color), QString::fromUtf16(c.name), c.color);
-    addItem(QStringLiteral("自定义..."));
+    addItem(tr("自定义..."));
     setColor(0);
     connect(this, &QComboBox::activated, this, &TColorBox::chosen);
 }
@@ -70,7 +70,7 @@ void TColorBox::chosen(int index)
         emit colorChanged(color_);
         return;
     }
-    const QColor picked = QColorDialog::getColor(ToQColor(color_), this, QStringLiteral("颜色"));
+    const QColor picked = QColorDialog::getColor(ToQColor(color_), this, tr("颜色"));
     const bool changed = picked.isValid() && FromQColor(picked) != color_;
     setColor(picked.isValid() ? FromQColor(picked) : color_);
     if (changed)

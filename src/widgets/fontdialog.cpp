@@ -14,7 +14,7 @@ namespace vistrola {
 TFontColorDialog::TFontColorDialog(const TFont &initial, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgFont"));
-    setWindowTitle(QStringLiteral("字体"));
+    setWindowTitle(tr("字体"));
 
     fontDialog_ = new QFontDialog(this);
     fontDialog_->setObjectName(QStringLiteral("fontDialog"));
@@ -25,12 +25,12 @@ TFontColorDialog::TFontColorDialog(const TFont &initial, QWidget *parent) : QDia
     cmbColor_ = new TColorBox(this);
     cmbColor_->setObjectName(QStringLiteral("cmbColor"));
     cmbColor_->setColor(initial.Color);
-    auto *lblColor = new QLabel(QStringLiteral("颜色(&C):"), this);
+    auto *lblColor = new QLabel(tr("颜色(&C):"), this);
     lblColor->setBuddy(cmbColor_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

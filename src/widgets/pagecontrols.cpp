@@ -2,6 +2,7 @@
 
 #include "widgets/appsetup.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,8 +66,8 @@ QLabel *pageHeader(QWidget *parent, const QString &text)
 
 const QStringList &captionPositions()
 {
-    static const QStringList list = {QStringLiteral("左上"), QStringLiteral("中上"), QStringLiteral("右上"),
-                                     QStringLiteral("左下"), QStringLiteral("中下"), QStringLiteral("右下")};
+    static const QStringList list = {QCoreApplication::translate("Widgets", "左上"), QCoreApplication::translate("Widgets", "中上"), QCoreApplication::translate("Widgets", "右上"),
+                                     QCoreApplication::translate("Widgets", "左下"), QCoreApplication::translate("Widgets", "中下"), QCoreApplication::translate("Widgets", "右下")};
     return list;
 }
 

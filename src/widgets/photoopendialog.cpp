@@ -86,7 +86,7 @@ void FitFileDialog(QFileDialog &dialog, QSize size)
     QHeaderView *header = details->header();
     header->setStretchLastSection(false);
     header->resizeSection(1, widest({system.formattedDataSize(999'990'000), header->model()->headerData(1, Qt::Horizontal).toString()}) + pad);
-    header->resizeSection(2, widest({kProjectTypeName, QStringLiteral("JPEG 图像"), QStringLiteral("文件夹")}) + pad);
+    header->resizeSection(2, widest({kProjectTypeName, tr("JPEG 图像"), tr("文件夹")}) + pad);
     header->resizeSection(3, widest({system.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat)}) + pad);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }

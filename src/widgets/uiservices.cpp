@@ -4,6 +4,7 @@
 #include "widgets/fontdialog.h"
 #include "widgets/photoopendialog.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDialog>
@@ -88,8 +89,8 @@ QString UiServices::inputBox(QWidget *parent, const QString &caption, const QStr
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(proposed);
-    dlg.setOkButtonText(QStringLiteral("确定"));
-    dlg.setCancelButtonText(QStringLiteral("取消"));
+    dlg.setOkButtonText(QCoreApplication::translate("Widgets", "确定"));
+    dlg.setCancelButtonText(QCoreApplication::translate("Widgets", "取消"));
     if (dlg.exec() != QDialog::Accepted)
         return proposed;
     return dlg.textValue();
@@ -102,8 +103,8 @@ std::optional<QString> UiServices::inputQuery(QWidget *parent, const QString &ca
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(proposed);
-    dlg.setOkButtonText(QStringLiteral("确定"));
-    dlg.setCancelButtonText(QStringLiteral("取消"));
+    dlg.setOkButtonText(QCoreApplication::translate("Widgets", "确定"));
+    dlg.setCancelButtonText(QCoreApplication::translate("Widgets", "取消"));
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();

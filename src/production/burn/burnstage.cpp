@@ -5,6 +5,7 @@
 #include "production/tools/mpg2vcd.h"
 #include "production/tools/toolprocess.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace vistrola {
@@ -27,7 +28,7 @@ QString missingBurnTool()
 
 QString BurnLoadFailedText(const QString &cueFile)
 {
-    return QStringLiteral("不能载入 CUE/bin 映像文件 '") + cueFile + QStringLiteral("'.");
+    return QCoreApplication::translate("Burn", "不能载入 CUE/bin 映像文件 '") + cueFile + QStringLiteral("'.");
 }
 
 QString BurnImageCue(const ProductionSettings &settings, const QString &workFolder)

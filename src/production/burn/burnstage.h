@@ -12,13 +12,11 @@
 
 namespace vistrola {
 
-inline const QString kBurnStatus = QStringLiteral("正在刻录视频 CD ....");
-inline const QString kBurnerUnavailable = QStringLiteral("初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。");
-inline const QString kBurnStartFailed =
-    QStringLiteral("刻录 CD 失败。请确认你已经在你的 CD-RW 驱动器中插入了一张空白 CD。你想要重试吗？");
-inline const QString kBurnWriteFailed = QStringLiteral(
-    "抱歉。在刻录 CD 时发生错误。请用其它刻录速度和写入方法重新刻录。如果这个问题仍然存在，请单击“报告 bug...”按钮把有并这个问题的日志文件发送给我们。");
-inline const QString kBurnDone = QStringLiteral("恭喜! 你的照片 VCD 已经顺利创建。");
+inline const TrText kBurnStatus{"Burn", QT_TRANSLATE_NOOP("Burn", "正在刻录视频 CD ....")};
+inline const TrText kBurnerUnavailable{"Burn", QT_TRANSLATE_NOOP("Burn", "初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。")};
+inline const TrText kBurnStartFailed{"Burn", QT_TRANSLATE_NOOP("Burn", "刻录 CD 失败。请确认你已经在你的 CD-RW 驱动器中插入了一张空白 CD。你想要重试吗？")};
+inline const TrText kBurnWriteFailed{"Burn", QT_TRANSLATE_NOOP("Burn", "抱歉。在刻录 CD 时发生错误。请用其它刻录速度和写入方法重新刻录。如果这个问题仍然存在，请单击“报告 bug...”按钮把有并这个问题的日志文件发送给我们。")};
+inline const TrText kBurnDone{"Burn", QT_TRANSLATE_NOOP("Burn", "恭喜! 你的照片 VCD 已经顺利创建。")};
 // "Cannot load the CUE/bin image file '" + image + "'."
 QString BurnLoadFailedText(const QString &cueFile);
 

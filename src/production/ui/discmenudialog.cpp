@@ -49,7 +49,7 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     : QDialog(parent), project_(project), services_(services), openedBGImage_(project.DiscMenuBGImage)
 {
     setObjectName(QStringLiteral("frmDiscMenu"));
-    setWindowTitle(QStringLiteral("光盘菜单设计器"));
+    setWindowTitle(tr("光盘菜单设计器"));
 
     // The preview in a sunken panel, with the page buttons under it.
     auto *panel = named(new QFrame(this), "pnlDiscMenu");
@@ -64,8 +64,8 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     panelLayout->setContentsMargins(2, 2, 2, 2);
     panelLayout->addWidget(imgDiscMenu);
 
-    btnPrevious = named(new QPushButton(QStringLiteral("<< 上一步"), this), "btnPrevious");
-    btnNext = named(new QPushButton(QStringLiteral("下一步 >>"), this), "btnNext");
+    btnPrevious = named(new QPushButton(tr("<< 上一步"), this), "btnPrevious");
+    btnNext = named(new QPushButton(tr("下一步 >>"), this), "btnNext");
     btnPrevious->setEnabled(false);
     btnNext->setEnabled(false);
     auto *pages = new QHBoxLayout;
@@ -80,7 +80,7 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     left->addStretch(1);
 
     // The menu's look.
-    auto *group = named(new QGroupBox(QStringLiteral("菜单选项(&M):"), this), "grpMenuOptions");
+    auto *group = named(new QGroupBox(tr("菜单选项(&M):"), this), "grpMenuOptions");
     cmbDiscMenuPageIcons = named(new QComboBox(group), "cmbDiscMenuPageIcons");
     for (int k : kIconChoices)
         cmbDiscMenuPageIcons->addItem(QString::number(k), k);
@@ -89,20 +89,20 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     ccbDiscMenuTextColor = colorBox(group, "ccbDiscMenuTextColor", project_.DiscMenuTextColor);
     ccbDiscMenuFrameColor = colorBox(group, "ccbDiscMenuFrameColor", project_.DiscMenuFrameColor);
     auto *form = new QFormLayout(group);
-    form->addRow(QStringLiteral("帧数:"), cmbDiscMenuPageIcons);
-    form->addRow(QStringLiteral("背景颜色:"), ccbDiscMenuBGColor);
-    form->addRow(QStringLiteral("文字颜色:"), ccbDiscMenuTextColor);
-    form->addRow(QStringLiteral("框颜色:"), ccbDiscMenuFrameColor);
+    form->addRow(tr("帧数:"), cmbDiscMenuPageIcons);
+    form->addRow(tr("背景颜色:"), ccbDiscMenuBGColor);
+    form->addRow(tr("文字颜色:"), ccbDiscMenuTextColor);
+    form->addRow(tr("框颜色:"), ccbDiscMenuFrameColor);
 
-    auto *StaticText1 = named(new QLabel(QStringLiteral("提示: 如果你想使用背景颜色，背景图像对象必须是空的。"), this), "StaticText1");
+    auto *StaticText1 = named(new QLabel(tr("提示: 如果你想使用背景颜色，背景图像对象必须是空的。"), this), "StaticText1");
     StaticText1->setWordWrap(true);
 
     txtDiscMenuBGImage = named(new QLineEdit(project_.DiscMenuBGImage, this), "txtDiscMenuBGImage");
     QAction *browse = txtDiscMenuBGImage->addAction(ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
                                                     QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("actDiscMenuBGImage"));
-    browse->setToolTip(QStringLiteral("浏览文件..."));
-    btnApply = named(new QPushButton(QStringLiteral("应用"), this), "btnApply");
+    browse->setToolTip(tr("浏览文件..."));
+    btnApply = named(new QPushButton(tr("应用"), this), "btnApply");
     auto *imageRow = new QHBoxLayout;
     imageRow->addWidget(txtDiscMenuBGImage, 1);
     imageRow->addWidget(btnApply);
@@ -112,12 +112,12 @@ TfrmDiscMenu::TfrmDiscMenu(Project &project, UiServices &services, QWidget *pare
     right->addWidget(StaticText1);
     right->addStretch(1);
     // The picture's path gets the dialog's whole width.
-    imageRow->insertWidget(0, new QLabel(QStringLiteral("背景图像:"), this));
+    imageRow->insertWidget(0, new QLabel(tr("背景图像:"), this));
 
-    chkNoMenu = named(new QCheckBox(QStringLiteral("不创建光盘菜单以及接连播放相册。"), this), "chkNoMenu");
+    chkNoMenu = named(new QCheckBox(tr("不创建光盘菜单以及接连播放相册。"), this), "chkNoMenu");
     chkNoMenu->setChecked(project_.NoDiscMenu);
-    btnOK = named(new QPushButton(QStringLiteral("确定"), this), "btnOK");
-    btnCancel = named(new QPushButton(QStringLiteral("取消"), this), "btnCancel");
+    btnOK = named(new QPushButton(tr("确定"), this), "btnOK");
+    btnCancel = named(new QPushButton(tr("取消"), this), "btnCancel");
     btnOK->setDefault(true);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(chkNoMenu);
@@ -187,7 +187,7 @@ void TfrmDiscMenu::RefreshMenuDialog()
             txtDiscMenuBGImage->setText(image);
         }
         if (!image.isEmpty() && !QFileInfo(image).isFile()) {
-            services_.message(this, MsgIcon::NoIcon, QStringLiteral("错误"),
+            services_.message(this, MsgIcon::NoIcon, tr("错误"),
                               QStringLiteral("Sorry, the background image file you specify does not exists."), QMessageBox::Ok);
             image.clear();
         }
@@ -234,8 +234,8 @@ void TfrmDiscMenu::browseBGImage()
     const QString dir = !current.isEmpty() && QFileInfo(QFileInfo(current).absolutePath()).isDir()
                             ? QFileInfo(current).absolutePath()
                             : DataDir() + QStringLiteral("bg_images");
-    const QStringList files = services_.openFileNames(this, QStringLiteral("背景图像"), dir,
-                                                      QStringLiteral("所有图像文件 |*.bmp;*.gif;*.jpg"), false);
+    const QStringList files = services_.openFileNames(this, tr("背景图像"), dir,
+                                                      tr("所有图像文件 |*.bmp;*.gif;*.jpg"), false);
     if (files.isEmpty())
         return;
     txtDiscMenuBGImage->setText(files.constFirst());

@@ -2,6 +2,7 @@
 // The browse buttons, the report and the TV-standards link are in promakevcd_commands.cpp.
 
 #include "production/ui/promakevcd.h"
+#include "model/trtext.h"
 
 #include "widgets/pagecontrols.h"
 #include "widgets/uiservices.h"
@@ -34,14 +35,13 @@ namespace vistrola {
 
 namespace {
 
-const QString kNextText = QStringLiteral("下一步 >>");
-const QString kForwardText = QStringLiteral("前进 >>");
-const QString kStartText = QStringLiteral("开始");
-const QString kCancelText = QStringLiteral("取消");
-const QString kCancelQuestion = QStringLiteral("你确认想要取消当前的刻录操作吗？");
-const QString kCancelWritingQuestion = QStringLiteral(
-    "光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？");
-const QString kCancelledText = QStringLiteral("已取消");
+const TrText kNextText{"Wizard", QT_TRANSLATE_NOOP("Wizard", "下一步 >>")};
+const TrText kForwardText{"Wizard", QT_TRANSLATE_NOOP("Wizard", "前进 >>")};
+const TrText kStartText{"Wizard", QT_TRANSLATE_NOOP("Wizard", "开始")};
+const TrText kCancelText{"Wizard", QT_TRANSLATE_NOOP("Wizard", "取消")};
+const TrText kCancelQuestion{"Wizard", QT_TRANSLATE_NOOP("Wizard", "你确认想要取消当前的刻录操作吗？")};
+const TrText kCancelWritingQuestion{"Wizard", QT_TRANSLATE_NOOP("Wizard", "光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？")};
+const TrText kCancelledText{"Wizard", QT_TRANSLATE_NOOP("Wizard", "已取消")};
 constexpr int kLastPage = 3;
 
 bool burns(Operation op)
@@ -70,7 +70,7 @@ TfrmProMake::TfrmProMake(Project &project, UiServices &services, ProMakeOptions 
     : QDialog(parent), project_(project), services_(services), options_(std::move(options))
 {
     setObjectName(QStringLiteral("frmProMake"));
-    setWindowTitle(QStringLiteral("正在刻录视频 CD"));
+    setWindowTitle(tr("正在刻录视频 CD"));
     buildWindow();
 
     job_.setProject(&project_);
@@ -131,13 +131,13 @@ void TfrmProMake::buildWindow()
                           static_cast<QWidget *>(outputPage_), static_cast<QWidget *>(progressPage_)})
         pclMake->addWidget(page);
 
-    btnReportBug = named(new QPushButton(QStringLiteral("报告 Bug..."), this), "btnReportBug");
-    btnShowLog = named(new QPushButton(QStringLiteral("日志"), this), "btnShowLog");
+    btnReportBug = named(new QPushButton(tr("报告 Bug..."), this), "btnReportBug");
+    btnShowLog = named(new QPushButton(tr("日志"), this), "btnShowLog");
     btnShowLog->setCheckable(true);
-    btnShowLog->setToolTip(QStringLiteral("显示或隐藏刻录日志"));
-    btnPrevious = named(new QPushButton(QStringLiteral("<< 上一步"), this), "btnPrevious");
+    btnShowLog->setToolTip(tr("显示或隐藏刻录日志"));
+    btnPrevious = named(new QPushButton(tr("<< 上一步"), this), "btnPrevious");
     btnMake = named(new QPushButton(kNextText, this), "btnMake");
-    btnClose = named(new QPushButton(QStringLiteral("关闭"), this), "btnClose");
+    btnClose = named(new QPushButton(tr("关闭"), this), "btnClose");
     btnPrevious->setEnabled(false);
     btnMake->setDefault(true);
     for (auto *b : {btnReportBug, btnShowLog, btnPrevious, btnMake, btnClose})
@@ -386,7 +386,7 @@ void TfrmProMake::btnMakeClick()
             return;
         }
         if (burns(operationPage_->operation()))
-            services_.info(this, QStringLiteral("请在你的 CD-RW 驱动器中插入了一张空白 CD。"));
+            services_.info(this, tr("请在你的 CD-RW 驱动器中插入了一张空白 CD。"));
         StartRun();
         break;
     }
@@ -476,7 +476,7 @@ bool TfrmProMake::checkOperationPage()
     switch (p->operation()) {
     case Operation::BurnCurrentProject: return true;
     case Operation::TransferCurrentProject: {
-        const QString kNoName = QStringLiteral("在继续之前请为新视频指定一个有效的输出文件名。");
+        const QString kNoName = tr("在继续之前请为新视频指定一个有效的输出文件名。");
         const QString name = typed(p->txtOutputFile);
         if (name.isEmpty())
             return refuse(kNoName);
@@ -493,17 +493,17 @@ bool TfrmProMake::checkOperationPage()
     case Operation::TransferMPEG: {
         const QString name = typed(p->txtMPEGDirectory);
         if (name.isEmpty())
-            return refuse(QStringLiteral("在继续之前请为 MPEG 文件输入一个有效的输出目录。"));
+            return refuse(tr("在继续之前请为 MPEG 文件输入一个有效的输出目录。"));
         QString folder = absoluteName(name);
         if (!QFileInfo(folder).isDir())
-            return refuse(QStringLiteral("指定给 MPEG 文件的目录不存在。"));
+            return refuse(tr("指定给 MPEG 文件的目录不存在。"));
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         mpegFolder_ = folder;
         return true;
     }
     case Operation::ExportVideo: {
-        const QString kNoName = QStringLiteral("在继续之前请为 MP4 视频指定一个有效的输出文件名。");
+        const QString kNoName = tr("在继续之前请为 MP4 视频指定一个有效的输出文件名。");
         const QString name = typed(p->txtVideoFile);
         if (name.isEmpty())
             return refuse(kNoName);
@@ -519,7 +519,7 @@ bool TfrmProMake::checkOperationPage()
     case Operation::BurnExistingFile: {
         const QString name = typed(p->txtExistingFile);
         if (name.isEmpty())
-            return refuse(QStringLiteral("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
+            return refuse(tr("在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
         existingImage_ = absoluteName(name);
         return true;
     }

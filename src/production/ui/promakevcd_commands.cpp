@@ -48,8 +48,8 @@ QString TfrmProMake::SupportMailAddress()
 void TfrmProMake::browseOutputFile()
 {
     QLineEdit *edit = operationPage_->txtOutputFile;
-    const QString file = services_.saveFileName(this, QStringLiteral("保存视频 CD 映像文件"), startFolder(edit, false),
-                                                QStringLiteral("CUE/BIN 文件 (*.bin)|*.bin"), QStringLiteral("bin"));
+    const QString file = services_.saveFileName(this, tr("保存视频 CD 映像文件"), startFolder(edit, false),
+                                                tr("CUE/BIN 文件 (*.bin)|*.bin"), QStringLiteral("bin"));
     if (!file.isEmpty())
         edit->setText(QDir::toNativeSeparators(file));
 }
@@ -57,7 +57,7 @@ void TfrmProMake::browseOutputFile()
 void TfrmProMake::browseMPEGDirectory()
 {
     QLineEdit *edit = operationPage_->txtMPEGDirectory;
-    const QString folder = services_.chooseFolder(this, QStringLiteral("选择 MPEG 文件的输出文件夹"), startFolder(edit, true));
+    const QString folder = services_.chooseFolder(this, tr("选择 MPEG 文件的输出文件夹"), startFolder(edit, true));
     if (!folder.isEmpty())
         edit->setText(QDir::toNativeSeparators(folder));
 }
@@ -65,8 +65,8 @@ void TfrmProMake::browseMPEGDirectory()
 void TfrmProMake::browseVideoFile()
 {
     QLineEdit *edit = operationPage_->txtVideoFile;
-    const QString file = services_.saveFileName(this, QStringLiteral("保存 MP4 视频文件"), startFolder(edit, false),
-                                                QStringLiteral("MP4 视频 (*.mp4)|*.mp4"), QStringLiteral("mp4"));
+    const QString file = services_.saveFileName(this, tr("保存 MP4 视频文件"), startFolder(edit, false),
+                                                tr("MP4 视频 (*.mp4)|*.mp4"), QStringLiteral("mp4"));
     if (!file.isEmpty())
         edit->setText(QDir::toNativeSeparators(file));
 }
@@ -74,8 +74,8 @@ void TfrmProMake::browseVideoFile()
 void TfrmProMake::browseExistingFile()
 {
     QLineEdit *edit = operationPage_->txtExistingFile;
-    const QStringList files = services_.openFileNames(this, QStringLiteral("打开视频 CD 映像文件"), startFolder(edit, false),
-                                                      QStringLiteral("CUE/BIN 文件 (*.cue)|*.cue"), false);
+    const QStringList files = services_.openFileNames(this, tr("打开视频 CD 映像文件"), startFolder(edit, false),
+                                                      tr("CUE/BIN 文件 (*.cue)|*.cue"), false);
     if (!files.isEmpty())
         edit->setText(QDir::toNativeSeparators(files.constFirst()));
 }
@@ -89,11 +89,11 @@ void TfrmProMake::btnReportBugClick()
 {
     const QString address = SupportMailAddress();
     services_.info(this, address.isEmpty()
-                             ? QStringLiteral("请把应用程序日志保存为一个文本文件。本程序没有设置技术支持的电子邮件地址"
+                             ? tr("请把应用程序日志保存为一个文本文件。本程序没有设置技术支持的电子邮件地址"
                                               "（设置项 SupportMailAddress），请把这个文件附在你的问题报告中。")
-                             : QStringLiteral("请把应用程序日志保存为一个文本文件，然后把它作为附件用电子邮件发送到 %1。").arg(address));
-    const QString file = services_.saveFileName(this, QStringLiteral("保存应用程序日志到一个文本文件。"), QDir::homePath(),
-                                                QStringLiteral("日志文件 (*.txt)|*.txt"), QStringLiteral("txt"));
+                             : tr("请把应用程序日志保存为一个文本文件，然后把它作为附件用电子邮件发送到 %1。").arg(address));
+    const QString file = services_.saveFileName(this, tr("保存应用程序日志到一个文本文件。"), QDir::homePath(),
+                                                tr("日志文件 (*.txt)|*.txt"), QStringLiteral("txt"));
     if (file.isEmpty())
         return;
     QSaveFile out(file);
@@ -104,7 +104,7 @@ void TfrmProMake::btnReportBugClick()
         written = out.commit();
     }
     if (!written) {
-        services_.message(this, MsgIcon::Error, kAppTitle, QStringLiteral("无法保存日志文件 “%1”。").arg(file), QMessageBox::Ok,
+        services_.message(this, MsgIcon::Error, kAppTitle, tr("无法保存日志文件 “%1”。").arg(file), QMessageBox::Ok,
                           out.errorString());
         return;
     }
@@ -114,8 +114,8 @@ void TfrmProMake::btnReportBugClick()
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(address);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), kAppTitle + QStringLiteral(" Bug 报告"));
-    query.addQueryItem(QStringLiteral("body"), QStringLiteral("请附上日志文件 %1。").arg(QDir::toNativeSeparators(file)));
+    query.addQueryItem(QStringLiteral("subject"), kAppTitle + tr(" Bug 报告"));
+    query.addQueryItem(QStringLiteral("body"), tr("请附上日志文件 %1。").arg(QDir::toNativeSeparators(file)));
     mail.setQuery(query);
     services_.openUrl(mail);
 }

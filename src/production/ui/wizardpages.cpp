@@ -109,7 +109,7 @@ QLineEdit *nameEdit(QWidget *parent, const char *name, QAction *&browse, bool fo
                                  : ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
                           QLineEdit::TrailingPosition);
     browse->setObjectName(QString::fromLatin1(name).replace(QStringLiteral("txt"), QStringLiteral("act")));
-    browse->setToolTip(folder ? QStringLiteral("浏览文件夹...") : QStringLiteral("浏览文件..."));
+    browse->setToolTip(folder ? tr("浏览文件夹...") : tr("浏览文件..."));
     return e;
 }
 
@@ -128,11 +128,11 @@ QHBoxLayout *indented(QWidget *w)
 TOperationPage::TOperationPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabOperation"));
-    rdbBurnCurProject = radio(this, "rdbBurnCurProject", QStringLiteral("刻录当前方案到一个视频 CD。"));
-    rdbTransferCurProject = radio(this, "rdbTransferCurProject", QStringLiteral("转换当前方案到一个新的视频 CD 映像文件稍后进行刻录。"));
-    rdbTransferMPEG = radio(this, "rdbTransferMPEG", QStringLiteral("转换所有照片为 MPEG 文件到下列文件夹:"));
-    rdbBurnExistingFile = radio(this, "rdbBurnExistingFile", QStringLiteral("刻录一个现有的视频 CD 图像文件到 CD。"));
-    rdbExportVideo = radio(this, "rdbExportVideo", QStringLiteral("转换当前方案为一个高清 MP4 视频文件:"));
+    rdbBurnCurProject = radio(this, "rdbBurnCurProject", tr("刻录当前方案到一个视频 CD。"));
+    rdbTransferCurProject = radio(this, "rdbTransferCurProject", tr("转换当前方案到一个新的视频 CD 映像文件稍后进行刻录。"));
+    rdbTransferMPEG = radio(this, "rdbTransferMPEG", tr("转换所有照片为 MPEG 文件到下列文件夹:"));
+    rdbBurnExistingFile = radio(this, "rdbBurnExistingFile", tr("刻录一个现有的视频 CD 图像文件到 CD。"));
+    rdbExportVideo = radio(this, "rdbExportVideo", tr("转换当前方案为一个高清 MP4 视频文件:"));
     group_ = new QButtonGroup(this);
     for (auto *b : {rdbBurnCurProject, rdbTransferCurProject, rdbTransferMPEG, rdbBurnExistingFile, rdbExportVideo}) {
         group_->addButton(b);
@@ -148,8 +148,7 @@ TOperationPage::TOperationPage(QWidget *parent) : QWidget(parent)
                               int(size));
     cmbVideoSize->setCurrentIndex(1);
 
-    lblNoBurner = named(wrappedLabel(this, QStringLiteral(
-        "注意: Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。如果你想刻录照版 VCD，你需要先将当前方案转换到一个 "
+    lblNoBurner = named(wrappedLabel(this, tr("注意: Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。如果你想刻录照版 VCD，你需要先将当前方案转换到一个 "
         "CUE/BIN VCD 映像，然后使用 Nero 5.5+ 刻录这个映像到最终 CD。")), "lblNoBurner");
     QPalette warn = lblNoBurner->palette();
     warn.setColor(QPalette::WindowText, QColor(0xA0, 0x10, 0x10));
@@ -157,7 +156,7 @@ TOperationPage::TOperationPage(QWidget *parent) : QWidget(parent)
     lblNoBurner->setVisible(false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageTitle(this, QStringLiteral("1. 操作类型:")));
+    layout->addWidget(pageTitle(this, tr("1. 操作类型:")));
     layout->addSpacing(6);
     layout->addWidget(rdbBurnCurProject);
     layout->addWidget(rdbTransferCurProject);
@@ -215,9 +214,9 @@ TBurnerPage::TBurnerPage(QWidget *parent) : QWidget(parent)
     cmbCDWriter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbCDWriter->setMinimumContentsLength(28);
     cmbSpeed = named(new QComboBox(this), "cmbSpeed");
-    rdbDAO = radio(this, "rdbDAO", QStringLiteral("一次性磁盘"));
-    rdbSAO = radio(this, "rdbSAO", QStringLiteral("一次性会话"));
-    rdbTAO = radio(this, "rdbTAO", QStringLiteral("一次性音轨"));
+    rdbDAO = radio(this, "rdbDAO", tr("一次性磁盘"));
+    rdbSAO = radio(this, "rdbSAO", tr("一次性会话"));
+    rdbTAO = radio(this, "rdbTAO", tr("一次性音轨"));
     rdbTAO->setChecked(true);
     auto *methods = new QButtonGroup(this);
     auto *methodRow = new QHBoxLayout;
@@ -227,25 +226,24 @@ TBurnerPage::TBurnerPage(QWidget *parent) : QWidget(parent)
     }
     methodRow->addStretch(1);
     txtCDLabel = named(new QLineEdit(this), "txtCDLabel");
-    chkStorePhoto = named(new QCheckBox(QStringLiteral("在 CD 中贮存原始照片文件。"), this), "chkStorePhoto");
+    chkStorePhoto = named(new QCheckBox(tr("在 CD 中贮存原始照片文件。"), this), "chkStorePhoto");
     chkStorePhoto->setChecked(true);
-    chkTestOnly = named(new QCheckBox(QStringLiteral("我只想测试一个我的刻录机。"), this), "chkTestOnly");
+    chkTestOnly = named(new QCheckBox(tr("我只想测试一个我的刻录机。"), this), "chkTestOnly");
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("CD 刻录机:"), cmbCDWriter);
-    form->addRow(QStringLiteral("写入速度:"), cmbSpeed);
-    form->addRow(QStringLiteral("写入方法:"), methodRow);
-    form->addRow(QStringLiteral("CD 标签:"), txtCDLabel);
+    form->addRow(tr("CD 刻录机:"), cmbCDWriter);
+    form->addRow(tr("写入速度:"), cmbSpeed);
+    form->addRow(tr("写入方法:"), methodRow);
+    form->addRow(tr("CD 标签:"), txtCDLabel);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageTitle(this, QStringLiteral("2. 刻录设置")));
+    layout->addWidget(pageTitle(this, tr("2. 刻录设置")));
     layout->addSpacing(6);
     layout->addLayout(form);
     layout->addWidget(chkStorePhoto);
     layout->addWidget(chkTestOnly);
     layout->addSpacing(8);
-    layout->addWidget(wrappedLabel(this, QStringLiteral(
-        "注意: 如果你在刻录 CD 时有问题，请用其它写入方法或较低的写入速度重试。如果你选择了“在 CD  中贮存原始照片文件”选项，"
+    layout->addWidget(wrappedLabel(this, tr("注意: 如果你在刻录 CD 时有问题，请用其它写入方法或较低的写入速度重试。如果你选择了“在 CD  中贮存原始照片文件”选项，"
         "请确认你导入的所有照片文件名是有效的。在这里，不能包含任何特殊字符或空格。")));
     layout->addStretch(1);
 }
@@ -264,22 +262,21 @@ WriteMethod TBurnerPage::writeMethod() const
 TOutputPage::TOutputPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabOutput"));
-    rdbVCD = radio(this, "rdbVCD", QStringLiteral("带转换效果和背景音乐的 VCD。"));
-    rdbSVCD = radio(this, "rdbSVCD", QStringLiteral("带转换效果和背景音乐的 SVCD。"));
-    rdbVCDStills = radio(this, "rdbVCDStills", QStringLiteral("高质量 VCD (无转换效果和背景音乐，快速)。"));
-    rdbSVCDStills = radio(this, "rdbSVCDStills", QStringLiteral("高质量 SVCD (无转换效果和背景音频，快速)。"));
+    rdbVCD = radio(this, "rdbVCD", tr("带转换效果和背景音乐的 VCD。"));
+    rdbSVCD = radio(this, "rdbSVCD", tr("带转换效果和背景音乐的 SVCD。"));
+    rdbVCDStills = radio(this, "rdbVCDStills", tr("高质量 VCD (无转换效果和背景音乐，快速)。"));
+    rdbSVCDStills = radio(this, "rdbSVCDStills", tr("高质量 SVCD (无转换效果和背景音频，快速)。"));
     rdbVCD->setChecked(true);
     auto *formats = new QButtonGroup(this);
     for (auto *b : {rdbVCD, rdbSVCD, rdbVCDStills, rdbSVCDStills})
         formats->addButton(b);
-    btnAdvancedOptions = named(new QPushButton(QStringLiteral("高级选项..."), this), "btnAdvancedOptions");
+    btnAdvancedOptions = named(new QPushButton(tr("高级选项..."), this), "btnAdvancedOptions");
 
-    grpTvStandard = named(new QGroupBox(QStringLiteral("TV 标准:"), this), "grpTvStandard");
+    grpTvStandard = named(new QGroupBox(tr("TV 标准:"), this), "grpTvStandard");
     rdbPAL = radio(grpTvStandard, "rdbPAL", QStringLiteral("PAL"));
     rdbNTSC = radio(grpTvStandard, "rdbNTSC", QStringLiteral("NTSC"));
     rdbPAL->setChecked(true);
-    Label16 = named(wrappedLabel(grpTvStandard, QStringLiteral(
-        "PAL 格式通常在欧洲较为常用， NTSC 格式通常在美国较为常用。要查阅你的国家支持的标准，请单击这里在线查阅全球视频标准列表。")),
+    Label16 = named(wrappedLabel(grpTvStandard, tr("PAL 格式通常在欧洲较为常用， NTSC 格式通常在美国较为常用。要查阅你的国家支持的标准，请单击这里在线查阅全球视频标准列表。")),
         "Label16");
     QPalette link = Label16->palette();
     link.setColor(QPalette::WindowText, QColor(Qt::blue));
@@ -294,12 +291,11 @@ TOutputPage::TOutputPage(QWidget *parent) : QWidget(parent)
     tv->setHorizontalSpacing(16);
 
     auto *tipRow = new QHBoxLayout;
-    tipRow->addWidget(wrappedLabel(this, QStringLiteral(
-        "提示: 如果你想获取高质量的输出，SVCD 是较佳选择。但是 SVCD 刻录进程可能需要较长时间，并且不被所有 VCD 播放设备支持。")), 1);
+    tipRow->addWidget(wrappedLabel(this, tr("提示: 如果你想获取高质量的输出，SVCD 是较佳选择。但是 SVCD 刻录进程可能需要较长时间，并且不被所有 VCD 播放设备支持。")), 1);
     tipRow->addWidget(btnAdvancedOptions, 0, Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageTitle(this, QStringLiteral("3. 输出选项")));
+    layout->addWidget(pageTitle(this, tr("3. 输出选项")));
     layout->addSpacing(6);
     for (auto *b : {rdbVCD, rdbSVCD, rdbVCDStills, rdbSVCDStills})
         layout->addWidget(b);
@@ -359,7 +355,7 @@ TProgressPage::TProgressPage(QWidget *parent) : QWidget(parent)
     steps->setColumnMinimumWidth(1, 16);
     steps->setColumnStretch(2, 1);
 
-    lblStatus = named(new ElidedLabel(QStringLiteral("空闲"), this), "lblStatus");
+    lblStatus = named(new ElidedLabel(tr("空闲"), this), "lblStatus");
     prbCurrent = named(new QProgressBar(this), "prbCurrent");
     prbTotal = named(new QProgressBar(this), "prbTotal");
     for (auto *bar : {prbCurrent, prbTotal}) {
@@ -380,20 +376,20 @@ TProgressPage::TProgressPage(QWidget *parent) : QWidget(parent)
     txtRemainingTime = timeBox("txtRemainingTime");
 
     auto *bars = new QGridLayout;
-    bars->addWidget(new QLabel(QStringLiteral("状态:"), this), 0, 0);
+    bars->addWidget(new QLabel(tr("状态:"), this), 0, 0);
     bars->addWidget(lblStatus, 0, 1, 1, 4);
-    bars->addWidget(new QLabel(QStringLiteral("当前:"), this), 1, 0);
+    bars->addWidget(new QLabel(tr("当前:"), this), 1, 0);
     bars->addWidget(prbCurrent, 1, 1, 1, 4);
-    bars->addWidget(new QLabel(QStringLiteral("合计:"), this), 2, 0);
+    bars->addWidget(new QLabel(tr("合计:"), this), 2, 0);
     bars->addWidget(prbTotal, 2, 1, 1, 4);
-    bars->addWidget(new QLabel(QStringLiteral("共用时间:"), this), 3, 0);
+    bars->addWidget(new QLabel(tr("共用时间:"), this), 3, 0);
     bars->addWidget(txtElapsedTime, 3, 1);
-    bars->addWidget(new QLabel(QStringLiteral("剩余时间:"), this), 3, 3, Qt::AlignRight);
+    bars->addWidget(new QLabel(tr("剩余时间:"), this), 3, 3, Qt::AlignRight);
     bars->addWidget(txtRemainingTime, 3, 4);
     bars->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pageTitle(this, QStringLiteral("4. 刻录 CD")));
+    layout->addWidget(pageTitle(this, tr("4. 刻录 CD")));
     layout->addSpacing(4);
     layout->addLayout(steps);
     layout->addSpacing(8);
