@@ -68,6 +68,6 @@ int runBurn(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("burn", "write a VCD or SVCD disc image (CUE/BIN) to a CD", runBurn);
+VISTROLA_CLI_COMMAND("burn", QT_TRANSLATE_NOOP("Command", "write a VCD or SVCD disc image (CUE/BIN) to a CD"), runBurn);
 
 } // namespace vistrola::cli

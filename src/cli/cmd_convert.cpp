@@ -50,6 +50,6 @@ int runConvert(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("convert", "convert a picture to PNG, JPEG, BMP, TIFF or GIF", runConvert);
+VISTROLA_CLI_COMMAND("convert", QT_TRANSLATE_NOOP("Command", "convert a picture to PNG, JPEG, BMP, TIFF or GIF"), runConvert);
 
 } // namespace vistrola::cli

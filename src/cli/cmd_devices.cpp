@@ -53,6 +53,6 @@ int runDevices(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("devices", "list the CD writers and their write speeds", runDevices);
+VISTROLA_CLI_COMMAND("devices", QT_TRANSLATE_NOOP("Command", "list the CD writers and their write speeds"), runDevices);
 
 } // namespace vistrola::cli

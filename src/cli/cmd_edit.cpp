@@ -101,6 +101,6 @@ int runEdit(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("edit", "apply the photo editor's operations to a photo", runEdit);
+VISTROLA_CLI_COMMAND("edit", QT_TRANSLATE_NOOP("Command", "apply the photo editor's operations to a photo"), runEdit);
 
 } // namespace vistrola::cli

@@ -301,6 +301,6 @@ int runEffects(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("effects", "transition contact sheet or one effect's raw mask", runEffects);
+VISTROLA_CLI_COMMAND("effects", QT_TRANSLATE_NOOP("Command", "transition contact sheet or one effect's raw mask"), runEffects);
 
 } // namespace vistrola::cli

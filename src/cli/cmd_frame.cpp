@@ -86,6 +86,6 @@ int runFrame(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("frame", "write the composed frame of one photo with its caption", runFrame);
+VISTROLA_CLI_COMMAND("frame", QT_TRANSLATE_NOOP("Command", "write the composed frame of one photo with its caption"), runFrame);
 
 } // namespace vistrola::cli

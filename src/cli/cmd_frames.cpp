@@ -266,6 +266,6 @@ int runFrames(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("frames", "write an album's frames, as the video encoder receives them, as YUV4MPEG", runFrames);
+VISTROLA_CLI_COMMAND("frames", QT_TRANSLATE_NOOP("Command", "write an album's frames, as the video encoder receives them, as YUV4MPEG"), runFrames);
 
 } // namespace vistrola::cli

@@ -114,6 +114,6 @@ int runImage(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("image", "make a VCD or SVCD disc image (CUE/BIN) of a project", runImage);
+VISTROLA_CLI_COMMAND("image", QT_TRANSLATE_NOOP("Command", "make a VCD or SVCD disc image (CUE/BIN) of a project"), runImage);
 
 } // namespace vistrola::cli

@@ -227,6 +227,6 @@ int runInfo(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("info", "print what a project file holds (albums, photos, music, disc menu)", runInfo);
+VISTROLA_CLI_COMMAND("info", QT_TRANSLATE_NOOP("Command", "print what a project file holds (albums, photos, music, disc menu)"), runInfo);
 
 } // namespace vistrola::cli

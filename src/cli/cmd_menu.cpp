@@ -66,6 +66,6 @@ int runMenu(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("menu", "write one page of the disc menu as a picture", runMenu);
+VISTROLA_CLI_COMMAND("menu", QT_TRANSLATE_NOOP("Command", "write one page of the disc menu as a picture"), runMenu);
 
 } // namespace vistrola::cli

@@ -51,6 +51,6 @@ int runMpeg(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("mpeg", "convert every album of a project into an MPEG file in a folder", runMpeg);
+VISTROLA_CLI_COMMAND("mpeg", QT_TRANSLATE_NOOP("Command", "convert every album of a project into an MPEG file in a folder"), runMpeg);
 
 } // namespace vistrola::cli

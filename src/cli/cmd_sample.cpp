@@ -87,6 +87,6 @@ int runSample(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("sample", "write the bundled sample project for this machine", runSample);
+VISTROLA_CLI_COMMAND("sample", QT_TRANSLATE_NOOP("Command", "write the bundled sample project for this machine"), runSample);
 
 } // namespace vistrola::cli

@@ -67,6 +67,6 @@ int runVideo(const QStringList &args)
 
 } // namespace
 
-VISTROLA_CLI_COMMAND("video", "make one HD MP4 video of a project's albums", runVideo);
+VISTROLA_CLI_COMMAND("video", QT_TRANSLATE_NOOP("Command", "make one HD MP4 video of a project's albums"), runVideo);
 
 } // namespace vistrola::cli

@@ -18,12 +18,12 @@ constexpr int kExitUsage = 2;      // the command line is wrong (unknown option,
 constexpr int kExitCancelled = 130; // stopped by Ctrl-C (SIGINT) or SIGTERM
 
 // What vistrola-make does, in one sentence (its usage and its manual page).
-inline constexpr const char *kProgramDescription =
-    "Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.";
+inline constexpr const char *kProgramDescription = QT_TRANSLATE_NOOP(
+    "Command", "Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.");
 
 struct Command {
     const char *name;
-    const char *summary;
+    const char *summary; // translated in context "Command" when shown
     // `args` holds the program name followed by the sub-command's own arguments.
     int (*run)(const QStringList &args);
 };

@@ -2,6 +2,8 @@
 
 #include "cli/troff.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vistrola::cli {
@@ -56,7 +58,7 @@ QString optionDescription(const QCommandLineOption &option)
         const bool stop = text.endsWith(QLatin1Char('.'));
         if (stop)
             text.chop(1);
-        text += QStringLiteral(" (default: %1)").arg(option.defaultValues().join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("CommandLine", " (default: %1)").arg(option.defaultValues().join(QStringLiteral(", ")));
         if (stop)
             text += QLatin1Char('.');
     }
@@ -73,7 +75,10 @@ void SetHelpFormat(HelpFormat format)
 const std::vector<ExitStatusEntry> &ExitStatuses()
 {
     static const std::vector<ExitStatusEntry> statuses = {
-        {kExitOk, "done"}, {kExitFailed, "failed"}, {kExitUsage, "usage error"}, {kExitCancelled, "cancelled (Ctrl-C)"}};
+        {kExitOk, QT_TRANSLATE_NOOP("CommandLine", "done")},
+        {kExitFailed, QT_TRANSLATE_NOOP("CommandLine", "failed")},
+        {kExitUsage, QT_TRANSLATE_NOOP("CommandLine", "usage error")},
+        {kExitCancelled, QT_TRANSLATE_NOOP("CommandLine", "cancelled (Ctrl-C)")}};
     return statuses;
 }
 
@@ -81,15 +86,15 @@ QString ExitStatusHelp()
 {
     QStringList parts;
     for (const ExitStatusEntry &e : ExitStatuses())
-        parts << QStringLiteral("%1 %2").arg(e.status).arg(QLatin1String(e.meaning));
-    return QStringLiteral("Exit status: %1.\n").arg(parts.join(QStringLiteral(", ")));
+        parts << QStringLiteral("%1 %2").arg(e.status).arg(QCoreApplication::translate("CommandLine", e.meaning));
+    return QCoreApplication::translate("CommandLine", "Exit status: %1.\n").arg(parts.join(QStringLiteral(", ")));
 }
 
 CommandLine::CommandLine(const char *command, const QString &arguments, const QString &description)
     : command_(command),
       arguments_(arguments),
       description_(description),
-      help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
+      help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Show this help."))
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
@@ -119,20 +124,20 @@ void CommandLine::addExample(const QString &commandLine, const QString &what)
 
 QString CommandLine::helpText() const
 {
-    QString help = QStringLiteral("Usage: vistrola-make %1 %2\n\n").arg(QLatin1String(command_), arguments_);
+    QString help = QCoreApplication::translate("CommandLine", "Usage: vistrola-make %1 %2\n\n").arg(QLatin1String(command_), arguments_);
     appendWrapped(help, {}, description_, 0);
     if (!positional_.empty()) {
-        help += QStringLiteral("\nArguments:\n");
+        help += QCoreApplication::translate("CommandLine", "\nArguments:\n");
         for (const auto &[name, text] : positional_)
             appendWrapped(help, QStringLiteral("  ") + name, text, 28);
     }
-    help += QStringLiteral("\nOptions:\n");
+    help += QCoreApplication::translate("CommandLine", "\nOptions:\n");
     std::vector<QCommandLineOption> all = options_;
     all.push_back(help_);
     for (const QCommandLineOption &o : all)
         appendWrapped(help, QStringLiteral("  ") + optionSynopsis(o), optionDescription(o), 28);
     if (!examples_.empty()) {
-        help += QStringLiteral("\nExamples:\n");
+        help += QCoreApplication::translate("CommandLine", "\nExamples:\n");
         for (const auto &[line, what] : examples_) {
             help += QStringLiteral("  ") + line + QLatin1Char('\n');
             if (!what.isEmpty())
@@ -188,19 +193,19 @@ int CommandLine::parse(const QStringList &args, int minArgs, int maxArgs)
     const qsizetype n = parser_.positionalArguments().size();
     if (n < minArgs || (maxArgs >= 0 && n > maxArgs)) {
         if (n > maxArgs && maxArgs >= 0 && n > 0)
-            return usageError(QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().value(maxArgs)));
+            return usageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(parser_.positionalArguments().value(maxArgs)));
         QStringList names;
         for (const auto &argument : positional_)
             names << argument.first;
-        return usageError(names.isEmpty() ? QStringLiteral("missing arguments")
-                                          : QStringLiteral("%1 expected").arg(names.join(QLatin1Char(' '))));
+        return usageError(names.isEmpty() ? QCoreApplication::translate("CommandLine", "missing arguments")
+                                          : QCoreApplication::translate("CommandLine", "%1 expected").arg(names.join(QLatin1Char(' '))));
     }
     return kGoOn;
 }
 
 int CommandLine::usageError(const QString &message) const
 {
-    fail(command_, message + QStringLiteral(" (see 'vistrola-make help %1')").arg(QLatin1String(command_)));
+    fail(command_, message + QCoreApplication::translate("CommandLine", " (see 'vistrola-make help %1')").arg(QLatin1String(command_)));
     return kExitUsage;
 }
 
@@ -211,7 +216,7 @@ int CommandLine::failure(const QString &message) const
 
 int CommandLine::cancelled() const
 {
-    fail(command_, QStringLiteral("cancelled"));
+    fail(command_, QCoreApplication::translate("CommandLine", "cancelled"));
     return kExitCancelled;
 }
 

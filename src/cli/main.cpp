@@ -65,13 +65,16 @@ static void messageFilter(QtMsgType type, const QMessageLogContext &context, con
 
 static void usage(QTextStream &s)
 {
-    s << "Usage: vistrola-make COMMAND [options] [arguments]\n\n" << kProgramDescription << "\n\nCommands:\n";
+    s << QCoreApplication::translate("CommandLine", "Usage: vistrola-make COMMAND [options] [arguments]") << "\n\n"
+      << QCoreApplication::translate("Command", kProgramDescription) << "\n\n" << QCoreApplication::translate("CommandLine", "Commands:") << '\n';
     for (const Command &c : commands())
-        s << "  " << QString::fromLatin1(c.name).leftJustified(10) << ' ' << c.summary << '\n';
-    s << "\nRun 'vistrola-make help COMMAND' (or 'vistrola-make COMMAND --help') for a command's options,\n"
-         "defaults and examples. 'vistrola-make --version' prints the version; 'vistrola-make help --man'\n"
-         "prints this help for all commands as a manual page.\n\n"
-      << ExitStatusHelp();
+        s << "  " << QString::fromLatin1(c.name).leftJustified(10) << ' ' << QCoreApplication::translate("Command", c.summary) << '\n';
+    s << '\n'
+      << QCoreApplication::translate("CommandLine",
+                                     "Run 'vistrola-make help COMMAND' (or 'vistrola-make COMMAND --help') for a command's options,\n"
+                                     "defaults and examples. 'vistrola-make --version' prints the version; 'vistrola-make help --man'\n"
+                                     "prints this help for all commands as a manual page.")
+      << "\n\n" << ExitStatusHelp();
     s.flush();
 }
 
@@ -85,7 +88,7 @@ static const Command *findCommand(const QString &name)
 
 static int unknownCommand(const QString &name)
 {
-    err() << "vistrola-make: unknown command '" << name << "'\n\n";
+    err() << "vistrola-make: " << QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(name) << "\n\n";
     usage(err());
     return kExitUsage;
 }

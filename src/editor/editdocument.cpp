@@ -3,6 +3,7 @@
 #include "imaging/imageio.h"
 #include "imaging/multiimage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vistrola {
@@ -28,7 +29,7 @@ OpResult EditDocument::load(const QString &path, bool allImages)
     }
     EditImage image = EditImage::fromPicture(first);
     if (image.isNull())
-        return OpResult::failed(QStringLiteral("Not enough memory to open the picture."));
+        return OpResult::failed(QCoreApplication::translate("EditOps", "Not enough memory to open the picture."));
     image_ = std::move(image);
     undoImage_ = {};
     frames_ = frames.size() > 1 ? std::move(frames) : std::vector<QImage>();

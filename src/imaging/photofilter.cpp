@@ -1,5 +1,6 @@
 #include "imaging/photofilter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vistrola {
@@ -9,7 +10,7 @@ namespace {
 PhotoFilterEntry entry(const char *label, std::initializer_list<const char *> extensions)
 {
     PhotoFilterEntry e;
-    e.label = QString::fromUtf8(label);
+    e.label = QCoreApplication::translate("PhotoFilter", label);
     for (const char *ext : extensions)
         e.patterns << QStringLiteral("*.") + QString::fromLatin1(ext);
     return e;
@@ -20,24 +21,24 @@ PhotoFilterEntry entry(const char *label, std::initializer_list<const char *> ex
 std::vector<PhotoFilterEntry> PhotoFileFilterEntries()
 {
     std::vector<PhotoFilterEntry> list = {
-        entry("TIFF 位图 (TIF;TIFF;FAX)", {"tif", "tiff", "fax"}),
-        entry("JPEG 位图 (JPG;JPEG;JPE)", {"jpg", "jpeg", "jpe"}),
-        entry("PaintBrush (PCX)", {"pcx"}),
-        entry("Windows 位图 (BMP;DIB;RLE)", {"bmp", "dib", "rle"}),
-        entry("Windows 图标 (ICO)", {"ico"}),
-        entry("Windows 光标 (CUR)", {"cur"}),
-        entry("便携式网络图像 (PNG)", {"png"}),
-        entry("Targa 位图 (TGA;TARGA;VDA;ICB;VST;PIX)", {"tga", "targa", "vda", "icb", "vst", "pix"}),
-        entry("Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)", {"pxm", "ppm", "pgm", "pbm"}),
-        entry("HEIF 图像 (HEIC;HEIF;HIF)", {"heic", "heif", "hif"}),
-        entry("AVIF 图像 (AVIF)", {"avif"}),
-        entry("WebP 图像 (WEBP)", {"webp"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "TIFF 位图 (TIF;TIFF;FAX)"), {"tif", "tiff", "fax"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "JPEG 位图 (JPG;JPEG;JPE)"), {"jpg", "jpeg", "jpe"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "PaintBrush (PCX)"), {"pcx"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "Windows 位图 (BMP;DIB;RLE)"), {"bmp", "dib", "rle"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "Windows 图标 (ICO)"), {"ico"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "Windows 光标 (CUR)"), {"cur"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "便携式网络图像 (PNG)"), {"png"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "Targa 位图 (TGA;TARGA;VDA;ICB;VST;PIX)"), {"tga", "targa", "vda", "icb", "vst", "pix"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)"), {"pxm", "ppm", "pgm", "pbm"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "HEIF 图像 (HEIC;HEIF;HIF)"), {"heic", "heif", "hif"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "AVIF 图像 (AVIF)"), {"avif"}),
+        entry(QT_TRANSLATE_NOOP("PhotoFilter", "WebP 图像 (WEBP)"), {"webp"}),
     };
     PhotoFilterEntry all;
-    all.label = QStringLiteral("所有图像");
+    all.label = QCoreApplication::translate("PhotoFilter", "所有图像");
     for (const PhotoFilterEntry &e : list) {
         all.patterns << e.patterns;
-        if (e.label.startsWith(QLatin1String("JPEG")))
+        if (e.patterns.contains(QStringLiteral("*.jpg")))
             all.patterns << QStringLiteral("*.gif");
     }
     list.insert(list.begin(), all);

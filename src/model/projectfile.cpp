@@ -3,6 +3,7 @@
 #include "model/project.h"
 #include "model/xmltext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,7 +160,7 @@ struct Elem {
         bool ok = false;
         const qlonglong v = s.trimmed().toLongLong(&ok, 10);
         if (!ok || v < lo || v > hi)
-            throw ReadError{QStringLiteral("'%1' is not a valid integer value").arg(s)
+            throw ReadError{QCoreApplication::translate("ProjectFile", "'%1' is not a valid integer value").arg(s)
                             + QStringLiteral(" for \"%1\"").arg(attr) + where()};
         return v;
     }
@@ -202,7 +203,7 @@ public:
         for (int i = 0; i < albumCount; ++i) {
             if (!r_.readNextStartElement()) {
                 xmlError();
-                throw ReadError{QStringLiteral("AlbumCount is %1, but the file holds only %2 albums").arg(albumCount).arg(i)
+                throw ReadError{QCoreApplication::translate("ProjectFile", "AlbumCount is %1, but the file holds only %2 albums").arg(albumCount).arg(i)
                                 + basic.where()};
             }
             readAlbum(snapshot());
@@ -232,8 +233,8 @@ private:
             return snapshot();
         xmlError();
         if (parent.name.isEmpty())
-            throw ReadError{QStringLiteral("The file holds no %1.").arg(what)};
-        throw ReadError{QStringLiteral("The project file has no %1 at position %2 inside \"%3\" (line %4, column %5).")
+            throw ReadError{QCoreApplication::translate("ProjectFile", "The file holds no %1.").arg(what)};
+        throw ReadError{QCoreApplication::translate("ProjectFile", "The project file has no %1 at position %2 inside \"%3\" (line %4, column %5).")
                             .arg(what)
                             .arg(index)
                             .arg(parent.name)
@@ -257,7 +258,7 @@ private:
         for (int k = 0; k < count; ++k) {
             if (!r_.readNextStartElement()) {
                 xmlError();
-                throw ReadError{QStringLiteral("%1 is %2, but the list holds only %3 %4").arg(attr).arg(count).arg(k).arg(what)
+                throw ReadError{QCoreApplication::translate("ProjectFile", "%1 is %2, but the list holds only %3 %4").arg(attr).arg(count).arg(k).arg(what)
                                 + list.where()};
             }
             each(snapshot());
@@ -289,7 +290,7 @@ private:
             progress_->begin(std::int64_t(photoCount) + musicCount);
 
         if (photoCount > 0 || musicCount > 0) {
-            const Elem photos = child(e, 0, QStringLiteral("photo list"));
+            const Elem photos = child(e, 0, QCoreApplication::translate("ProjectFile", "photo list"));
             // No reserve by the count: a count far beyond what the file holds must end as the
             // "count larger than the list" error, not as a huge allocation.
             readList(photos, photoCount, QStringLiteral("PhotoCount"), QStringLiteral("photos"), [a](const Elem &pe) {
@@ -307,7 +308,7 @@ private:
                 a->AddPhoto(std::move(p));
             });
             if (musicCount > 0) {
-                const Elem musics = child(e, 1, QStringLiteral("music list"));
+                const Elem musics = child(e, 1, QCoreApplication::translate("ProjectFile", "music list"));
                 readList(musics, musicCount, QStringLiteral("MusicCount"), QStringLiteral("files"),
                          [a](const Elem &me) { a->Musics.append(me.text(QStringLiteral("FileName"))); });
             }
@@ -354,7 +355,7 @@ OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink 
         progress->begin(total);
     }
     if (const QString path = unsafePath(project); !path.isEmpty())
-        return OpResult::failed(QStringLiteral("The path \"%1\" holds a character a project file cannot store.")
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "The path \"%1\" holds a character a project file cannot store.")
                                     .arg(XmlVisibleText(QDir::toNativeSeparators(path))));
     QXmlStreamWriter w(&device);
     w.setAutoFormatting(true);
@@ -380,7 +381,7 @@ OpResult WriteProjectTo(const Project &project, QIODevice &device, ProgressSink 
         // by the writer itself.
         const auto *file = qobject_cast<const QFileDevice *>(&device);
         if (file && file->error() == QFileDevice::NoError)
-            return OpResult::failed(QStringLiteral("The XML writer refused the project's text."));
+            return OpResult::failed(QCoreApplication::translate("ProjectFile", "The XML writer refused the project's text."));
         return OpResult::failed(device.errorString());
     }
     return OpResult::done();
@@ -393,7 +394,7 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
     // Written next to the target and renamed over it only when complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return OpResult::failed(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 
     const OpResult written = WriteProjectTo(project, file, progress);
     if (written.isCancelled()) {
@@ -402,10 +403,10 @@ OpResult SaveProject(Project &project, const QString &path, ProgressSink *progre
     }
     if (!written.ok()) {
         file.cancelWriting();
-        return OpResult::failed(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), written.message));
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), written.message));
     }
     if (!file.commit())
-        return OpResult::failed(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     project.ProjectFileName = path;
     busy.finished();
     return OpResult::done();
@@ -441,7 +442,7 @@ OpResult LoadProjectFrom(Project &project, QIODevice &device, ProgressSink *prog
     } catch (const OpResult &cancelled) {
         return cancelled;
     } catch (const std::bad_alloc &) {
-        return OpResult::failed(QStringLiteral("There is not enough memory to read the project file."));
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "There is not enough memory to read the project file."));
     }
     return OpResult::done();
 }
@@ -454,7 +455,7 @@ OpResult LoadProject(Project &project, const QString &path, ProgressSink *progre
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return OpResult::failed(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return OpResult::failed(QCoreApplication::translate("ProjectFile", "Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     const OpResult r = LoadProjectFrom(project, file, progress);
     ResolveRelativePaths(project, QFileInfo(path).absolutePath());
     if (!r.ok())

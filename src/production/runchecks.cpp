@@ -41,7 +41,7 @@ void addAlbumFiles(const Project &project, bool music, std::vector<FileProblem> 
             QSize size;
             QString why;
             if (cause.isEmpty() && !ReadImageSize(photo->FileName, size, &why))
-                cause = QStringLiteral("cannot be read (%1)").arg(why);
+                cause = QCoreApplication::translate("RunChecks", "cannot be read (%1)").arg(why);
             if (!cause.isEmpty())
                 problems.push_back({FileProblem::Photo, int(i), album.Name, photo->FileName, cause});
         }
@@ -95,15 +95,15 @@ QString megabytes(std::int64_t bytes)
 QString FileReadProblem(const QString &path)
 {
     if (path.isEmpty())
-        return QStringLiteral("has no file name");
+        return QCoreApplication::translate("RunChecks", "has no file name");
     const QFileInfo fi(path);
     if (!fi.exists())
-        return QStringLiteral("does not exist");
+        return QCoreApplication::translate("RunChecks", "does not exist");
     if (fi.isDir())
         return QStringLiteral("is a folder");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read (%1)").arg(f.errorString());
+        return QCoreApplication::translate("RunChecks", "cannot be read (%1)").arg(f.errorString());
     return {};
 }
 
@@ -163,13 +163,13 @@ QString FolderWriteProblem(const QString &folder)
 {
     const QFileInfo fi(folder);
     if (!fi.exists())
-        return QStringLiteral("the folder %1 does not exist").arg(quoted(folder));
+        return QCoreApplication::translate("RunChecks", "the folder %1 does not exist").arg(quoted(folder));
     if (!fi.isDir())
         return QStringLiteral("%1 is not a folder").arg(quoted(folder));
     // Trying is the only sure test (permissions, read-only mounts, access control lists).
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vistrola-write-test-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("the folder %1 cannot be written (%2)").arg(quoted(folder), probe.errorString());
+        return QCoreApplication::translate("RunChecks", "the folder %1 cannot be written (%2)").arg(quoted(folder), probe.errorString());
     return {};
 }
 
@@ -177,9 +177,9 @@ QString MakeFolderProblem(const QString &folder, const QString &what)
 {
     if (!QDir().mkpath(folder)) {
         const QString ancestor = existingAncestor(folder);
-        const QString why = QFileInfo(ancestor).isDir() ? QStringLiteral("%1 cannot be written").arg(quoted(ancestor))
+        const QString why = QFileInfo(ancestor).isDir() ? QCoreApplication::translate("RunChecks", "%1 cannot be written").arg(quoted(ancestor))
                                                         : QStringLiteral("%1 is not a folder").arg(quoted(ancestor));
-        return QStringLiteral("%1 %2 cannot be created: %3").arg(what, quoted(folder), why);
+        return QCoreApplication::translate("RunChecks", "%1 %2 cannot be created: %3").arg(what, quoted(folder), why);
     }
     const QString why = FolderWriteProblem(folder);
     return why.isEmpty() ? why : what + QStringLiteral(": ") + why;
@@ -189,17 +189,17 @@ QString ImageFileNameProblem(const QString &binPath)
 {
     const QString name = QFileInfo(binPath).fileName();
     if (name.isEmpty())
-        return QStringLiteral("%1 names no file").arg(quoted(binPath));
+        return QCoreApplication::translate("RunChecks", "%1 names no file").arg(quoted(binPath));
     if (name.contains(QLatin1Char('"')))
-        return QStringLiteral("the image file name %1 holds a double quote, which a cue sheet cannot hold "
+        return QCoreApplication::translate("RunChecks", "the image file name %1 holds a double quote, which a cue sheet cannot hold "
                               "(it names the image in double quotes)")
             .arg(quoted(name));
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("the image file name %1 holds a control character, which a cue sheet cannot hold")
+            return QCoreApplication::translate("RunChecks", "the image file name %1 holds a control character, which a cue sheet cannot hold")
                 .arg(XmlVisibleText(quoted(name)));
     if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
-        return QStringLiteral("the image file %1 would be its own cue sheet (give the .bin file)").arg(quoted(name));
+        return QCoreApplication::translate("RunChecks", "the image file %1 would be its own cue sheet (give the .bin file)").arg(quoted(name));
     return {};
 }
 
@@ -279,7 +279,7 @@ std::vector<JobMessage> CheckBeforeRun(const Project &project, const ProductionS
         const QFileInfo file(settings.videoFile);
         outputFolder = file.absolutePath();
         if (settings.videoFile.isEmpty() || file.isDir())
-            error(kOutputFolderFailed, QStringLiteral("no video file name given"));
+            error(kOutputFolderFailed, QCoreApplication::translate("RunChecks", "no video file name given"));
         else if (const QString why = FolderWriteProblem(outputFolder); !why.isEmpty())
             error(kOutputFolderFailed, why);
     } else if (settings.operation == Operation::TransferCurrentProject) {
@@ -292,29 +292,29 @@ std::vector<JobMessage> CheckBeforeRun(const Project &project, const ProductionS
 
     // The work folder.
     const bool usesWorkFolder = settings.operation != Operation::BurnExistingFile;
-    const QString workWhy = usesWorkFolder ? MakeFolderProblem(workFolder, QStringLiteral("the work folder")) : QString();
+    const QString workWhy = usesWorkFolder ? MakeFolderProblem(workFolder, QCoreApplication::translate("RunChecks", "the work folder")) : QString();
     if (!workWhy.isEmpty())
         error(kWorkFolderFailed, workWhy);
 
     // The files the run reads.
     const std::vector<FileProblem> files = CheckRunFiles(project, settings);
     if (!files.empty())
-        error(FileProblemsText(files), QStringLiteral("%1 file(s) missing or unreadable").arg(files.size()));
+        error(FileProblemsText(files), QCoreApplication::translate("RunChecks", "%1 file(s) missing or unreadable").arg(files.size()));
 
     // Room for the work files and the output.
     if (usesWorkFolder && workWhy.isEmpty() && messages.empty()) {
         const RunSpace need = EstimateRunSpace(project, settings);
         auto check = [&](const QString &where, std::int64_t bytes, std::int64_t available) {
             if (available >= 0 && available < bytes)
-                error(kDiskFull, QStringLiteral("the run needs at least %1 MB %2, %3 MB are free")
+                error(kDiskFull, QCoreApplication::translate("RunChecks", "the run needs at least %1 MB %2, %3 MB are free")
                                      .arg(megabytes(bytes), where, megabytes(available)));
         };
         const std::int64_t workFree = disks.freeBytes(workFolder);
         if (!outputFolder.isEmpty() && disks.sameDisk(workFolder, outputFolder)) {
-            check(QStringLiteral("for its work files and output on the disk of %1").arg(quoted(outputFolder)),
+            check(QCoreApplication::translate("RunChecks", "for its work files and output on the disk of %1").arg(quoted(outputFolder)),
                   need.workBytes + need.outputBytes, workFree);
         } else {
-            check(QStringLiteral("for its work files in %1").arg(quoted(workFolder)), need.workBytes, workFree);
+            check(QCoreApplication::translate("RunChecks", "for its work files in %1").arg(quoted(workFolder)), need.workBytes, workFree);
             if (!outputFolder.isEmpty())
                 check(QStringLiteral("in %1").arg(quoted(outputFolder)), need.outputBytes, disks.freeBytes(outputFolder));
         }

@@ -3,6 +3,7 @@
 #include "imaging/imageio.h"
 #include "model/numeric.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ bool LoadPhotoFrame(const QString &fileName, int W, int H, QImage &picture, bool
 
     if (!ComposePhotoFrame(r.image, W, H, picture, stretch, r.fullSize, displayAspect)) {
         if (error)
-            *error = QStringLiteral("Not enough memory for a %1 × %2 frame.").arg(W).arg(H);
+            *error = QCoreApplication::translate("Render", "Not enough memory for a %1 × %2 frame.").arg(W).arg(H);
         return false;
     }
     return true;

@@ -188,7 +188,7 @@ void TfrmDiscMenu::RefreshMenuDialog()
         }
         if (!image.isEmpty() && !QFileInfo(image).isFile()) {
             services_.message(this, MsgIcon::NoIcon, tr("错误"),
-                              QStringLiteral("Sorry, the background image file you specify does not exists."), QMessageBox::Ok);
+                              tr("Sorry, the background image file you specify does not exists."), QMessageBox::Ok);
             image.clear();
         }
         txtDiscMenuBGImage->setText(image);
