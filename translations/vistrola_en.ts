@@ -2,6 +2,236 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Burn</name>
+    <message>
+        <source>不能载入 CUE/bin 映像文件 &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在刻录视频 CD ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刻录 CD 失败。请确认你已经在你的 CD-RW 驱动器中插入了一张空白 CD。你想要重试吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抱歉。在刻录 CD 时发生错误。请用其它刻录速度和写入方法重新刻录。如果这个问题仍然存在，请单击“报告 bug...”按钮把有并这个问题的日志文件发送给我们。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恭喜! 你的照片 VCD 已经顺利创建。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; vistrola-make burn --device file:PATH writes the disc into a file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请为新视频指定一个有效的输出文件名。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请为 MPEG 文件输入一个有效的输出目录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定给 MPEG 文件的目录不存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>write a VCD or SVCD disc image (CUE/BIN) to a CD</source>
+        <translation>write a VCD or SVCD disc image (CUE/BIN) to a CD</translation>
+    </message>
+    <message>
+        <source>convert a picture to PNG, JPEG, BMP, TIFF or GIF</source>
+        <translation>convert a picture to PNG, JPEG, BMP, TIFF or GIF</translation>
+    </message>
+    <message>
+        <source>list the CD writers and their write speeds</source>
+        <translation>list the CD writers and their write speeds</translation>
+    </message>
+    <message>
+        <source>apply the photo editor&apos;s operations to a photo</source>
+        <translation>apply the photo editor&apos;s operations to a photo</translation>
+    </message>
+    <message>
+        <source>transition contact sheet or one effect&apos;s raw mask</source>
+        <translation>transition contact sheet or one effect&apos;s raw mask</translation>
+    </message>
+    <message>
+        <source>write the composed frame of one photo with its caption</source>
+        <translation>write the composed frame of one photo with its caption</translation>
+    </message>
+    <message>
+        <source>write an album&apos;s frames, as the video encoder receives them, as YUV4MPEG</source>
+        <translation>write an album&apos;s frames, as the video encoder receives them, as YUV4MPEG</translation>
+    </message>
+    <message>
+        <source>make a VCD or SVCD disc image (CUE/BIN) of a project</source>
+        <translation>make a VCD or SVCD disc image (CUE/BIN) of a project</translation>
+    </message>
+    <message>
+        <source>print what a project file holds (albums, photos, music, disc menu)</source>
+        <translation>print what a project file holds (albums, photos, music, disc menu)</translation>
+    </message>
+    <message>
+        <source>write one page of the disc menu as a picture</source>
+        <translation>write one page of the disc menu as a picture</translation>
+    </message>
+    <message>
+        <source>convert every album of a project into an MPEG file in a folder</source>
+        <translation>convert every album of a project into an MPEG file in a folder</translation>
+    </message>
+    <message>
+        <source>write the bundled sample project for this machine</source>
+        <translation>write the bundled sample project for this machine</translation>
+    </message>
+    <message>
+        <source>make one HD MP4 video of a project&apos;s albums</source>
+        <translation>make one HD MP4 video of a project&apos;s albums</translation>
+    </message>
+    <message>
+        <source>Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.</source>
+        <translation>Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> (default: %1)</source>
+        <translation> (default: %1)</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>usage error</source>
+        <translation>usage error</translation>
+    </message>
+    <message>
+        <source>cancelled (Ctrl-C)</source>
+        <translation>cancelled (Ctrl-C)</translation>
+    </message>
+    <message>
+        <source>Exit status: %1.
+</source>
+        <translation>Exit status: %1.
+</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Usage: vistrola-make %1 %2
+
+</source>
+        <translation>Usage: vistrola-make %1 %2
+
+</translation>
+    </message>
+    <message>
+        <source>
+Arguments:
+</source>
+        <translation>
+Arguments:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+</source>
+        <translation>
+Examples:
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing arguments</source>
+        <translation>missing arguments</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 expected</translation>
+    </message>
+    <message>
+        <source> (see &apos;vistrola-make help %1&apos;)</source>
+        <translation> (see &apos;vistrola-make help %1&apos;)</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Usage: vistrola-make COMMAND [options] [arguments]</source>
+        <translation>Usage: vistrola-make COMMAND [options] [arguments]</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Run &apos;vistrola-make help COMMAND&apos; (or &apos;vistrola-make COMMAND --help&apos;) for a command&apos;s options,
+defaults and examples. &apos;vistrola-make --version&apos; prints the version; &apos;vistrola-make help --man&apos;
+prints this help for all commands as a manual page.</source>
+        <translation>Run &apos;vistrola-make help COMMAND&apos; (or &apos;vistrola-make COMMAND --help&apos;) for a command&apos;s options,
+defaults and examples. &apos;vistrola-make --version&apos; prints the version; &apos;vistrola-make help --man&apos;
+prints this help for all commands as a manual page.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>EditOperationText</name>
     <message>
         <source>%1: %2 (use %3)</source>
@@ -95,6 +325,10 @@
 <context>
     <name>EditOps</name>
     <message>
+        <source>Not enough memory to open the picture.</source>
+        <translation>Not enough memory to open the picture.</translation>
+    </message>
+    <message>
         <source>The crop rectangle (%1, %2) - (%3, %4) holds nothing of the %5 × %6 picture.</source>
         <translation>The crop rectangle (%1, %2) - (%3, %4) holds nothing of the %5 × %6 picture.</translation>
     </message>
@@ -118,6 +352,10 @@
 <context>
     <name>EditSave</name>
     <message>
+        <source>JPEG 位图 (JPG;JPEG;JPE)|*.jpg;*.jpeg;*.jpe|便携式网络图像 (PNG)|*.png|Windows 位图 (BMP;DIB)|*.bmp;*.dib|TIFF 位图 (TIF;TIFF)|*.tif;*.tiff|GIF 图像 (GIF)|*.gif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is no picture to save.</source>
         <translation>There is no picture to save.</translation>
     </message>
@@ -140,6 +378,93 @@
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>Cannot save &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>宋体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件大小:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件日期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片日期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照相机模式:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尺寸:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>闪光:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>焦距:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>曝光:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距离:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCD 宽度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>========EXIF-数据=========</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>====作者特殊数据====</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -282,6 +607,61 @@
     </message>
 </context>
 <context>
+    <name>PhotoFilter</name>
+    <message>
+        <source>TIFF 位图 (TIF;TIFF;FAX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG 位图 (JPG;JPEG;JPE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaintBrush (PCX)</source>
+        <translation>PaintBrush (PCX)</translation>
+    </message>
+    <message>
+        <source>Windows 位图 (BMP;DIB;RLE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows 图标 (ICO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows 光标 (CUR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>便携式网络图像 (PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targa 位图 (TGA;TARGA;VDA;ICB;VST;PIX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)</source>
+        <translation>Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)</translation>
+    </message>
+    <message>
+        <source>HEIF 图像 (HEIC;HEIF;HIF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVIF 图像 (AVIF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP 图像 (WEBP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Png</name>
     <message>
         <source>Not enough memory to open the picture.</source>
@@ -290,6 +670,321 @@
     <message>
         <source>Cannot write the PNG file: %1</source>
         <translation>Cannot write the PNG file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在播放 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Production</name>
+    <message>
+        <source>预处理 VCD 音乐文件发生错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在预处理音乐 &lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在为 VCD 准备音频 ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在生成当前相册的最终视频 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多线程处理当前相册的视频和音频时发生错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多元音频和视频失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法将相册视频复制到输出文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有的相册已经顺利转换为 MPEG 文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统尝试往 MPEG 添加帧时发生错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在预处理照片 &lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刻录视频 CD 的功能尚不可用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在生成磁盘菜单 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建磁盘菜单失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在创建 VCD 映像文件 ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建 VCD 映像文件失败: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抱歉，创建 CD 映射文件时发生错误: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建菜单图片时发生错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成磁盘菜单。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制造相册视频。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预处理照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预处理音频。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>准备 CD 音频。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多元视频和音频。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建视频 CD 映像。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刻录视频 CD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始制作视频 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制作相册视频 [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定给 MPEG 文件的目录不存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片文件不存在或无法读取。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建工作文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入输出文件夹。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间不足。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>制作 MP4 视频时发生错误。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在完成 MP4 视频 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4 视频已经顺利生成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>AlbumCount is %1, but the file holds only %2 albums</source>
+        <translation>AlbumCount is %1, but the file holds only %2 albums</translation>
+    </message>
+    <message>
+        <source>The file holds no %1.</source>
+        <translation>The file holds no %1.</translation>
+    </message>
+    <message>
+        <source>The project file has no %1 at position %2 inside &quot;%3&quot; (line %4, column %5).</source>
+        <translation>The project file has no %1 at position %2 inside &quot;%3&quot; (line %4, column %5).</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the list holds only %3 %4</source>
+        <translation>%1 is %2, but the list holds only %3 %4</translation>
+    </message>
+    <message>
+        <source>photo list</source>
+        <translation>photo list</translation>
+    </message>
+    <message>
+        <source>music list</source>
+        <translation>music list</translation>
+    </message>
+    <message>
+        <source>The path &quot;%1&quot; holds a character a project file cannot store.</source>
+        <translation>The path &quot;%1&quot; holds a character a project file cannot store.</translation>
+    </message>
+    <message>
+        <source>The XML writer refused the project&apos;s text.</source>
+        <translation>The XML writer refused the project&apos;s text.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the project file.</source>
+        <translation>There is not enough memory to read the project file.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>Not enough memory for a %1 × %2 frame.</source>
+        <translation>Not enough memory for a %1 × %2 frame.</translation>
+    </message>
+</context>
+<context>
+    <name>RunChecks</name>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>has no file name</source>
+        <translation>has no file name</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>the folder %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be created: %3</source>
+        <translation>%1 %2 cannot be created: %3</translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <translation>%1 names no file</translation>
+    </message>
+    <message>
+        <source>the image file name %1 holds a double quote, which a cue sheet cannot hold (it names the image in double quotes)</source>
+        <translation>the image file name %1 holds a double quote, which a cue sheet cannot hold (it names the image in double quotes)</translation>
+    </message>
+    <message>
+        <source>the image file name %1 holds a control character, which a cue sheet cannot hold</source>
+        <translation>the image file name %1 holds a control character, which a cue sheet cannot hold</translation>
+    </message>
+    <message>
+        <source>the image file %1 would be its own cue sheet (give the .bin file)</source>
+        <translation>the image file %1 would be its own cue sheet (give the .bin file)</translation>
+    </message>
+    <message>
+        <source>no video file name given</source>
+        <translation>no video file name given</translation>
+    </message>
+    <message>
+        <source>the work folder</source>
+        <translation>the work folder</translation>
+    </message>
+    <message>
+        <source>%1 file(s) missing or unreadable</source>
+        <translation>%1 file(s) missing or unreadable</translation>
+    </message>
+    <message>
+        <source>the run needs at least %1 MB %2, %3 MB are free</source>
+        <translation>the run needs at least %1 MB %2, %3 MB are free</translation>
+    </message>
+    <message>
+        <source>for its work files and output on the disk of %1</source>
+        <translation>for its work files and output on the disk of %1</translation>
+    </message>
+    <message>
+        <source>for its work files in %1</source>
+        <translation>for its work files in %1</translation>
     </message>
 </context>
 <context>
@@ -355,6 +1050,280 @@
     </message>
 </context>
 <context>
+    <name>Transition</name>
+    <message>
+        <source>不能分配 DIB 句柄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能创建兼容 DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能选择一个对象到 DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑对角淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑对角淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑对角淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑向下淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑交叉淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑交叉淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑矩形淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑矩形淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动对角淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动对角淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动对角淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下滑淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动交叉淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动交叉淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动矩形淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滑动矩形淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过渡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对角淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对角淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对角淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下过渡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>交叉淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>交叉淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矩形淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矩形淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素过渡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>像素行淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形滑动淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形减弱淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形平滑淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形滑动淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形减弱淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形平滑淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形滑动淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形减弱 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圆形平滑减弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形滑动淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形平滑淡入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形滑动淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菱形平滑淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转滑动淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转减弱淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转平滑淡入淡出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流动渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不规则渐变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位图动画</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vistrola</name>
+    <message>
+        <source>Vistrola 专业版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相册 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vistrola 方案(*.vsa)|*.vsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在保存方案.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在载入方案.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下列照片的文件名含有方案文件无法保存的字符，没有添加到相册：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下列音乐的文件名含有方案文件无法保存的字符，没有添加到相册：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Webp</name>
     <message>
         <source>Not enough memory to open the picture.</source>
@@ -363,6 +1332,1442 @@
     <message>
         <source>This WebP picture uses a feature that cannot be decoded.</source>
         <translation>This WebP picture uses a feature that cannot be decoded.</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>左上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wizard</name>
+    <message>
+        <source>下一步 &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前进 &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你确认想要取消当前的刻录操作吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola</name>
+    <message>
+        <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览文件夹...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览文件...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG 图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::MusicListModel</name>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::MusicRow</name>
+    <message>
+        <source> 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::PhotoListModel</name>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换样式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片延时</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TBurnerPage</name>
+    <message>
+        <source>一次性磁盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次性会话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一次性音轨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 CD 中贮存原始照片文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我只想测试一个我的刻录机。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD 刻录机:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入速度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入方法:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD 标签:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. 刻录设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意: 如果你在刻录 CD 时有问题，请用其它写入方法或较低的写入速度重试。如果你选择了“在 CD  中贮存原始照片文件”选项，请确认你导入的所有照片文件名是有效的。在这里，不能包含任何特殊字符或空格。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TColorBox</name>
+    <message>
+        <source>自定义...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TCropForm</name>
+    <message>
+        <source>裁剪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左边(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顶部(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右边</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底部(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TFontColorDialog</name>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色(&amp;C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TFormatConversionForm</name>
+    <message>
+        <source>格式转换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑白(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 灰度(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 灰度(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 色(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 色(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>真彩色(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floyd Steinberg 抖动(D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>质量(&amp;Q):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TMusicPage</name>
+    <message>
+        <source>添加音乐...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除音乐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部清除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加音乐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你确认想要清创造所有下列音乐文件吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你还没有选择想要播放的音乐文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放中 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TOperationPage</name>
+    <message>
+        <source>刻录当前方案到一个视频 CD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换当前方案到一个新的视频 CD 映像文件稍后进行刻录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换所有照片为 MPEG 文件到下列文件夹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刻录一个现有的视频 CD 图像文件到 CD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换当前方案为一个高清 MP4 视频文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意: Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。如果你想刻录照版 VCD，你需要先将当前方案转换到一个 CUE/BIN VCD 映像，然后使用 Nero 5.5+ 刻录这个映像到最终 CD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. 操作类型:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TOptionsPage</name>
+    <message>
+        <source>&gt;&gt;&gt;仅为当前相册的选项:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动循环播放该相册，直到手动停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拉伸照片到全屏幕。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用到所有照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动同步当前相册的音频和视频:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不包含转换时间。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频长度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频长度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片文字:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带扩展名的照片文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不带扩展名的照片文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在数码照片文件中包含照片注释。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字字体:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>示例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置字体和颜色...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字位置:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功应用当前字幕到所有照片中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TOutputPage</name>
+    <message>
+        <source>带转换效果和背景音乐的 VCD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带转换效果和背景音乐的 SVCD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高质量 VCD (无转换效果和背景音乐，快速)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高质量 SVCD (无转换效果和背景音频，快速)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级选项...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV 标准:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAL 格式通常在欧洲较为常用， NTSC 格式通常在美国较为常用。要查阅你的国家支持的标准，请单击这里在线查阅全球视频标准列表。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示: 如果你想获取高质量的输出，SVCD 是较佳选择。但是 SVCD 刻录进程可能需要较长时间，并且不被所有 VCD 播放设备支持。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. 输出选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TPhotoPage</name>
+    <message>
+        <source>添加照片...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部清除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动到...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不显示缩略图。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不显示转换效果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你确认想要清创造所有下列照片吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择你想要编辑的照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选选择你想要移动到其它相册的照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TPhotoPanel</name>
+    <message>
+        <source>仅选定照片的选项(&amp;O):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片文字示例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置字体和颜色...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换效果:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换速度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片延时:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平铺数量:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片文字:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TPrintOptionForm</name>
+    <message>
+        <source>打印选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整页 (保持纵宽比)(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原始大小 (根据图像分辨率)(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拉伸到页面(忽略纵宽比)(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定宽度 (保持纵宽比)(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定高度 (保持纵宽比)(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定宽度和高度 (忽略纵宽比)(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度 (英寸)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度 (英寸)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TProgressPage</name>
+    <message>
+        <source>空闲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合计:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共用时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剩余时间:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. 刻录 CD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TResizeForm</name>
+    <message>
+        <source>调整大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高度(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过滤(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铃声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标格式(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度 256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>真彩色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TTransitionPage</name>
+    <message>
+        <source>&gt;&gt;&gt;当前相册中所有照片的默认转换效果:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换选项(&amp;T):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用到所有照片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换速度:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片延时:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平铺数量:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功应用当前转换风格到所有照片中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmAbout</name>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmAdvancedOptions</name>
+    <message>
+        <source>高级选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 图像数据量化因素:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高质量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低质量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大量化减少:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1--高质量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4--高速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帧接帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对象接对象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用图像减少嗓音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x4 二次采样备选动作减少因素分析:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 二次采样备选动作减少因素分析:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG-2 隔行扫描模式:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示: 低压缩标准，低量化和减少嗓音生成的电影质量较高，但 VCD 制作速度较慢，且输出的文件较大。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmDiscMenu</name>
+    <message>
+        <source>光盘菜单设计器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 上一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一步 &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菜单选项(&amp;M):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帧数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景颜色:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字颜色:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>框颜色:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示: 如果你想使用背景颜色，背景图像对象必须是空的。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览文件...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景图像:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不创建光盘菜单以及接连播放相册。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, the background image file you specify does not exists.</source>
+        <translation>Sorry, the background image file you specify does not exists.</translation>
+    </message>
+    <message>
+        <source>背景图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有图像文件 |*.bmp;*.gif;*.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmMoveTo</name>
+    <message>
+        <source>移动到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择目标相册(&amp;C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmProMake</name>
+    <message>
+        <source>正在刻录视频 CD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告 Bug...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示或隐藏刻录日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 上一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请在你的 CD-RW 驱动器中插入了一张空白 CD。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请为新视频指定一个有效的输出文件名。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请为 MPEG 文件输入一个有效的输出目录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定给 MPEG 文件的目录不存在。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请为 MP4 视频指定一个有效的输出文件名。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存视频 CD 映像文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUE/BIN 文件 (*.bin)|*.bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择 MPEG 文件的输出文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存 MP4 视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4 视频 (*.mp4)|*.mp4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开视频 CD 映像文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUE/BIN 文件 (*.cue)|*.cue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请把应用程序日志保存为一个文本文件。本程序没有设置技术支持的电子邮件地址（设置项 SupportMailAddress），请把这个文件附在你的问题报告中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请把应用程序日志保存为一个文本文件，然后把它作为附件用电子邮件发送到 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存应用程序日志到一个文本文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志文件 (*.txt)|*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存日志文件 “%1”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bug 报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请附上日志文件 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmProPhotoEditor</name>
+    <message>
+        <source>文件包含 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 图像。
+注意动画，所有图像
+必须载入到内在中。
+载入所有图像到内在吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>必须指定包含文件格式的扩展名。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 存在。
+ 覆盖吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像未保存，保存吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择鼠标模式“选择”，再在图像上拖出要保留的区域。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制选区到剪贴板吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的整数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的数值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照片编辑器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>细节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印(&amp;O)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴新图像(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制选区(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴到选区(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>裁剪选区(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反混淆(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>居中(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鼠标模式(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拖放(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速选择(&amp;Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际大小(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整个页面(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适合宽度(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适合高度(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适合页面(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动画(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;90  度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;180 度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270 度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任意(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>翻转(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反相(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>裁剪(&amp;C)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>锐化(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平滑(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增加(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>减少(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对照度(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>边缘侦测(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浮雕(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>伽玛度(&amp;G)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转换到灰度(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格式转换(&amp;O)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调整大小(&amp;Z)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拖放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制选区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适合页面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左转 90 度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右转 90 度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩放(&amp;Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>伽玛值 (0.1 - 7.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推荐使用格式转换操作转换到 16 或 256 色
+调整大小操作将不执行颜色优化。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法开始打印。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmProPreview</name>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意: 视频和音频可能与实际硬盘中播放不同步。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmRearrage</name>
+    <message>
+        <source>重排相册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相册列表(&amp;A):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "model/numeric.h"
 #include "model/utilfuncs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -32,7 +33,7 @@ bool MusicRow::fromFile(const QString &path, MusicRow &row)
     const QMimeType type = mimes.mimeTypeForFile(fi, QMimeDatabase::MatchExtension);
     row.typeName = type.isValid() && !type.isDefault() ? type.comment() : QString();
     if (row.typeName.isEmpty())
-        row.typeName = fi.suffix().toUpper() + tr(" 文件");
+        row.typeName = fi.suffix().toUpper() + QCoreApplication::translate("MainWindow", " 文件");
     row.lengthMs = MeasureLength(path);
     row.bytes = fi.size();
     return true;

@@ -9,6 +9,7 @@
 #include "app/rowlistcommands.h"
 #include "widgets/uiservices.h"
 #include "model/settings.h"
+#include "model/trtext.h"
 #include "model/utilfuncs.h"
 #include "model/xmltext.h"
 
@@ -30,7 +31,7 @@ namespace vistrola {
 
 namespace {
 
-const QString kMusicFilter = tr("音乐文件 (*.mp3,*.wav)|*.mp3;*.wav");
+const TrText kMusicFilter{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "音乐文件 (*.mp3,*.wav)|*.mp3;*.wav")};
 
 } // namespace
 

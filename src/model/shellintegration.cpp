@@ -85,7 +85,7 @@ bool RegisterFileType(const QString &extension, const QString &typeName, const Q
                                            "MimeType=%3;\n"
                                            "Categories=AudioVideo;Video;DiscBurning;\n"
                                            "Terminal=false\n")
-                                .arg(typeName, desktopQuoted(programPath), kProjectMimeType, kAppTitle, kProgramName);
+                                .arg(typeName, desktopQuoted(programPath), kProjectMimeType, kAppTitle.text(), kProgramName);
 
     const QString mimeDir = dataHome + QStringLiteral("/mime");
     const QString appsDir = dataHome + QStringLiteral("/applications");

@@ -4,6 +4,7 @@
 #include "imaging/photofilter.h"
 #include "model/appinfo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -86,7 +87,7 @@ void FitFileDialog(QFileDialog &dialog, QSize size)
     QHeaderView *header = details->header();
     header->setStretchLastSection(false);
     header->resizeSection(1, widest({system.formattedDataSize(999'990'000), header->model()->headerData(1, Qt::Horizontal).toString()}) + pad);
-    header->resizeSection(2, widest({kProjectTypeName, tr("JPEG 图像"), tr("文件夹")}) + pad);
+    header->resizeSection(2, widest({kProjectTypeName, QCoreApplication::translate("Widgets", "JPEG 图像"), QCoreApplication::translate("Widgets", "文件夹")}) + pad);
     header->resizeSection(3, widest({system.toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat)}) + pad);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }

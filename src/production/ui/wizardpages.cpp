@@ -3,6 +3,7 @@
 #include "widgets/appsetup.h"
 #include "widgets/pagecontrols.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -109,7 +110,7 @@ QLineEdit *nameEdit(QWidget *parent, const char *name, QAction *&browse, bool fo
                                  : ThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton),
                           QLineEdit::TrailingPosition);
     browse->setObjectName(QString::fromLatin1(name).replace(QStringLiteral("txt"), QStringLiteral("act")));
-    browse->setToolTip(folder ? tr("浏览文件夹...") : tr("浏览文件..."));
+    browse->setToolTip(folder ? QCoreApplication::translate("Wizard", "浏览文件夹...") : QCoreApplication::translate("Wizard", "浏览文件..."));
     return e;
 }
 
