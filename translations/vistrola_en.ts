@@ -5,66 +5,66 @@
     <name>Burn</name>
     <message>
         <source>不能载入 CUE/bin 映像文件 &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot load the CUE/BIN image file &apos;</translation>
     </message>
     <message>
         <source>正在刻录视频 CD ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Burning the Video CD…</translation>
     </message>
     <message>
         <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。</source>
-        <translation type="unfinished"></translation>
+        <translation>No CD writer can be used. Burning Video CDs is disabled.</translation>
     </message>
     <message>
         <source>刻录 CD 失败。请确认你已经在你的 CD-RW 驱动器中插入了一张空白 CD。你想要重试吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Burning the CD failed. Make sure there is a blank CD in your CD-RW drive. Do you want to try again?</translation>
     </message>
     <message>
         <source>抱歉。在刻录 CD 时发生错误。请用其它刻录速度和写入方法重新刻录。如果这个问题仍然存在，请单击“报告 bug...”按钮把有并这个问题的日志文件发送给我们。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, an error occurred while burning the CD. Try again with another write speed or write method. If the problem persists, click &quot;Report Bug…&quot; to send us the log file of this problem.</translation>
     </message>
     <message>
         <source>恭喜! 你的照片 VCD 已经顺利创建。</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations! Your photo VCD has been created.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose an existing CUE/BIN Video CD image file before continuing.</translation>
     </message>
     <message>
         <source>Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; vistrola-make burn --device file:PATH writes the disc into a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrola Professional found no CD writer on your system. (%1; vistrola-make burn --device file:PATH writes the disc into a file)</translation>
     </message>
     <message>
         <source>在继续之前请为新视频指定一个有效的输出文件名。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid output file name for the new video before continuing.</translation>
     </message>
     <message>
         <source>在继续之前请为 MPEG 文件输入一个有效的输出目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid output folder for the MPEG files before continuing.</translation>
     </message>
     <message>
         <source>指定给 MPEG 文件的目录不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder given for the MPEG files does not exist.</translation>
     </message>
     <message>
         <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No CD writer can be used. Burning Video CDs is disabled. (%1 was not found on the PATH; install %2)</translation>
     </message>
     <message>
         <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, you have not added any photos to the album [</translation>
     </message>
     <message>
         <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>] yet. Every album needs at least one photo before a Video CD can be made.</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ prints this help for all commands as a manual page.</translation>
     <name>EditSave</name>
     <message>
         <source>JPEG 位图 (JPG;JPEG;JPE)|*.jpg;*.jpeg;*.jpe|便携式网络图像 (PNG)|*.png|Windows 位图 (BMP;DIB)|*.bmp;*.dib|TIFF 位图 (TIF;TIFF)|*.tif;*.tiff|GIF 图像 (GIF)|*.gif</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG bitmap (JPG;JPEG;JPE)|*.jpg;*.jpeg;*.jpe|Portable Network Graphics (PNG)|*.png|Windows bitmap (BMP;DIB)|*.bmp;*.dib|TIFF bitmap (TIF;TIFF)|*.tif;*.tiff|GIF image (GIF)|*.gif</translation>
     </message>
     <message>
         <source>There is no picture to save.</source>
@@ -388,83 +388,83 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>文件名:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>文件大小:</source>
-        <translation type="unfinished"></translation>
+        <translation>File size:</translation>
     </message>
     <message>
         <source>文件日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>File date:</translation>
     </message>
     <message>
         <source>照片日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo date:</translation>
     </message>
     <message>
         <source>照相机模式:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera model:</translation>
     </message>
     <message>
         <source>尺寸:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions:</translation>
     </message>
     <message>
         <source>闪光:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash:</translation>
     </message>
     <message>
         <source>焦距:</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length:</translation>
     </message>
     <message>
         <source>曝光:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure:</translation>
     </message>
     <message>
         <source>距离:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance:</translation>
     </message>
     <message>
         <source>CCD 宽度:</source>
-        <translation type="unfinished"></translation>
+        <translation>CCD width:</translation>
     </message>
     <message>
         <source>注释:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments:</translation>
     </message>
     <message>
         <source> 秒</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> 字节</source>
-        <translation type="unfinished"></translation>
+        <translation> bytes</translation>
     </message>
     <message>
         <source>========EXIF-数据=========</source>
-        <translation type="unfinished"></translation>
+        <translation>========EXIF data=========</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>====作者特殊数据====</source>
-        <translation type="unfinished"></translation>
+        <translation>====Maker notes====</translation>
     </message>
 </context>
 <context>
@@ -610,11 +610,11 @@ prints this help for all commands as a manual page.</translation>
     <name>PhotoFilter</name>
     <message>
         <source>TIFF 位图 (TIF;TIFF;FAX)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF bitmap (TIF;TIFF;FAX)</translation>
     </message>
     <message>
         <source>JPEG 位图 (JPG;JPEG;JPE)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG bitmap (JPG;JPEG;JPE)</translation>
     </message>
     <message>
         <source>PaintBrush (PCX)</source>
@@ -622,23 +622,23 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>Windows 位图 (BMP;DIB;RLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows bitmap (BMP;DIB;RLE)</translation>
     </message>
     <message>
         <source>Windows 图标 (ICO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows icon (ICO)</translation>
     </message>
     <message>
         <source>Windows 光标 (CUR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows cursor (CUR)</translation>
     </message>
     <message>
         <source>便携式网络图像 (PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (PNG)</translation>
     </message>
     <message>
         <source>Targa 位图 (TGA;TARGA;VDA;ICB;VST;PIX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa bitmap (TGA;TARGA;VDA;ICB;VST;PIX)</translation>
     </message>
     <message>
         <source>Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)</source>
@@ -646,19 +646,19 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>HEIF 图像 (HEIC;HEIF;HIF)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIF image (HEIC;HEIF;HIF)</translation>
     </message>
     <message>
         <source>AVIF 图像 (AVIF)</source>
-        <translation type="unfinished"></translation>
+        <translation>AVIF image (AVIF)</translation>
     </message>
     <message>
         <source>WebP 图像 (WEBP)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP image (WEBP)</translation>
     </message>
     <message>
         <source>所有图像</source>
-        <translation type="unfinished"></translation>
+        <translation>All pictures</translation>
     </message>
 </context>
 <context>
@@ -676,182 +676,182 @@ prints this help for all commands as a manual page.</translation>
     <name>Preview</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>正在播放 </source>
-        <translation type="unfinished"></translation>
+        <translation>Playing </translation>
     </message>
 </context>
 <context>
     <name>Production</name>
     <message>
         <source>预处理 VCD 音乐文件发生错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while preparing the music files for the VCD.</translation>
     </message>
     <message>
         <source>正在预处理音乐 &lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing music &lt;</translation>
     </message>
     <message>
         <source>正在为 VCD 准备音频 ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the audio for the VCD…</translation>
     </message>
     <message>
         <source>正在生成当前相册的最终视频 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the final video of the current album…</translation>
     </message>
     <message>
         <source>多线程处理当前相册的视频和音频时发生错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while processing the video and audio of the current album.</translation>
     </message>
     <message>
         <source>多元音频和视频失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexing the audio and video failed.</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>无法将相册视频复制到输出文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>The album video cannot be copied to the output folder.</translation>
     </message>
     <message>
         <source>所有的相册已经顺利转换为 MPEG 文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>All albums have been converted to MPEG files.</translation>
     </message>
     <message>
         <source>系统尝试往 MPEG 添加帧时发生错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while adding a frame to the MPEG video.</translation>
     </message>
     <message>
         <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while opening an M1V file for writing. The error is [</translation>
     </message>
     <message>
         <source>正在预处理照片 &lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing photo &lt;</translation>
     </message>
     <message>
         <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Your digital photos have been converted into the video image file &apos;</translation>
     </message>
     <message>
         <source>刻录视频 CD 的功能尚不可用。</source>
-        <translation type="unfinished"></translation>
+        <translation>Burning Video CDs is not available yet.</translation>
     </message>
     <message>
         <source>正在生成磁盘菜单 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the disc menu…</translation>
     </message>
     <message>
         <source>创建磁盘菜单失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the disc menu failed.</translation>
     </message>
     <message>
         <source>正在创建 VCD 映像文件 ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the VCD image file…</translation>
     </message>
     <message>
         <source>创建 VCD 映像文件失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Making the VCD image file failed: </translation>
     </message>
     <message>
         <source>抱歉，创建 CD 映射文件时发生错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, an error occurred while making the CD image file: </translation>
     </message>
     <message>
         <source>创建菜单图片时发生错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while making the menu picture.</translation>
     </message>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <source>生成磁盘菜单。</source>
-        <translation type="unfinished"></translation>
+        <translation>Make the disc menu.</translation>
     </message>
     <message>
         <source>制造相册视频。</source>
-        <translation type="unfinished"></translation>
+        <translation>Make the album videos.</translation>
     </message>
     <message>
         <source>预处理照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare the photos.</translation>
     </message>
     <message>
         <source>预处理音频。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare the audio.</translation>
     </message>
     <message>
         <source>准备 CD 音频。</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare the CD audio.</translation>
     </message>
     <message>
         <source>多元视频和音频。</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplex video and audio.</translation>
     </message>
     <message>
         <source>创建视频 CD 映像。</source>
-        <translation type="unfinished"></translation>
+        <translation>Make the Video CD image.</translation>
     </message>
     <message>
         <source>刻录视频 CD。</source>
-        <translation type="unfinished"></translation>
+        <translation>Burn the Video CD.</translation>
     </message>
     <message>
         <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, you have not added any photos to the album [</translation>
     </message>
     <message>
         <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>] yet. Every album needs at least one photo before a Video CD can be made.</translation>
     </message>
     <message>
         <source>开始制作视频 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting to make the video…</translation>
     </message>
     <message>
         <source>制作相册视频 [</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the album video [</translation>
     </message>
     <message>
         <source>指定给 MPEG 文件的目录不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder given for the MPEG files does not exist.</translation>
     </message>
     <message>
         <source>照片文件不存在或无法读取。</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo files are missing or cannot be read.</translation>
     </message>
     <message>
         <source>预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while preparing a music file. Making the photo VCD must stop now.</translation>
     </message>
     <message>
         <source>无法创建工作文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>The work folder cannot be created.</translation>
     </message>
     <message>
         <source>无法写入输出文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>The output folder cannot be written.</translation>
     </message>
     <message>
         <source>磁盘空间不足。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough disk space.</translation>
     </message>
     <message>
         <source>制作 MP4 视频时发生错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while making the MP4 video.</translation>
     </message>
     <message>
         <source>正在完成 MP4 视频 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing the MP4 video…</translation>
     </message>
     <message>
         <source>MP4 视频已经顺利生成。</source>
-        <translation type="unfinished"></translation>
+        <translation>The MP4 video has been made.</translation>
     </message>
 </context>
 <context>
@@ -1053,274 +1053,274 @@ prints this help for all commands as a manual page.</translation>
     <name>Transition</name>
     <message>
         <source>不能分配 DIB 句柄</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot allocate a bitmap</translation>
     </message>
     <message>
         <source>不能创建兼容 DC</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a compatible drawing surface</translation>
     </message>
     <message>
         <source>不能选择一个对象到 DC</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot select an object into the drawing surface</translation>
     </message>
     <message>
         <source>平滑对角淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth diagonal fade in and out</translation>
     </message>
     <message>
         <source>平滑对角淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth diagonal fade in</translation>
     </message>
     <message>
         <source>平滑对角淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth diagonal fade out</translation>
     </message>
     <message>
         <source>平滑向下淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth downward fade in and out</translation>
     </message>
     <message>
         <source>平滑淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth fade in</translation>
     </message>
     <message>
         <source>平滑淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth fade out</translation>
     </message>
     <message>
         <source>平滑交叉淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth cross fade out</translation>
     </message>
     <message>
         <source>平滑交叉淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth cross fade in</translation>
     </message>
     <message>
         <source>平滑矩形淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth rectangle fade in</translation>
     </message>
     <message>
         <source>平滑矩形淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth rectangle fade out</translation>
     </message>
     <message>
         <source>滑动对角淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding diagonal fade in and out</translation>
     </message>
     <message>
         <source>滑动对角淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding diagonal fade in</translation>
     </message>
     <message>
         <source>滑动对角淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding diagonal fade out</translation>
     </message>
     <message>
         <source>下滑淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide down fade in and out</translation>
     </message>
     <message>
         <source>滑动淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding fade in</translation>
     </message>
     <message>
         <source>滑动淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding fade out</translation>
     </message>
     <message>
         <source>滑动交叉淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding cross fade out</translation>
     </message>
     <message>
         <source>滑动交叉淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding cross fade in</translation>
     </message>
     <message>
         <source>滑动矩形淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding rectangle fade out</translation>
     </message>
     <message>
         <source>滑动矩形淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding rectangle fade in</translation>
     </message>
     <message>
         <source>过渡</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve</translation>
     </message>
     <message>
         <source>对角淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal fade in and out</translation>
     </message>
     <message>
         <source>对角淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal fade in</translation>
     </message>
     <message>
         <source>对角淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal fade out</translation>
     </message>
     <message>
         <source>向下过渡</source>
-        <translation type="unfinished"></translation>
+        <translation>Downward dissolve</translation>
     </message>
     <message>
         <source>淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade in</translation>
     </message>
     <message>
         <source>淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade out</translation>
     </message>
     <message>
         <source>交叉淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross fade out</translation>
     </message>
     <message>
         <source>交叉淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross fade</translation>
     </message>
     <message>
         <source>矩形淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle fade out</translation>
     </message>
     <message>
         <source>矩形淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle fade in</translation>
     </message>
     <message>
         <source>像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>像素过渡</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel dissolve</translation>
     </message>
     <message>
         <source>像素行淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel rows fade in and out</translation>
     </message>
     <message>
         <source>圆形滑动淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding circle fade out</translation>
     </message>
     <message>
         <source>圆形减弱淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Fading circle fade out</translation>
     </message>
     <message>
         <source>圆形平滑淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth circle fade out</translation>
     </message>
     <message>
         <source>圆形滑动淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding circle fade in</translation>
     </message>
     <message>
         <source>圆形减弱淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Fading circle fade in</translation>
     </message>
     <message>
         <source>圆形平滑淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth circle fade in</translation>
     </message>
     <message>
         <source>圆形滑动淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding circle fade in and out</translation>
     </message>
     <message>
         <source>圆形减弱 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fading circle </translation>
     </message>
     <message>
         <source>圆形平滑减弱</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth fading circle</translation>
     </message>
     <message>
         <source>菱形滑动淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding diamond fade in</translation>
     </message>
     <message>
         <source>菱形淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamond fade in</translation>
     </message>
     <message>
         <source>菱形平滑淡入</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth diamond fade in</translation>
     </message>
     <message>
         <source>菱形滑动淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding diamond fade out</translation>
     </message>
     <message>
         <source>菱形淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamond fade out</translation>
     </message>
     <message>
         <source>菱形平滑淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth diamond fade out</translation>
     </message>
     <message>
         <source>旋转滑动淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliding rotation fade in and out</translation>
     </message>
     <message>
         <source>旋转减弱淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Fading rotation fade in and out</translation>
     </message>
     <message>
         <source>旋转平滑淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth rotation fade in and out</translation>
     </message>
     <message>
         <source>流动渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowing blend</translation>
     </message>
     <message>
         <source>不规则渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Irregular blend</translation>
     </message>
     <message>
         <source>随机选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>位图动画</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap animation</translation>
     </message>
 </context>
 <context>
     <name>Vistrola</name>
     <message>
         <source>Vistrola 专业版</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrola Professional</translation>
     </message>
     <message>
         <source>相册 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Album 1</translation>
     </message>
     <message>
         <source>Vistrola 方案(*.vsa)|*.vsa</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrola project (*.vsa)|*.vsa</translation>
     </message>
     <message>
         <source>正在保存方案.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the project…</translation>
     </message>
     <message>
         <source>正在载入方案.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the project…</translation>
     </message>
     <message>
         <source>已完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>下列照片的文件名含有方案文件无法保存的字符，没有添加到相册：</source>
-        <translation type="unfinished"></translation>
+        <translation>The names of the following photos hold characters a project file cannot store; they were not added to the album:</translation>
     </message>
     <message>
         <source>下列音乐的文件名含有方案文件无法保存的字符，没有添加到相册：</source>
-        <translation type="unfinished"></translation>
+        <translation>The names of the following music files hold characters a project file cannot store; they were not added to the album:</translation>
     </message>
 </context>
 <context>
@@ -1338,916 +1338,916 @@ prints this help for all commands as a manual page.</translation>
     <name>Widgets</name>
     <message>
         <source>左上</source>
-        <translation type="unfinished"></translation>
+        <translation>Top left</translation>
     </message>
     <message>
         <source>中上</source>
-        <translation type="unfinished"></translation>
+        <translation>Top centre</translation>
     </message>
     <message>
         <source>右上</source>
-        <translation type="unfinished"></translation>
+        <translation>Top right</translation>
     </message>
     <message>
         <source>左下</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom left</translation>
     </message>
     <message>
         <source>中下</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom centre</translation>
     </message>
     <message>
         <source>右下</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom right</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Wizard</name>
     <message>
         <source>下一步 &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;&gt;</translation>
     </message>
     <message>
         <source>前进 &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Go &gt;&gt;</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>你确认想要取消当前的刻录操作吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to cancel the current operation?</translation>
     </message>
     <message>
         <source>光盘正在写入。现在取消会使这张光盘无法使用。你确认想要取消当前的刻录操作吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>The disc is being written. Cancelling now makes this disc unusable. Do you really want to cancel the current operation?</translation>
     </message>
     <message>
         <source>已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>
     <name>vistrola</name>
     <message>
         <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
-        <translation type="unfinished"></translation>
+        <translation>Music files (*.mp3,*.wav)|*.mp3;*.wav</translation>
     </message>
     <message>
         <source>浏览文件夹...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse folders…</translation>
     </message>
     <message>
         <source>浏览文件...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse files…</translation>
     </message>
     <message>
         <source>JPEG 图像</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG image</translation>
     </message>
     <message>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
     <name>vistrola::MusicListModel</name>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>持续时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Path</translation>
     </message>
 </context>
 <context>
     <name>vistrola::MusicRow</name>
     <message>
         <source> 文件</source>
-        <translation type="unfinished"></translation>
+        <translation> file</translation>
     </message>
 </context>
 <context>
     <name>vistrola::PhotoListModel</name>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>照片日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo date</translation>
     </message>
     <message>
         <source>转换样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>照片延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo delay</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TBurnerPage</name>
     <message>
         <source>一次性磁盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc at once</translation>
     </message>
     <message>
         <source>一次性会话</source>
-        <translation type="unfinished"></translation>
+        <translation>Session at once</translation>
     </message>
     <message>
         <source>一次性音轨</source>
-        <translation type="unfinished"></translation>
+        <translation>Track at once</translation>
     </message>
     <message>
         <source>在 CD 中贮存原始照片文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Store the original photo files on the CD.</translation>
     </message>
     <message>
         <source>我只想测试一个我的刻录机。</source>
-        <translation type="unfinished"></translation>
+        <translation>Only test my CD writer (simulate the burn).</translation>
     </message>
     <message>
         <source>CD 刻录机:</source>
-        <translation type="unfinished"></translation>
+        <translation>CD writer:</translation>
     </message>
     <message>
         <source>写入速度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Write speed:</translation>
     </message>
     <message>
         <source>写入方法:</source>
-        <translation type="unfinished"></translation>
+        <translation>Write method:</translation>
     </message>
     <message>
         <source>CD 标签:</source>
-        <translation type="unfinished"></translation>
+        <translation>CD label:</translation>
     </message>
     <message>
         <source>2. 刻录设置</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Burn settings</translation>
     </message>
     <message>
         <source>注意: 如果你在刻录 CD 时有问题，请用其它写入方法或较低的写入速度重试。如果你选择了“在 CD  中贮存原始照片文件”选项，请确认你导入的所有照片文件名是有效的。在这里，不能包含任何特殊字符或空格。</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: if you have problems burning the CD, try again with another write method or a lower write speed. If you chose &quot;Store the original photo files on the CD&quot;, make sure the names of all imported photo files are valid: they must not hold special characters or spaces.</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TColorBox</name>
     <message>
         <source>自定义...</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom…</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TCropForm</name>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop</translation>
     </message>
     <message>
         <source>左边(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left</translation>
     </message>
     <message>
         <source>顶部(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top</translation>
     </message>
     <message>
         <source>右边</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>底部(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bottom</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TFontColorDialog</name>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>颜色(&amp;C):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colour:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TFormatConversionForm</name>
     <message>
         <source>格式转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Format conversion</translation>
     </message>
     <message>
         <source>黑白(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Black and white</translation>
     </message>
     <message>
         <source>16 灰度(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>16 grey &amp;shades</translation>
     </message>
     <message>
         <source>256 灰度(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 grey s&amp;hades</translation>
     </message>
     <message>
         <source>16 色(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>16 &amp;colours</translation>
     </message>
     <message>
         <source>256 色(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>256 c&amp;olours</translation>
     </message>
     <message>
         <source>真彩色(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;True colour</translation>
     </message>
     <message>
         <source>Floyd Steinberg 抖动(D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Floyd-Steinberg &amp;dithering</translation>
     </message>
     <message>
         <source>质量(&amp;Q):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quality:</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TMusicPage</name>
     <message>
         <source>添加音乐...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add music…</translation>
     </message>
     <message>
         <source>删除音乐</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove music</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>添加音乐</source>
-        <translation type="unfinished"></translation>
+        <translation>Add music</translation>
     </message>
     <message>
         <source>你确认想要清创造所有下列音乐文件吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to remove all the music files below?</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>你还没有选择想要播放的音乐文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not chosen a music file to play.</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>播放中 </source>
-        <translation type="unfinished"></translation>
+        <translation>Playing </translation>
     </message>
     <message>
         <source>已暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>已停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TOperationPage</name>
     <message>
         <source>刻录当前方案到一个视频 CD。</source>
-        <translation type="unfinished"></translation>
+        <translation>Burn the current project to a Video CD.</translation>
     </message>
     <message>
         <source>转换当前方案到一个新的视频 CD 映像文件稍后进行刻录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert the current project into a new Video CD image file to burn later.</translation>
     </message>
     <message>
         <source>转换所有照片为 MPEG 文件到下列文件夹:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert all photos into MPEG files in this folder:</translation>
     </message>
     <message>
         <source>刻录一个现有的视频 CD 图像文件到 CD。</source>
-        <translation type="unfinished"></translation>
+        <translation>Burn an existing Video CD image file to a CD.</translation>
     </message>
     <message>
         <source>转换当前方案为一个高清 MP4 视频文件:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert the current project into an HD MP4 video file:</translation>
     </message>
     <message>
         <source>注意: Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。如果你想刻录照版 VCD，你需要先将当前方案转换到一个 CUE/BIN VCD 映像，然后使用 Nero 5.5+ 刻录这个映像到最终 CD。</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: Vistrola Professional found no CD writer on your system. To burn a photo VCD, first convert the current project into a CUE/BIN VCD image, then burn that image to a CD with Nero 5.5+.</translation>
     </message>
     <message>
         <source>1. 操作类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Operation:</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TOptionsPage</name>
     <message>
         <source>&gt;&gt;&gt;仅为当前相册的选项:</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt; Options of the current album only:</translation>
     </message>
     <message>
         <source>自动循环播放该相册，直到手动停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>Play this album in a loop until stopped.</translation>
     </message>
     <message>
         <source>拉伸照片到全屏幕。</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch the photos to the full screen.</translation>
     </message>
     <message>
         <source>应用到所有照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to all photos</translation>
     </message>
     <message>
         <source>自动同步当前相册的音频和视频:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise the audio and video of the current album:</translation>
     </message>
     <message>
         <source>不包含转换时间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition time not included.</translation>
     </message>
     <message>
         <source>重新计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculate</translation>
     </message>
     <message>
         <source>视频长度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video length:</translation>
     </message>
     <message>
         <source>音频长度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio length:</translation>
     </message>
     <message>
         <source>照片文字:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo text:</translation>
     </message>
     <message>
         <source>文字:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>照片日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo date</translation>
     </message>
     <message>
         <source>带扩展名的照片文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo file name with extension</translation>
     </message>
     <message>
         <source>不带扩展名的照片文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo file name without extension</translation>
     </message>
     <message>
         <source>在数码照片文件中包含照片注释。</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo comments stored in the photo file.</translation>
     </message>
     <message>
         <source>文字字体:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text font:</translation>
     </message>
     <message>
         <source>示例</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample</translation>
     </message>
     <message>
         <source>设置字体和颜色...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set font and colour…</translation>
     </message>
     <message>
         <source>文字位置:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text position:</translation>
     </message>
     <message>
         <source>成功应用当前字幕到所有照片中。</source>
-        <translation type="unfinished"></translation>
+        <translation>The current caption has been applied to all photos.</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TOutputPage</name>
     <message>
         <source>带转换效果和背景音乐的 VCD。</source>
-        <translation type="unfinished"></translation>
+        <translation>VCD with transitions and background music.</translation>
     </message>
     <message>
         <source>带转换效果和背景音乐的 SVCD。</source>
-        <translation type="unfinished"></translation>
+        <translation>SVCD with transitions and background music.</translation>
     </message>
     <message>
         <source>高质量 VCD (无转换效果和背景音乐，快速)。</source>
-        <translation type="unfinished"></translation>
+        <translation>High-quality VCD (no transitions or background music, fast).</translation>
     </message>
     <message>
         <source>高质量 SVCD (无转换效果和背景音频，快速)。</source>
-        <translation type="unfinished"></translation>
+        <translation>High-quality SVCD (no transitions or background audio, fast).</translation>
     </message>
     <message>
         <source>高级选项...</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced options…</translation>
     </message>
     <message>
         <source>TV 标准:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV standard:</translation>
     </message>
     <message>
         <source>PAL 格式通常在欧洲较为常用， NTSC 格式通常在美国较为常用。要查阅你的国家支持的标准，请单击这里在线查阅全球视频标准列表。</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL is common in Europe, NTSC in the United States. To find the standard of your country, click here to see the list of video standards around the world online.</translation>
     </message>
     <message>
         <source>提示: 如果你想获取高质量的输出，SVCD 是较佳选择。但是 SVCD 刻录进程可能需要较长时间，并且不被所有 VCD 播放设备支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: SVCD is the better choice for high-quality output, but making an SVCD can take longer, and not every VCD player plays it.</translation>
     </message>
     <message>
         <source>3. 输出选项</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Output options</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TPhotoPage</name>
     <message>
         <source>添加照片...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add photos…</translation>
     </message>
     <message>
         <source>删除照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove photos</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>编辑照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit photo</translation>
     </message>
     <message>
         <source>移动到...</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to…</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>缩略图</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnails</translation>
     </message>
     <message>
         <source>不显示缩略图。</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not show thumbnails.</translation>
     </message>
     <message>
         <source>不显示转换效果。</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not show transitions.</translation>
     </message>
     <message>
         <source>添加照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Add photos</translation>
     </message>
     <message>
         <source>你确认想要清创造所有下列照片吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to remove all the photos below?</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>请先选择你想要编辑的照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select the photo you want to edit first.</translation>
     </message>
     <message>
         <source>请选选择你想要移动到其它相册的照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select the photos you want to move to another album</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TPhotoPanel</name>
     <message>
         <source>仅选定照片的选项(&amp;O):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options of the selected photos only:</translation>
     </message>
     <message>
         <source>照片文字示例</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo text sample</translation>
     </message>
     <message>
         <source>设置字体和颜色...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set font and colour…</translation>
     </message>
     <message>
         <source>转换效果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition:</translation>
     </message>
     <message>
         <source>转换速度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition speed:</translation>
     </message>
     <message>
         <source>照片延时:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo delay:</translation>
     </message>
     <message>
         <source>平铺数量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile count:</translation>
     </message>
     <message>
         <source>照片文字:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo text:</translation>
     </message>
     <message>
         <source>位置:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TPrintOptionForm</name>
     <message>
         <source>打印选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Print options</translation>
     </message>
     <message>
         <source>整页 (保持纵宽比)(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Full &amp;page (keep aspect ratio)</translation>
     </message>
     <message>
         <source>原始大小 (根据图像分辨率)(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Original size (by the picture&apos;s resolution)</translation>
     </message>
     <message>
         <source>拉伸到页面(忽略纵宽比)(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stretch to the page (ignore aspect ratio)</translation>
     </message>
     <message>
         <source>指定宽度 (保持纵宽比)(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Given &amp;width (keep aspect ratio)</translation>
     </message>
     <message>
         <source>指定高度 (保持纵宽比)(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Given &amp;height (keep aspect ratio)</translation>
     </message>
     <message>
         <source>指定宽度和高度 (忽略纵宽比)(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Given width &amp;and height (ignore aspect ratio)</translation>
     </message>
     <message>
         <source>宽度 (英寸)</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (inches)</translation>
     </message>
     <message>
         <source>高度 (英寸)</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (inches)</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TProgressPage</name>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <source>状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>当前:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current:</translation>
     </message>
     <message>
         <source>合计:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>共用时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elapsed time:</translation>
     </message>
     <message>
         <source>剩余时间:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining time:</translation>
     </message>
     <message>
         <source>4. 刻录 CD</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Burn CD</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TResizeForm</name>
     <message>
         <source>调整大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Resize</translation>
     </message>
     <message>
         <source>宽度(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>高度(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>替换(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;intain aspect ratio</translation>
     </message>
     <message>
         <source>过滤(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter</translation>
     </message>
     <message>
         <source>铃声</source>
-        <translation type="unfinished"></translation>
+        <translation>Bell</translation>
     </message>
     <message>
         <source>目标格式(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destination format</translation>
     </message>
     <message>
         <source>黑白</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <source>灰度 16</source>
-        <translation type="unfinished"></translation>
+        <translation>16 greys</translation>
     </message>
     <message>
         <source>灰度 256</source>
-        <translation type="unfinished"></translation>
+        <translation>256 greys</translation>
     </message>
     <message>
         <source>16 色</source>
-        <translation type="unfinished"></translation>
+        <translation>16 colours</translation>
     </message>
     <message>
         <source>256 色</source>
-        <translation type="unfinished"></translation>
+        <translation>256 colours</translation>
     </message>
     <message>
         <source>真彩色</source>
-        <translation type="unfinished"></translation>
+        <translation>True colour</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TTransitionPage</name>
     <message>
         <source>&gt;&gt;&gt;当前相册中所有照片的默认转换效果:</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt; Default transition of all photos in the current album:</translation>
     </message>
     <message>
         <source>转换选项(&amp;T):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transition options:</translation>
     </message>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>应用到所有照片</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to all photos</translation>
     </message>
     <message>
         <source>转换速度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition speed:</translation>
     </message>
     <message>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>照片延时:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo delay:</translation>
     </message>
     <message>
         <source>平铺数量:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile count:</translation>
     </message>
     <message>
         <source>成功应用当前转换风格到所有照片中。</source>
-        <translation type="unfinished"></translation>
+        <translation>The current transition style has been applied to all photos.</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmAbout</name>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmAdvancedOptions</name>
     <message>
         <source>高级选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced options</translation>
     </message>
     <message>
         <source> 图像数据量化因素:</source>
-        <translation type="unfinished"></translation>
+        <translation> Quantisation factor of the picture data:</translation>
     </message>
     <message>
         <source>高质量</source>
-        <translation type="unfinished"></translation>
+        <translation>High quality</translation>
     </message>
     <message>
         <source>低质量</source>
-        <translation type="unfinished"></translation>
+        <translation>Low quality</translation>
     </message>
     <message>
         <source>最大量化减少:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum quantisation reduction:</translation>
     </message>
     <message>
         <source>1--高质量</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - high quality</translation>
     </message>
     <message>
         <source>4--高速度</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - high speed</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>帧接帧</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame by frame</translation>
     </message>
     <message>
         <source>对象接对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Field by field</translation>
     </message>
     <message>
         <source>使用图像减少嗓音。</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce noise in the pictures.</translation>
     </message>
     <message>
         <source>4x4 二次采样备选动作减少因素分析:</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4 subsampled motion search reduction factor:</translation>
     </message>
     <message>
         <source>2x2 二次采样备选动作减少因素分析:</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 subsampled motion search reduction factor:</translation>
     </message>
     <message>
         <source>MPEG-2 隔行扫描模式:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-2 interlacing mode:</translation>
     </message>
     <message>
         <source>提示: 低压缩标准，低量化和减少嗓音生成的电影质量较高，但 VCD 制作速度较慢，且输出的文件较大。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: a low compression standard, low quantisation and noise reduction give a better film, but the VCD is made more slowly and its files are larger.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmDiscMenu</name>
     <message>
         <source>光盘菜单设计器</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc menu designer</translation>
     </message>
     <message>
         <source>&lt;&lt; 上一步</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Back</translation>
     </message>
     <message>
         <source>下一步 &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;&gt;</translation>
     </message>
     <message>
         <source>菜单选项(&amp;M):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu options:</translation>
     </message>
     <message>
         <source>帧数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames:</translation>
     </message>
     <message>
         <source>背景颜色:</source>
-        <translation type="unfinished"></translation>
+        <translation>Background colour:</translation>
     </message>
     <message>
         <source>文字颜色:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text colour:</translation>
     </message>
     <message>
         <source>框颜色:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame colour:</translation>
     </message>
     <message>
         <source>提示: 如果你想使用背景颜色，背景图像对象必须是空的。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: to use the background colour, leave the background picture empty.</translation>
     </message>
     <message>
         <source>浏览文件...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse files…</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>背景图像:</source>
-        <translation type="unfinished"></translation>
+        <translation>Background picture:</translation>
     </message>
     <message>
         <source>不创建光盘菜单以及接连播放相册。</source>
-        <translation type="unfinished"></translation>
+        <translation>No disc menu; play the albums one after another.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Sorry, the background image file you specify does not exists.</source>
@@ -2255,519 +2255,524 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>背景图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Background picture</translation>
     </message>
     <message>
         <source>所有图像文件 |*.bmp;*.gif;*.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>All picture files |*.bmp;*.gif;*.jpg</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmMoveTo</name>
     <message>
         <source>移动到</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to</translation>
     </message>
     <message>
         <source>选择目标相册(&amp;C):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choose the target album:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmProMake</name>
     <message>
         <source>正在刻录视频 CD</source>
-        <translation type="unfinished"></translation>
+        <translation>Burning the Video CD</translation>
     </message>
     <message>
         <source>报告 Bug...</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Bug…</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>显示或隐藏刻录日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the burn log</translation>
     </message>
     <message>
         <source>&lt;&lt; 上一步</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Back</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>请在你的 CD-RW 驱动器中插入了一张空白 CD。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please insert a blank CD into your CD-RW drive.</translation>
     </message>
     <message>
         <source>在继续之前请为新视频指定一个有效的输出文件名。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid output file name for the new video before continuing.</translation>
     </message>
     <message>
         <source>在继续之前请为 MPEG 文件输入一个有效的输出目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid output folder for the MPEG files before continuing.</translation>
     </message>
     <message>
         <source>指定给 MPEG 文件的目录不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder given for the MPEG files does not exist.</translation>
     </message>
     <message>
         <source>在继续之前请为 MP4 视频指定一个有效的输出文件名。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid output file name for the MP4 video before continuing.</translation>
     </message>
     <message>
         <source>在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose an existing CUE/BIN Video CD image file before continuing.</translation>
     </message>
     <message>
         <source>保存视频 CD 映像文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Video CD Image File</translation>
     </message>
     <message>
         <source>CUE/BIN 文件 (*.bin)|*.bin</source>
-        <translation type="unfinished"></translation>
+        <translation>CUE/BIN files (*.bin)|*.bin</translation>
     </message>
     <message>
         <source>选择 MPEG 文件的输出文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Output Folder of the MPEG Files</translation>
     </message>
     <message>
         <source>保存 MP4 视频文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Save MP4 Video File</translation>
     </message>
     <message>
         <source>MP4 视频 (*.mp4)|*.mp4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 video (*.mp4)|*.mp4</translation>
     </message>
     <message>
         <source>打开视频 CD 映像文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Video CD Image File</translation>
     </message>
     <message>
         <source>CUE/BIN 文件 (*.cue)|*.cue</source>
-        <translation type="unfinished"></translation>
+        <translation>CUE/BIN files (*.cue)|*.cue</translation>
     </message>
     <message>
         <source>请把应用程序日志保存为一个文本文件。本程序没有设置技术支持的电子邮件地址（设置项 SupportMailAddress），请把这个文件附在你的问题报告中。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please save the application log as a text file. No support e-mail address is set up (setting SupportMailAddress); attach this file to your problem report.</translation>
     </message>
     <message>
         <source>请把应用程序日志保存为一个文本文件，然后把它作为附件用电子邮件发送到 %1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please save the application log as a text file, then send it as an e-mail attachment to %1.</translation>
     </message>
     <message>
         <source>保存应用程序日志到一个文本文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the application log to a text file.</translation>
     </message>
     <message>
         <source>日志文件 (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Log files (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>无法保存日志文件 “%1”。</source>
-        <translation type="unfinished"></translation>
+        <translation>The log file &quot;%1&quot; cannot be saved.</translation>
     </message>
     <message>
         <source> Bug 报告</source>
-        <translation type="unfinished"></translation>
+        <translation> bug report</translation>
     </message>
     <message>
         <source>请附上日志文件 %1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please attach the log file %1.</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmProPhotoEditor</name>
     <message>
         <source>文件包含 </source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds </translation>
     </message>
     <message>
         <source> 图像。
 注意动画，所有图像
 必须载入到内在中。
 载入所有图像到内在吗？</source>
-        <translation type="unfinished"></translation>
+        <translation> pictures.
+For the animation, all pictures
+must be loaded into memory.
+Load all pictures into memory?</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>必须指定包含文件格式的扩展名。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name must have an extension that names the file format.</translation>
     </message>
     <message>
         <source>文件 </source>
-        <translation type="unfinished"></translation>
+        <translation>The file </translation>
     </message>
     <message>
         <source> 存在。
  覆盖吗？</source>
-        <translation type="unfinished"></translation>
+        <translation> exists.
+Overwrite it?</translation>
     </message>
     <message>
         <source>图像未保存，保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture is not saved. Save it?</translation>
     </message>
     <message>
         <source>请先选择鼠标模式“选择”，再在图像上拖出要保留的区域。</source>
-        <translation type="unfinished"></translation>
+        <translation>First choose the mouse mode &quot;Select&quot;, then drag the area to keep on the picture.</translation>
     </message>
     <message>
         <source>复制选区到剪贴板吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the selection to the clipboard?</translation>
     </message>
     <message>
         <source>“%1”不是有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a valid whole number.</translation>
     </message>
     <message>
         <source>“%1”不是有效的数值。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
     </message>
     <message>
         <source>照片编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo Editor</translation>
     </message>
     <message>
         <source>项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>值</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>基本</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>细节</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>保存(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>另存为(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As…</translation>
     </message>
     <message>
         <source>打印(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>打印设置(&amp;R)...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rint Setup…</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>编辑(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>撤销(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>复制(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>粘贴新图像(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste as New Picture</translation>
     </message>
     <message>
         <source>复制选区(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opy Selection</translation>
     </message>
     <message>
         <source>粘贴到选区(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste &amp;into Selection</translation>
     </message>
     <message>
         <source>裁剪选区(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;rop to Selection</translation>
     </message>
     <message>
         <source>视图(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>反混淆(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ant&amp;ialiasing</translation>
     </message>
     <message>
         <source>居中(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centre</translation>
     </message>
     <message>
         <source>鼠标模式(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mouse Mode</translation>
     </message>
     <message>
         <source>拖放(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drag</translation>
     </message>
     <message>
         <source>快速选择(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quick Select</translation>
     </message>
     <message>
         <source>选择(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select</translation>
     </message>
     <message>
         <source>实际大小(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actual Size</translation>
     </message>
     <message>
         <source>整个页面(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Full Page</translation>
     </message>
     <message>
         <source>适合宽度(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit &amp;Width</translation>
     </message>
     <message>
         <source>适合高度(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit &amp;Height</translation>
     </message>
     <message>
         <source>适合页面(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit &amp;Page</translation>
     </message>
     <message>
         <source>动画(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimation</translation>
     </message>
     <message>
         <source>图像(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image</translation>
     </message>
     <message>
         <source>旋转(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rotate</translation>
     </message>
     <message>
         <source>&amp;90  度</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;90 Degrees</translation>
     </message>
     <message>
         <source>&amp;180 度</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;180 Degrees</translation>
     </message>
     <message>
         <source>270 度</source>
-        <translation type="unfinished"></translation>
+        <translation>270 Degrees</translation>
     </message>
     <message>
         <source>任意(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Any Angle…</translation>
     </message>
     <message>
         <source>翻转(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flip</translation>
     </message>
     <message>
         <source>水平(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>垂直(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>反相(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nvert</translation>
     </message>
     <message>
         <source>裁剪(&amp;C)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crop…</translation>
     </message>
     <message>
         <source>锐化(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sharpen</translation>
     </message>
     <message>
         <source>平滑(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoo&amp;th</translation>
     </message>
     <message>
         <source>亮度(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brightness</translation>
     </message>
     <message>
         <source>增加(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Increase</translation>
     </message>
     <message>
         <source>减少(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrease</translation>
     </message>
     <message>
         <source>对照度(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contrast</translation>
     </message>
     <message>
         <source>边缘侦测(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;dge Detection</translation>
     </message>
     <message>
         <source>浮雕(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emboss</translation>
     </message>
     <message>
         <source>伽玛度(&amp;G)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gamma…</translation>
     </message>
     <message>
         <source>转换到灰度(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert to Gre&amp;y</translation>
     </message>
     <message>
         <source>格式转换(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat Conversion…</translation>
     </message>
     <message>
         <source>调整大小(&amp;Z)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resi&amp;ze…</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>拖放</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag</translation>
     </message>
     <message>
         <source>复制选区</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy selection</translation>
     </message>
     <message>
         <source>实际大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual size</translation>
     </message>
     <message>
         <source>适合页面</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit page</translation>
     </message>
     <message>
         <source>左转 90 度</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate left 90 degrees</translation>
     </message>
     <message>
         <source>右转 90 度</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate right 90 degrees</translation>
     </message>
     <message>
         <source>缩放(&amp;Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>旋转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation angle</translation>
     </message>
     <message>
         <source>伽玛值 (0.1 - 7.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma value (0.1 - 7.0)</translation>
     </message>
     <message>
         <source>推荐使用格式转换操作转换到 16 或 256 色
 调整大小操作将不执行颜色优化。</source>
-        <translation type="unfinished"></translation>
+        <translation>Converting to 16 or 256 colours is best done with Format Conversion;
+Resize does not optimise the colours.</translation>
     </message>
     <message>
         <source>无法开始打印。</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing cannot start.</translation>
     </message>
     <message>
         <source>打印预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmProPreview</name>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>注意: 视频和音频可能与实际硬盘中播放不同步。</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: video and audio may be less in step here than on the finished disc.</translation>
     </message>
     <message>
         <source>主菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Main menu</translation>
     </message>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmRearrage</name>
     <message>
         <source>重排相册</source>
-        <translation type="unfinished"></translation>
+        <translation>Rearrange Albums</translation>
     </message>
     <message>
         <source>相册列表(&amp;A):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Album list:</translation>
     </message>
     <message>
         <source>向上移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>向下移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

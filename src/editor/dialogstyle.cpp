@@ -15,7 +15,7 @@ void BeginEditorDialog(QDialog &dialog, const QString &caption)
 {
     dialog.setWindowTitle(caption);
     QFont font = dialog.font();
-    font.setFamilies({QCoreApplication::translate("Editor", "宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                       QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(12);
     dialog.setFont(font);
