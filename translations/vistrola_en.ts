@@ -2019,7 +2019,7 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>替换(&amp;I)</source>
-        <translation>Ma&amp;intain aspect ratio</translation>
+        <translation><translation>Ma&amp;intain aspect ratio</translation>amp;Interpolate</translation>
     </message>
     <message>
         <source>过滤(&amp;F)</source>

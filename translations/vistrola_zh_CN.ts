@@ -71,153 +71,164 @@
     <name>Command</name>
     <message>
         <source>write a VCD or SVCD disc image (CUE/BIN) to a CD</source>
-        <translation type="unfinished"></translation>
+        <translation>把 VCD 或 SVCD 光盘映像 (CUE/BIN) 刻录到 CD</translation>
     </message>
     <message>
         <source>convert a picture to PNG, JPEG, BMP, TIFF or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>把图片转换为 PNG、JPEG、BMP、TIFF 或 GIF</translation>
     </message>
     <message>
         <source>list the CD writers and their write speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>列出 CD 刻录机及其写入速度</translation>
     </message>
     <message>
         <source>apply the photo editor&apos;s operations to a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>对照片执行照片编辑器的操作</translation>
     </message>
     <message>
         <source>transition contact sheet or one effect&apos;s raw mask</source>
-        <translation type="unfinished"></translation>
+        <translation>转换效果一览图，或一个效果的原始遮罩</translation>
     </message>
     <message>
         <source>write the composed frame of one photo with its caption</source>
-        <translation type="unfinished"></translation>
+        <translation>写出一张照片连同字幕合成后的画面</translation>
     </message>
     <message>
         <source>write an album&apos;s frames, as the video encoder receives them, as YUV4MPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>以 YUV4MPEG 格式写出相册的画面（即视频编码器收到的画面）</translation>
     </message>
     <message>
         <source>make a VCD or SVCD disc image (CUE/BIN) of a project</source>
-        <translation type="unfinished"></translation>
+        <translation>为方案制作 VCD 或 SVCD 光盘映像 (CUE/BIN)</translation>
     </message>
     <message>
         <source>print what a project file holds (albums, photos, music, disc menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示方案文件的内容（相册、照片、音乐、光盘菜单）</translation>
     </message>
     <message>
         <source>write one page of the disc menu as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>把光盘菜单的一页写成图片</translation>
     </message>
     <message>
         <source>convert every album of a project into an MPEG file in a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>把方案的每个相册转换为文件夹中的 MPEG 文件</translation>
     </message>
     <message>
         <source>write the bundled sample project for this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>为本机写出附带的示例方案</translation>
     </message>
     <message>
         <source>make one HD MP4 video of a project&apos;s albums</source>
-        <translation type="unfinished"></translation>
+        <translation>把方案的相册制作成一个高清 MP4 视频</translation>
     </message>
     <message>
         <source>Makes Video CD and Super Video CD slideshows of Vistrola projects (.vsa) without the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>不打开窗口，把 Vistrola 方案 (.vsa) 制作成视频 CD 和超级视频 CD 幻灯片。</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source> (default: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（默认值：%1）</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>usage error</source>
-        <translation type="unfinished"></translation>
+        <translation>用法错误</translation>
     </message>
     <message>
         <source>cancelled (Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消 (Ctrl-C)</translation>
     </message>
     <message>
         <source>Exit status: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>退出状态：%1。
+</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此帮助。</translation>
     </message>
     <message>
         <source>Usage: vistrola-make %1 %2
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：vistrola-make %1 %2
+
+</translation>
     </message>
     <message>
         <source>
 Arguments:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+参数：
+</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+选项：
+</translation>
     </message>
     <message>
         <source>
 Examples:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+示例：
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>多余的参数“%1”</translation>
     </message>
     <message>
         <source>missing arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少参数</translation>
     </message>
     <message>
         <source>%1 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 %1</translation>
     </message>
     <message>
         <source> (see &apos;vistrola-make help %1&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>（参见“vistrola-make help %1”）</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Usage: vistrola-make COMMAND [options] [arguments]</source>
-        <translation type="unfinished"></translation>
+        <translation>用法：vistrola-make 命令 [选项] [参数]</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>命令：</translation>
     </message>
     <message>
         <source>Run &apos;vistrola-make help COMMAND&apos; (or &apos;vistrola-make COMMAND --help&apos;) for a command&apos;s options,
 defaults and examples. &apos;vistrola-make --version&apos; prints the version; &apos;vistrola-make help --man&apos;
 prints this help for all commands as a manual page.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行“vistrola-make help 命令”（或“vistrola-make 命令 --help”）查看命令的选项、默认值和示例。
+“vistrola-make --version”显示版本；“vistrola-make help --man”把所有命令的帮助
+输出为手册页。</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的命令“%1”</translation>
     </message>
 </context>
 <context>
@@ -607,7 +618,7 @@ prints this help for all commands as a manual page.</source>
     </message>
     <message>
         <source>PaintBrush (PCX)</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush (PCX)</translation>
     </message>
     <message>
         <source>Windows 位图 (BMP;DIB;RLE)</source>
@@ -631,7 +642,7 @@ prints this help for all commands as a manual page.</source>
     </message>
     <message>
         <source>Portable Pixmap, GreyMap, BitMap (PXM;PPM;PGM;PBM)</source>
-        <translation type="unfinished"></translation>
+        <translation>便携式像素图、灰度图、位图 (PXM;PPM;PGM;PBM)</translation>
     </message>
     <message>
         <source>HEIF 图像 (HEIC;HEIF;HIF)</source>
@@ -847,133 +858,133 @@ prints this help for all commands as a manual page.</source>
     <name>ProjectFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
         <source>AlbumCount is %1, but the file holds only %2 albums</source>
-        <translation type="unfinished"></translation>
+        <translation>AlbumCount 为 %1，但文件中只有 %2 个相册</translation>
     </message>
     <message>
         <source>The file holds no %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有%1。</translation>
     </message>
     <message>
         <source>The project file has no %1 at position %2 inside &quot;%3&quot; (line %4, column %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>方案文件在“%3”内的位置 %2 处缺少%1（第 %4 行，第 %5 列）。</translation>
     </message>
     <message>
         <source>%1 is %2, but the list holds only %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 为 %2，但%4中只有 %3 项</translation>
     </message>
     <message>
         <source>photo list</source>
-        <translation type="unfinished"></translation>
+        <translation>照片列表</translation>
     </message>
     <message>
         <source>music list</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐列表</translation>
     </message>
     <message>
         <source>The path &quot;%1&quot; holds a character a project file cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径“%1”含有方案文件无法保存的字符。</translation>
     </message>
     <message>
         <source>The XML writer refused the project&apos;s text.</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 写入器拒绝了方案的文字。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。%2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件“%1”。%2</translation>
     </message>
     <message>
         <source>There is not enough memory to read the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法读取方案文件。</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件“%1”。%2</translation>
     </message>
 </context>
 <context>
     <name>Render</name>
     <message>
         <source>Not enough memory for a %1 × %2 frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法存放 %1 × %2 的画面。</translation>
     </message>
 </context>
 <context>
     <name>RunChecks</name>
     <message>
         <source>cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取（%1）</translation>
     </message>
     <message>
         <source>has no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件名</translation>
     </message>
     <message>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>不存在</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 无法写入（%2）</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法写入</translation>
     </message>
     <message>
         <source>%1 %2 cannot be created: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建%1 %2：%3</translation>
     </message>
     <message>
         <source>%1 names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有指定文件</translation>
     </message>
     <message>
         <source>the image file name %1 holds a double quote, which a cue sheet cannot hold (it names the image in double quotes)</source>
-        <translation type="unfinished"></translation>
+        <translation>映像文件名 %1 含有双引号，CUE 文件无法保存它（CUE 文件用双引号括起映像文件名）</translation>
     </message>
     <message>
         <source>the image file name %1 holds a control character, which a cue sheet cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>映像文件名 %1 含有控制字符，CUE 文件无法保存它</translation>
     </message>
     <message>
         <source>the image file %1 would be its own cue sheet (give the .bin file)</source>
-        <translation type="unfinished"></translation>
+        <translation>映像文件 %1 会成为它自己的 CUE 文件（请指定 .bin 文件）</translation>
     </message>
     <message>
         <source>no video file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>没有指定视频文件名</translation>
     </message>
     <message>
         <source>the work folder</source>
-        <translation type="unfinished"></translation>
+        <translation>工作文件夹</translation>
     </message>
     <message>
         <source>%1 file(s) missing or unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个文件不存在或无法读取</translation>
     </message>
     <message>
         <source>the run needs at least %1 MB %2, %3 MB are free</source>
-        <translation type="unfinished"></translation>
+        <translation>制作至少需要 %1 MB（%2），可用空间为 %3 MB</translation>
     </message>
     <message>
         <source>for its work files and output on the disk of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 %1 所在磁盘上的工作文件和输出</translation>
     </message>
     <message>
         <source>for its work files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 %1 中的工作文件</translation>
     </message>
 </context>
 <context>
@@ -2240,7 +2251,7 @@ prints this help for all commands as a manual page.</source>
     </message>
     <message>
         <source>Sorry, the background image file you specify does not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，你指定的背景图像文件不存在。</translation>
     </message>
     <message>
         <source>背景图像</source>
