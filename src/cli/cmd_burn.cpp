@@ -18,27 +18,27 @@ namespace {
 int runBurn(const QStringList &args)
 {
     JobCommand command("burn",
-                       QStringLiteral("Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is "
+                       QCoreApplication::translate("Cli", "Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is "
                                       "checked first (its cue sheet, the disc as cdrdao reads it, the Video CD with "
                                       "vcd-info). With --device file:PATH the disc's sectors are written into the file PATH "
                                       "instead of a CD."),
                        QStringLiteral("[options] IMAGE.cue --device DEV"));
     CommandLine &cl = command.commandLine();
     BurnOptions burn;
-    cl.addArgument(QStringLiteral("IMAGE.cue"), QStringLiteral("The cue sheet of the image (.cue)."));
+    cl.addArgument(QStringLiteral("IMAGE.cue"), QCoreApplication::translate("Cli", "The cue sheet of the image (.cue)."));
     const QCommandLineOption deviceOpt(QStringLiteral("device"),
-                                       QStringLiteral("The CD writer (see vistrola-make devices), or file:PATH (required)."),
+                                       QCoreApplication::translate("Cli", "The CD writer (see vistrola-make devices), or file:PATH (required)."),
                                        QStringLiteral("DEV"));
     cl.addOption(deviceOpt);
     burn.add(cl);
     cl.addExample(QStringLiteral("vistrola-make burn trip.cue --device /dev/sr0 --simulate"),
-                  QStringLiteral("a test write: the laser stays cold"));
+                  QCoreApplication::translate("Cli", "a test write: the laser stays cold"));
     cl.addExample(QStringLiteral("vistrola-make burn trip.cue --device file:disc.raw"),
-                  QStringLiteral("the disc's sectors into disc.raw instead of a CD"));
+                  QCoreApplication::translate("Cli", "the disc's sectors into disc.raw instead of a CD"));
     if (const int status = command.parseRunOptions(args, 1, 1); status != kGoOn)
         return status;
     if (!cl.isSet(deviceOpt))
-        return command.usageError(QStringLiteral("give the CD writer with --device DEV (vistrola-make devices lists them)"));
+        return command.usageError(QCoreApplication::translate("Cli", "give the CD writer with --device DEV (vistrola-make devices lists them)"));
 
     // The image, checked as the wizard checks it: trimmed, not empty.
     const QString image = cl.positional().constFirst().trimmed();
@@ -46,7 +46,7 @@ int runBurn(const QStringList &args)
         return command.usageError(QCoreApplication::translate("Cli", "在继续之前请指定一个现有的 CUE/BIN 视频镜像文件。"));
     const QFileInfo imageInfo(image);
     if (!imageInfo.exists())
-        return command.failure(QStringLiteral("no such file: %1").arg(image));
+        return command.failure(QCoreApplication::translate("Cli", "no such file: %1").arg(image));
     if (!imageInfo.isFile())
         return command.failure(QStringLiteral("%1 is not a file").arg(image));
 

@@ -6,6 +6,7 @@
 #include "cli/inputs.h"
 #include "imaging/imageio.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vistrola::cli {
@@ -15,12 +16,12 @@ namespace {
 int runConvert(const QStringList &args)
 {
     CommandLine cl("convert", QStringLiteral("[options] IN OUT"),
-                   QStringLiteral("Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files "
+                   QCoreApplication::translate("Cli", "Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files "
                                   "(turned upright by their EXIF orientation, colours converted to sRGB); "
                                   "writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT's extension (png, jpg, bmp, tif, gif)."));
-    cl.addArgument(QStringLiteral("IN"), QStringLiteral("The picture to read."));
-    cl.addArgument(QStringLiteral("OUT"), QStringLiteral("The file to write."));
-    const QCommandLineOption quality(QStringLiteral("quality"), QStringLiteral("JPEG quality, 1..100."), QStringLiteral("N"),
+    cl.addArgument(QStringLiteral("IN"), QCoreApplication::translate("Cli", "The picture to read."));
+    cl.addArgument(QStringLiteral("OUT"), QCoreApplication::translate("Cli", "The file to write."));
+    const QCommandLineOption quality(QStringLiteral("quality"), QCoreApplication::translate("Cli", "JPEG quality, 1..100."), QStringLiteral("N"),
                                      QStringLiteral("90"));
     cl.addOption(quality);
     cl.addExample(QStringLiteral("vistrola-make convert scan.tif scan.jpg --quality 85"));
@@ -31,7 +32,7 @@ int runConvert(const QStringList &args)
     bool ok = false;
     const int q = cl.value(quality).toInt(&ok);
     if (!ok || q < 1 || q > 100)
-        return cl.usageError(QStringLiteral("--quality must be a number from 1 to 100"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--quality must be a number from 1 to 100"));
     if (const int status = CheckOutputPicture(cl, pos[1]); status != kGoOn)
         return status;
     const ImageFormat format = WriteFormatForFileName(pos[1]);

@@ -17,9 +17,9 @@ namespace {
 int runDevices(const QStringList &args)
 {
     CommandLine cl("devices", QStringLiteral("[options]"),
-                   QStringLiteral("Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of "
+                   QCoreApplication::translate("Cli", "Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of "
                                   "them to vistrola-make burn --device or vistrola-make image --burn."));
-    const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Print what cdrdao said."));
+    const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QCoreApplication::translate("Cli", "Print what cdrdao said."));
     cl.addOption(verboseOpt);
     cl.addExample(QStringLiteral("vistrola-make devices"));
     if (const int status = cl.parse(args, 0, 0); status != kGoOn)
@@ -32,7 +32,7 @@ int runDevices(const QStringList &args)
     if (!scan.available)
         return cl.failure(kBurnerUnavailable + QStringLiteral(" (") + scan.error + QLatin1Char(')'));
     if (scan.writers.isEmpty()) {
-        QString why = QStringLiteral("cdrdao found no drive that writes CDs");
+        QString why = QCoreApplication::translate("Cli", "cdrdao found no drive that writes CDs");
         if (!scan.error.isEmpty())
             why += QStringLiteral(": ") + scan.error;
         return cl.failure(QCoreApplication::translate("Cli", "Vistrola 专业版没有在你的系统中发现任何可能的 CD 刻录机。 (%1; "

@@ -11,6 +11,7 @@
 #include "editor/editsave.h"
 #include "imaging/imageio.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <vector>
@@ -24,20 +25,20 @@ namespace {
 int runEdit(const QStringList &args)
 {
     CommandLine cl("edit", QStringLiteral("[options] IN --op NAME[:ARGS] [--op ...] --out OUT"),
-                   QStringLiteral("Applies the photo editor's operations to a photo, in the order given, and writes the "
+                   QCoreApplication::translate("Cli", "Applies the photo editor's operations to a photo, in the order given, and writes the "
                                   "result by OUT's extension (jpg, png, bmp, tif, gif) as the editor saves it: TIFF "
                                   "compressed by the picture's format, a JPEG with the photo's EXIF data. OUT may be IN; "
                                   "it is replaced only when the new file is complete. --list names the operations."));
-    cl.addArgument(QStringLiteral("IN"), QStringLiteral("The photo to edit."));
-    const QCommandLineOption opOpt(QStringLiteral("op"), QStringLiteral("An operation NAME[:ARGS]; may be repeated."),
+    cl.addArgument(QStringLiteral("IN"), QCoreApplication::translate("Cli", "The photo to edit."));
+    const QCommandLineOption opOpt(QStringLiteral("op"), QCoreApplication::translate("Cli", "An operation NAME[:ARGS]; may be repeated."),
                                    QStringLiteral("NAME[:ARGS]"));
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("The file to write (required)."), QStringLiteral("OUT"));
-    const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("List the operations and their arguments."));
-    const QCommandLineOption quietOpt(QStringLiteral("quiet"), QStringLiteral("Print nothing but errors."));
+    const QCommandLineOption outOpt(QStringLiteral("out"), QCoreApplication::translate("Cli", "The file to write (required)."), QStringLiteral("OUT"));
+    const QCommandLineOption listOpt(QStringLiteral("list"), QCoreApplication::translate("Cli", "List the operations and their arguments."));
+    const QCommandLineOption quietOpt(QStringLiteral("quiet"), QCoreApplication::translate("Cli", "Print nothing but errors."));
     cl.addOptions({&opOpt, &outOpt, &listOpt, &quietOpt});
     cl.addExample(QStringLiteral("vistrola-make edit in.jpg --op rotate:90 --op gamma:1.8 --op grey --out out.jpg"),
-                  QStringLiteral("turn a sideways photo upright, lighten its middle tones and make it grey"));
-    cl.addExample(QStringLiteral("vistrola-make edit --list"), QStringLiteral("the operations and their arguments"));
+                  QCoreApplication::translate("Cli", "turn a sideways photo upright, lighten its middle tones and make it grey"));
+    cl.addExample(QStringLiteral("vistrola-make edit --list"), QCoreApplication::translate("Cli", "the operations and their arguments"));
     if (const int status = cl.parse(args, 0, 1); status != kGoOn)
         return status;
     if (cl.isSet(listOpt)) {
@@ -49,9 +50,9 @@ int runEdit(const QStringList &args)
     }
     const QStringList pos = cl.positional();
     if (pos.size() != 1)
-        return cl.usageError(QStringLiteral("IN expected: the photo to edit"));
+        return cl.usageError(QCoreApplication::translate("Cli", "IN expected: the photo to edit"));
     if (!cl.isSet(outOpt) || cl.value(outOpt).isEmpty())
-        return cl.usageError(QStringLiteral("--out OUT is required"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--out OUT is required"));
     const QString in = pos[0];
     const QString outPath = cl.value(outOpt);
     if (const int status = CheckOutputPicture(cl, outPath); status != kGoOn)
@@ -65,7 +66,7 @@ int runEdit(const QStringList &args)
         ops.push_back(*op);
     }
     if (!QFileInfo::exists(in))
-        return cl.failure(QStringLiteral("%1 does not exist").arg(in));
+        return cl.failure(QCoreApplication::translate("Cli", "%1 does not exist").arg(in));
 
     const bool quiet = cl.isSet(quietOpt);
     EditDocument doc;

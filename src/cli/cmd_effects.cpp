@@ -14,6 +14,7 @@
 #include "fx/fx_random.h"
 #include "model/project.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QDir>
 #include <QLinearGradient>
@@ -37,12 +38,12 @@ bool parseSize(const QString &text, int maxSide, QSize &size, QString &error)
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,6})\\s*[xX×]\\s*(\\d{1,6})\\s*$"));
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch()) {
-        error = QStringLiteral("--size must look like 352x288, not '%1'").arg(text);
+        error = QCoreApplication::translate("Cli", "--size must look like 352x288, not '%1'").arg(text);
         return false;
     }
     const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
     if (w < 1 || h < 1 || w > maxSide || h > maxSide) {
-        error = QStringLiteral("--size sides must be 1..%1, got %2x%3").arg(maxSide).arg(w).arg(h);
+        error = QCoreApplication::translate("Cli", "--size sides must be 1..%1, got %2x%3").arg(maxSide).arg(w).arg(h);
         return false;
     }
     size = QSize(w, h);
@@ -54,7 +55,7 @@ bool parseInt(const QString &text, const char *option, int lo, int hi, int &valu
     bool ok = false;
     value = text.trimmed().toInt(&ok);
     if (!ok || value < lo || value > hi) {
-        error = QStringLiteral("%1 must be a whole number %2..%3, not '%4'").arg(QLatin1String(option)).arg(lo).arg(hi).arg(text);
+        error = QCoreApplication::translate("Cli", "%1 must be a whole number %2..%3, not '%4'").arg(QLatin1String(option)).arg(lo).arg(hi).arg(text);
         return false;
     }
     return true;
@@ -138,7 +139,7 @@ bool saveImage(const QImage &image, const QString &path, const char *format, QSt
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit()) {
-        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("Cli", "cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -154,7 +155,7 @@ int runMask(int index, int percent, const QString &outPath, QSize size, int tile
     pgm.append(reinterpret_cast<const char *>(mask.data()), qsizetype(mask.size()));
     QSaveFile file(outPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(pgm) != pgm.size() || !file.commit())
-        return fail(kCmd, QStringLiteral("cannot write %1: %2").arg(outPath, file.errorString()));
+        return fail(kCmd, QCoreApplication::translate("Cli", "cannot write %1: %2").arg(outPath, file.errorString()));
     out() << QStringLiteral("#%1 %2 at %3 %: mask %4 x %5 -> %6")
                  .arg(index)
                  .arg(EffectName(index).trimmed())
@@ -194,7 +195,7 @@ int runSheet(const QString &outPath, QSize size, int tiles)
     for (int row = 0; row < names.size(); ++row) {
         if (progress.isCancelled()) {
             progress.end();
-            fail(kCmd, QStringLiteral("cancelled; nothing written"));
+            fail(kCmd, QCoreApplication::translate("Cli", "cancelled; nothing written"));
             return kExitCancelled;
         }
         TkfxBitmap from, to;
@@ -227,7 +228,7 @@ int runSheet(const QString &outPath, QSize size, int tiles)
     QString error;
     if (!saveImage(sheet, outPath, "PNG", error))
         return fail(kCmd, error);
-    out() << QStringLiteral("%1 rows, frames of %2 x %3, %4 tile(s) per side -> %5")
+    out() << QCoreApplication::translate("Cli", "%1 rows, frames of %2 x %3, %4 tile(s) per side -> %5")
                  .arg(names.size())
                  .arg(size.width())
                  .arg(size.height())
@@ -240,32 +241,32 @@ int runSheet(const QString &outPath, QSize size, int tiles)
 int runEffects(const QStringList &args)
 {
     CommandLine cl(kCmd, QStringLiteral("[options] --out FILE"),
-                   QStringLiteral("Transition engine diagnostics: a contact sheet of every transition (one row per entry of "
+                   QCoreApplication::translate("Cli", "Transition engine diagnostics: a contact sheet of every transition (one row per entry of "
                                   "the transition list, frames at 0, 25, 50, 75 and 100 %), or with --mask the raw mask "
                                   "of one effect as a binary PGM."));
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("PNG sheet, or PGM mask with --mask (required)."),
+    const QCommandLineOption outOpt(QStringLiteral("out"), QCoreApplication::translate("Cli", "PNG sheet, or PGM mask with --mask (required)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption sizeOpt(QStringLiteral("size"),
-                                     QStringLiteral("Frame size of the sheet (default: 176x144, at most 360x360), or of the "
+                                     QCoreApplication::translate("Cli", "Frame size of the sheet (default: 176x144, at most 360x360), or of the "
                                                     "picture the mask is for (required with --mask)."),
                                      QStringLiteral("WxH"));
-    const QCommandLineOption tilesOpt(QStringLiteral("tiles"), QStringLiteral("Tiles per side, 1..20."), QStringLiteral("N"),
+    const QCommandLineOption tilesOpt(QStringLiteral("tiles"), QCoreApplication::translate("Cli", "Tiles per side, 1..20."), QStringLiteral("N"),
                                       QStringLiteral("1"));
     const QCommandLineOption seedOpt(QStringLiteral("seed"),
-                                     QStringLiteral("Seed of the random generator (default: the clock)."),
+                                     QCoreApplication::translate("Cli", "Seed of the random generator (default: the clock)."),
                                      QStringLiteral("S"));
-    const QCommandLineOption maskOpt(QStringLiteral("mask"), QStringLiteral("Write the mask of effect INDEX (1..54)."),
+    const QCommandLineOption maskOpt(QStringLiteral("mask"), QCoreApplication::translate("Cli", "Write the mask of effect INDEX (1..54)."),
                                      QStringLiteral("INDEX"));
-    const QCommandLineOption percentOpt(QStringLiteral("percent"), QStringLiteral("Completion 0..100 (required with --mask)."),
+    const QCommandLineOption percentOpt(QStringLiteral("percent"), QCoreApplication::translate("Cli", "Completion 0..100 (required with --mask)."),
                                         QStringLiteral("P"));
     cl.addOptions({&outOpt, &sizeOpt, &tilesOpt, &seedOpt, &maskOpt, &percentOpt});
     cl.addExample(QStringLiteral("vistrola-make effects --out sheet.png --seed 1"),
-                  QStringLiteral("every transition at a glance, the random ones repeatable"));
+                  QCoreApplication::translate("Cli", "every transition at a glance, the random ones repeatable"));
     cl.addExample(QStringLiteral("vistrola-make effects --mask 12 --percent 50 --size 352x288 --out mask.pgm"));
     if (const int status = cl.parse(args, 0, 0); status != kGoOn)
         return status;
     if (!cl.isSet(outOpt))
-        return cl.usageError(QStringLiteral("--out FILE is required"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--out FILE is required"));
     const QString outPath = QFileInfo(cl.value(outOpt)).absoluteFilePath();
     const bool maskMode = cl.isSet(maskOpt);
 
@@ -275,7 +276,7 @@ int runEffects(const QStringList &args)
         return cl.usageError(error);
     QSize size(176, 144);
     if (maskMode && !cl.isSet(sizeOpt))
-        return cl.usageError(QStringLiteral("--size WxH is required with --mask"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--size WxH is required with --mask"));
     if (cl.isSet(sizeOpt) && !parseSize(cl.value(sizeOpt), maskMode ? 8192 : 360, size, error))
         return cl.usageError(error);
     int index = 0, percent = 0;
@@ -283,7 +284,7 @@ int runEffects(const QStringList &args)
         if (!parseInt(cl.value(maskOpt), "--mask", 1, kfxEffectCount, index, error))
             return cl.usageError(error);
         if (!cl.isSet(percentOpt))
-            return cl.usageError(QStringLiteral("--percent P is required with --mask"));
+            return cl.usageError(QCoreApplication::translate("Cli", "--percent P is required with --mask"));
         if (!parseInt(cl.value(percentOpt), "--percent", 0, 100, percent, error))
             return cl.usageError(error);
     }
@@ -291,11 +292,11 @@ int runEffects(const QStringList &args)
         bool ok = false;
         const qulonglong seed = cl.value(seedOpt).toULongLong(&ok);
         if (!ok || seed > 0xFFFFFFFFull)
-            return cl.usageError(QStringLiteral("--seed must be a whole number 0..4294967295"));
+            return cl.usageError(QCoreApplication::translate("Cli", "--seed must be a whole number 0..4294967295"));
         FxSetRandSeed(std::uint32_t(seed));
     }
     if (!QFileInfo(outPath).absoluteDir().exists())
-        return cl.failure(QStringLiteral("folder of %1 does not exist").arg(outPath));
+        return cl.failure(QCoreApplication::translate("Cli", "folder of %1 does not exist").arg(outPath));
     return maskMode ? runMask(index, percent, outPath, size, tiles) : runSheet(outPath, size, tiles);
 }
 

@@ -12,6 +12,7 @@
 #include "production/videoformat.h"
 #include "production/tools/videobackend.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -65,7 +66,7 @@ public:
             return true;
         file_.setDirectWriteFallback(false);
         if (!file_.open(QIODevice::WriteOnly)) {
-            *error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+            *error = QCoreApplication::translate("Cli", "cannot write %1: %2").arg(file_.fileName(), file_.errorString());
             return false;
         }
         return true;
@@ -74,7 +75,7 @@ public:
     {
         QIODevice &d = toStdout_ ? static_cast<QIODevice &>(stdout_) : static_cast<QIODevice &>(file_);
         if (d.write(data, size) != size) {
-            *error = QStringLiteral("cannot write %1: %2").arg(toStdout_ ? QStringLiteral("standard output") : file_.fileName(),
+            *error = QCoreApplication::translate("Cli", "cannot write %1: %2").arg(toStdout_ ? QCoreApplication::translate("Cli", "standard output") : file_.fileName(),
                                                               d.errorString());
             return false;
         }
@@ -85,7 +86,7 @@ public:
         if (toStdout_)
             return true;
         if (!file_.commit()) {
-            *error = QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
+            *error = QCoreApplication::translate("Cli", "cannot write %1: %2").arg(file_.fileName(), file_.errorString());
             return false;
         }
         return true;
@@ -105,59 +106,59 @@ private:
 int runFrames(const QStringList &args)
 {
     CommandLine cl("frames", QStringLiteral("[options] PROJECT --album N --out FILE"),
-                   QStringLiteral("Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG "
+                   QCoreApplication::translate("Cli", "Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG "
                                   "stream (4:2:0, limited range: BT.601 for disc frames, BT.709 with --size). Albums count "
                                   "from 0; \"--out -\" writes to standard output."));
-    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
-    const QCommandLineOption album(QStringLiteral("album"), QStringLiteral("Album index, from 0 (required)."), QStringLiteral("N"));
+    cl.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa)."));
+    const QCommandLineOption album(QStringLiteral("album"), QCoreApplication::translate("Cli", "Album index, from 0 (required)."), QStringLiteral("N"));
     const QCommandLineOption output(QStringLiteral("out"),
-                                    QStringLiteral("The YUV4MPEG file to write, or - for standard output (required)."),
+                                    QCoreApplication::translate("Cli", "The YUV4MPEG file to write, or - for standard output (required)."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."),
+    const QCommandLineOption format(QStringLiteral("format"), QCoreApplication::translate("Cli", "vcd, svcd, vcd-stills or svcd-stills."),
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
     const QCommandLineOption tv = TvOption();
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Seed of the random transition choice (default: from the clock)."),
+                                  QCoreApplication::translate("Cli", "Seed of the random transition choice (default: from the clock)."),
                                   QStringLiteral("N"));
     const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("The frames of the HD video export instead of a disc's: 2160p, 1080p, 720p or 480p "
+                                  QCoreApplication::translate("Cli", "The frames of the HD video export instead of a disc's: 2160p, 1080p, 720p or 480p "
                                                  "(square pixels, 16:9)."),
                                   QStringLiteral("SIZE"));
-    const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("With --size: 25 or 30 frames per second (default 25)."),
+    const QCommandLineOption fps(QStringLiteral("fps"), QCoreApplication::translate("Cli", "With --size: 25 or 30 frames per second (default 25)."),
                                  QStringLiteral("N"), QStringLiteral("25"));
     cl.addOptions({&album, &output, &format, &tv, &seed, &size, &fps});
     cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --out album.y4m"),
-                  QStringLiteral("the first album's frames as a 352 x 288 PAL VCD would encode them"));
+                  QCoreApplication::translate("Cli", "the first album's frames as a 352 x 288 PAL VCD would encode them"));
     cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --format svcd --out - | mpeg2enc -f 4 -o album.m2v"),
-                  QStringLiteral("the same frames fed to another encoder"));
+                  QCoreApplication::translate("Cli", "the same frames fed to another encoder"));
     cl.addExample(QStringLiteral("vistrola-make frames trip.vsa --album 0 --size 1080p --out album.y4m"),
-                  QStringLiteral("the first album's frames as vistrola-make video encodes them at 1080p"));
+                  QCoreApplication::translate("Cli", "the first album's frames as vistrola-make video encodes them at 1080p"));
     if (const int status = cl.parse(args, 1, 1); status != kGoOn)
         return status;
     const QStringList pos = cl.positional();
     if (!cl.isSet(album) || !cl.isSet(output))
-        return cl.usageError(QStringLiteral("--album and --out are required"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--album and --out are required"));
     bool ok = false;
     const int albumIndex = cl.value(album).toInt(&ok);
     if (!ok || albumIndex < 0)
-        return cl.usageError(QStringLiteral("--album must be a number from 0"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--album must be a number from 0"));
     DiscMode mode = DiscMode::Vcd;
     if (!ParseDiscMode(cl.value(format), &mode))
-        return cl.usageError(QStringLiteral("unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
+        return cl.usageError(QCoreApplication::translate("Cli", "unknown format \"%1\" (vcd, svcd, vcd-stills or svcd-stills)").arg(cl.value(format)));
     TvStandard tvStandard = TvStandard::Pal;
     if (const int status = ReadTvOption(cl, tv, &tvStandard); status != kGoOn)
         return status;
     VideoSize videoSize = VideoSize::P1080;
     const bool video = cl.isSet(size);
     if (video && !ParseVideoSize(cl.value(size), &videoSize))
-        return cl.usageError(QStringLiteral("--size must be 2160p, 1080p, 720p or 480p"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--size must be 2160p, 1080p, 720p or 480p"));
     const int frameRate = cl.value(fps).toInt(&ok);
     if (!ok || !IsVideoFrameRate(frameRate))
-        return cl.usageError(QStringLiteral("--fps must be 25 or 30"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--fps must be 25 or 30"));
     if (video && (cl.isSet(format) || cl.isSet(tv)))
-        return cl.usageError(QStringLiteral("--size makes video frames; --format and --tv are for disc frames"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--size makes video frames; --format and --tv are for disc frames"));
     if (cl.isSet(fps) && !video)
-        return cl.usageError(QStringLiteral("--fps goes with --size (a disc's rate follows --tv)"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--fps goes with --size (a disc's rate follows --tv)"));
     if (video) {
         // The video export plans its frames as a moving-video disc of that rate does.
         mode = DiscMode::Vcd;
@@ -166,12 +167,12 @@ int runFrames(const QStringList &args)
     if (cl.isSet(seed)) {
         const qint64 s = cl.value(seed).toLongLong(&ok);
         if (!ok || s < 0 || s > 0xFFFFFFFFLL)
-            return cl.usageError(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+            return cl.usageError(QCoreApplication::translate("Cli", "--seed takes a whole number from 0 to 4294967295"));
         FxSetRandSeed(std::uint32_t(s));
     }
     const QString outPath = cl.value(output);
     if (outPath.isEmpty())
-        return cl.usageError(QStringLiteral("give a file name or - with --out"));
+        return cl.usageError(QCoreApplication::translate("Cli", "give a file name or - with --out"));
 
     // A reader that goes away (a pipe into a program that ended) makes the writes fail instead
     // of ending the program.
@@ -180,14 +181,14 @@ int runFrames(const QStringList &args)
     if (const int status = LoadProjectArgument(cl, pos[0], project); status != kGoOn)
         return status;
     if (albumIndex >= int(project.Albums.size()))
-        return cl.failure(QStringLiteral("the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
+        return cl.failure(QCoreApplication::translate("Cli", "the project has %1 albums (0..%2)").arg(project.Albums.size()).arg(int(project.Albums.size()) - 1));
     TAlbum &a = *project.Albums[std::size_t(albumIndex)];
     if (a.Photos.empty())
-        return cl.failure(QStringLiteral("album %1 has no photos").arg(albumIndex));
+        return cl.failure(QCoreApplication::translate("Cli", "album %1 has no photos").arg(albumIndex));
     const FrameProducerFactory factory = DefaultFrameProducerFactory();
     std::unique_ptr<AlbumFrameProducer> producer = factory ? factory() : nullptr;
     if (!producer)
-        return cl.failure(QStringLiteral("this build has no frame renderer"));
+        return cl.failure(QCoreApplication::translate("Cli", "this build has no frame renderer"));
 
     const int width = video ? VideoWidth(videoSize) : FrameWidth(mode);
     const int height = video ? VideoHeight(videoSize) : FrameHeight(mode, tvStandard);
@@ -254,7 +255,7 @@ int runFrames(const QStringList &args)
     }
     if (photoFailures > 0) {
         sink.discard();
-        return cl.failure(QStringLiteral("%1 photo(s) could not be composed; nothing written").arg(photoFailures));
+        return cl.failure(QCoreApplication::translate("Cli", "%1 photo(s) could not be composed; nothing written").arg(photoFailures));
     }
     if (!sink.commit(&error))
         return cl.failure(error);

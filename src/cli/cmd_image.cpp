@@ -29,35 +29,34 @@ QString unquoted(const QString &text)
 
 int runImage(const QStringList &args)
 {
-    JobCommand command("image", QStringLiteral(
-        "Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every "
+    JobCommand command("image", QCoreApplication::translate("Cli", "Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every "
         "album with its music, and the playback control that links them. With --burn DEV the image is made in the "
         "work folder and written to a CD in the same run."));
     CommandLine &cl = command.commandLine();
     const QCommandLineOption outOpt(QStringLiteral("out"),
-                                    QStringLiteral("The image file (.bin added when there is no extension); the .cue is "
+                                    QCoreApplication::translate("Cli", "The image file (.bin added when there is no extension); the .cue is "
                                                    "written beside it. A folder (ending in /, or existing) gets "
                                                    "PROJECT-NAME.bin inside it."),
                                     QStringLiteral("FILE.bin"));
-    const QCommandLineOption labelOpt(QStringLiteral("label"), QStringLiteral("The CD label (volume name)."),
+    const QCommandLineOption labelOpt(QStringLiteral("label"), QCoreApplication::translate("Cli", "The CD label (volume name)."),
                                       QStringLiteral("TEXT"));
     const QCommandLineOption photosOpt(QStringLiteral("store-photos"),
-                                       QStringLiteral("Store the original photo files on the disc (folder PHOTOS)."));
+                                       QCoreApplication::translate("Cli", "Store the original photo files on the disc (folder PHOTOS)."));
     const QCommandLineOption noMenuOpt(QStringLiteral("no-menu"),
-                                       QStringLiteral("No disc menu: the albums play one after another."));
+                                       QCoreApplication::translate("Cli", "No disc menu: the albums play one after another."));
     const QCommandLineOption burnOpt(QStringLiteral("burn"),
-                                     QStringLiteral("Burn the disc on the CD writer DEV (see vistrola-make devices), or into "
+                                     QCoreApplication::translate("Cli", "Burn the disc on the CD writer DEV (see vistrola-make devices), or into "
                                                     "file:PATH."),
                                      QStringLiteral("DEV"));
     cl.addOptions({&outOpt, &labelOpt, &photosOpt, &noMenuOpt, &burnOpt});
     BurnOptions burn;
     burn.add(cl);
     cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out trip.bin"),
-                  QStringLiteral("a PAL Video CD image trip.bin with its cue sheet trip.cue"));
+                  QCoreApplication::translate("Cli", "a PAL Video CD image trip.bin with its cue sheet trip.cue"));
     cl.addExample(QStringLiteral("vistrola-make image trip.vsa --out ~/discs/ --format svcd --tv ntsc --store-photos"),
-                  QStringLiteral("an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too"));
+                  QCoreApplication::translate("Cli", "an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too"));
     cl.addExample(QStringLiteral("vistrola-make image trip.vsa --burn /dev/sr0 --speed 8"),
-                  QStringLiteral("the disc written to the CD in /dev/sr0 at 8x"));
+                  QCoreApplication::translate("Cli", "the disc written to the CD in /dev/sr0 at 8x"));
     ProductionSettings settings;
     settings.operation = Operation::TransferCurrentProject;
     if (const int status = command.parse(args, settings); status != kGoOn)
@@ -68,7 +67,7 @@ int runImage(const QStringList &args)
     // Burning: the image goes to the work folder, as the wizard's burn operation makes it.
     if (cl.isSet(burnOpt)) {
         if (cl.isSet(outOpt))
-            return command.usageError(QStringLiteral("--out and --burn do not go together: a disc to burn is imaged in the work folder"));
+            return command.usageError(QCoreApplication::translate("Cli", "--out and --burn do not go together: a disc to burn is imaged in the work folder"));
         settings.operation = Operation::BurnCurrentProject;
         if (const int status = burn.read(cl, cl.value(burnOpt), settings); status != kGoOn)
             return status;
@@ -90,7 +89,7 @@ int runImage(const QStringList &args)
     // A folder gets the project's name inside it rather than a nameless ".bin".
     if (image.endsWith(QLatin1Char('/')) || QFileInfo(image).isDir()) {
         if (!QFileInfo(image).isDir())
-            return command.failure(QStringLiteral("the folder %1 does not exist").arg(image));
+            return command.failure(QCoreApplication::translate("Cli", "the folder %1 does not exist").arg(image));
         image = QDir(image).filePath(QFileInfo(command.projectPath()).completeBaseName() + QStringLiteral(".bin"));
     }
     if (QFileInfo(image).suffix().isEmpty())
@@ -99,7 +98,7 @@ int runImage(const QStringList &args)
         return command.usageError(why);
     const QFileInfo imageInfo(image);
     if (!QFileInfo(imageInfo.absolutePath()).isDir())
-        return command.failure(QStringLiteral("the folder of %1 does not exist").arg(image));
+        return command.failure(QCoreApplication::translate("Cli", "the folder of %1 does not exist").arg(image));
     settings.imageFile = imageInfo.absoluteFilePath();
 
     Project project;

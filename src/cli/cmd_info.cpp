@@ -10,6 +10,7 @@
 #include "production/runchecks.h"
 #include "render/albumtiming.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +24,7 @@ namespace {
 QString colorText(TColor c)
 {
     if (c < 0)
-        return QStringLiteral("system colour %1").arg(c & 0xFF);
+        return QCoreApplication::translate("Cli", "system colour %1").arg(c & 0xFF);
     return QStringLiteral("#%1%2%3")
         .arg(ColorRed(c), 2, 16, QLatin1Char('0'))
         .arg(ColorGreen(c), 2, 16, QLatin1Char('0'))
@@ -44,10 +45,10 @@ std::vector<ImageFileInfo> photoInfos(const TAlbum &a)
 QString photoText(const ImageFileInfo &info)
 {
     if (!info.ok())
-        return QStringLiteral("cannot be read: %1").arg(info.error);
+        return QCoreApplication::translate("Cli", "cannot be read: %1").arg(info.error);
     QString text = QStringLiteral("%1, %2 x %3").arg(ImageFormatName(info.format)).arg(info.size.width()).arg(info.size.height());
     if (info.orientation != 1)
-        text += QStringLiteral(" (stored turned, EXIF orientation %1)").arg(info.orientation);
+        text += QCoreApplication::translate("Cli", " (stored turned, EXIF orientation %1)").arg(info.orientation);
     return text;
 }
 
@@ -188,15 +189,15 @@ void printText(const Project &p, const QString &file)
 int runInfo(const QStringList &args)
 {
     CommandLine cl("info", QStringLiteral("[options] PROJECT"),
-                   QStringLiteral("Prints what a project file holds: the disc menu, every album with its photos (each with its "
+                   QCoreApplication::translate("Cli", "Prints what a project file holds: the disc menu, every album with its photos (each with its "
                                   "format and upright size), music and estimated video length, and the files it names "
                                   "that are missing or cannot be read."));
-    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON instead of text."));
+    cl.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa)."));
+    const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("Cli", "Print JSON instead of text."));
     cl.addOption(json);
     cl.addExample(QStringLiteral("vistrola-make info trip.vsa"));
     cl.addExample(QStringLiteral("vistrola-make info trip.vsa --json"),
-                  QStringLiteral("the same as JSON; \"missingFiles\" lists each missing or unreadable file"));
+                  QCoreApplication::translate("Cli", "the same as JSON; \"missingFiles\" lists each missing or unreadable file"));
     if (const int status = cl.parse(args, 1, 1); status != kGoOn)
         return status;
     const QString path = cl.positional().constFirst();

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "production/menu.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace vistrola::cli {
@@ -16,34 +17,34 @@ namespace {
 int runMenu(const QStringList &args)
 {
     CommandLine cl("menu", QStringLiteral("[options] PROJECT --out FILE"),
-                   QStringLiteral("Writes one page of the project's disc menu: background, album thumbnails with their "
+                   QCoreApplication::translate("Cli", "Writes one page of the project's disc menu: background, album thumbnails with their "
                                   "numbered names, and the page arrows. Pages count from 1."));
-    cl.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa)."));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page, from 1."), QStringLiteral("N"),
+    cl.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa)."));
+    const QCommandLineOption page(QStringLiteral("page"), QCoreApplication::translate("Cli", "The page, from 1."), QStringLiteral("N"),
                                   QStringLiteral("1"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Picture size WIDTHxHEIGHT."),
+    const QCommandLineOption size(QStringLiteral("size"), QCoreApplication::translate("Cli", "Picture size WIDTHxHEIGHT."),
                                   QStringLiteral("WxH"), QStringLiteral("768x576"));
     const QCommandLineOption output(QStringLiteral("out"),
-                                    QStringLiteral("The picture to write, by its extension: png, jpg, bmp, tif or gif (required)."),
+                                    QCoreApplication::translate("Cli", "The picture to write, by its extension: png, jpg, bmp, tif or gif (required)."),
                                     QStringLiteral("FILE"));
     cl.addOptions({&page, &size, &output});
     cl.addExample(QStringLiteral("vistrola-make menu trip.vsa --page 2 --out page2.png"));
     cl.addExample(QStringLiteral("vistrola-make menu trip.vsa --size 704x576 --out menu.jpg"),
-                  QStringLiteral("the first page at the size of a VCD menu still"));
+                  QCoreApplication::translate("Cli", "the first page at the size of a VCD menu still"));
     if (const int status = cl.parse(args, 1, 1); status != kGoOn)
         return status;
     const QStringList pos = cl.positional();
     if (!cl.isSet(output))
-        return cl.usageError(QStringLiteral("--out FILE is required"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--out FILE is required"));
     bool ok = false;
     const int pageNumber = cl.value(page).toInt(&ok);
     if (!ok || pageNumber < 1)
-        return cl.usageError(QStringLiteral("--page must be a number from 1"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--page must be a number from 1"));
     static const QRegularExpression sizeRe(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$"));
     const auto m = sizeRe.match(cl.value(size));
     const int width = m.captured(1).toInt(), height = m.captured(2).toInt();
     if (!m.hasMatch() || width < 1 || height < 1)
-        return cl.usageError(QStringLiteral("--size must be WIDTHxHEIGHT, e.g. 704x576"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--size must be WIDTHxHEIGHT, e.g. 704x576"));
     const QString outPath = cl.value(output);
     if (const int status = CheckOutputPicture(cl, outPath); status != kGoOn)
         return status;

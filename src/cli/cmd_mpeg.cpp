@@ -15,16 +15,15 @@ namespace {
 
 int runMpeg(const QStringList &args)
 {
-    JobCommand command("mpeg", QStringLiteral(
-        "Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder."));
+    JobCommand command("mpeg", QCoreApplication::translate("Cli", "Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder."));
     CommandLine &cl = command.commandLine();
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder for the MPEG files (must exist)."),
+    const QCommandLineOption outOpt(QStringLiteral("out"), QCoreApplication::translate("Cli", "Folder for the MPEG files (must exist)."),
                                     QStringLiteral("DIR"));
     cl.addOption(outOpt);
     cl.addExample(QStringLiteral("vistrola-make mpeg trip.vsa --out ~/videos/"),
-                  QStringLiteral("~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams"));
+                  QCoreApplication::translate("Cli", "~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams"));
     cl.addExample(QStringLiteral("vistrola-make mpeg trip.vsa --out ~/videos/ --format svcd --log trip.log"),
-                  QStringLiteral("SVCD streams, with the production log in trip.log"));
+                  QCoreApplication::translate("Cli", "SVCD streams, with the production log in trip.log"));
     ProductionSettings settings;
     settings.operation = Operation::TransferMPEG;
     if (const int status = command.parse(args, settings); status != kGoOn)

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/projectfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,19 +26,19 @@ struct SampleAlbum {
 int runSample(const QStringList &args)
 {
     CommandLine cl("sample", QStringLiteral("--out FILE [options]"),
-                   QStringLiteral("Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two "
+                   QCoreApplication::translate("Cli", "Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two "
                                   "with music, with Chinese captions. Project files hold full paths, so it is made for this "
                                   "machine from the sample media installed with the program."));
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Project file to write (required)."), QStringLiteral("FILE"));
+    const QCommandLineOption outOpt(QStringLiteral("out"), QCoreApplication::translate("Cli", "Project file to write (required)."), QStringLiteral("FILE"));
     const QCommandLineOption mediaOpt(QStringLiteral("media"),
-                                      QStringLiteral("Folder of the sample media (default: the installed sample/ folder)."),
+                                      QCoreApplication::translate("Cli", "Folder of the sample media (default: the installed sample/ folder)."),
                                       QStringLiteral("DIR"));
     cl.addOptions({&outOpt, &mediaOpt});
     cl.addExample(QStringLiteral("vistrola-make sample --out ~/sample.vsa"));
     if (const int status = cl.parse(args, 0, 0); status != kGoOn)
         return status;
     if (!cl.isSet(outOpt))
-        return cl.usageError(QStringLiteral("--out FILE is required"));
+        return cl.usageError(QCoreApplication::translate("Cli", "--out FILE is required"));
     const QString media = cl.isSet(mediaOpt) ? QDir(cl.value(mediaOpt)).absolutePath() + QLatin1Char('/')
                                                  : DataDir() + QStringLiteral("sample/");
 
@@ -64,7 +65,7 @@ int runSample(const QStringList &args)
         for (int j = 0; j < 3; ++j) {
             const QString path = media + QString::fromUtf8(s.photos[j]);
             if (!QFileInfo::exists(path))
-                return cl.failure(QStringLiteral("sample photo missing: %1").arg(path));
+                return cl.failure(QCoreApplication::translate("Cli", "sample photo missing: %1").arg(path));
             d.PhotoText = QString::fromUtf8(s.captions[j]);
             a->AddPhoto(NewPhoto(path, d));
         }

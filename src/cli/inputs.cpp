@@ -5,6 +5,7 @@
 #include "model/project.h"
 #include "model/projectfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -40,7 +41,7 @@ bool ParseTvStandard(const QString &text, TvStandard *tv)
 
 QCommandLineOption TvOption()
 {
-    return QCommandLineOption(QStringLiteral("tv"), QStringLiteral("pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
+    return QCommandLineOption(QStringLiteral("tv"), QCoreApplication::translate("Cli", "pal or ntsc."), QStringLiteral("TV"), QStringLiteral("pal"));
 }
 
 int ReadTvOption(const CommandLine &cl, const QCommandLineOption &option, TvStandard *tv)
@@ -53,7 +54,7 @@ int ReadTvOption(const CommandLine &cl, const QCommandLineOption &option, TvStan
 int CheckOutputPicture(const CommandLine &cl, const QString &path)
 {
     if (WriteFormatForFileName(path) == ImageFormat::Unknown)
-        return cl.usageError(QStringLiteral("cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(path));
+        return cl.usageError(QCoreApplication::translate("Cli", "cannot tell the output format from \"%1\" (use .png, .jpg, .bmp, .tif or .gif)").arg(path));
     return kGoOn;
 }
 
@@ -61,9 +62,9 @@ int LoadProjectArgument(const CommandLine &cl, const QString &path, Project &pro
 {
     const QFileInfo fi(path);
     if (!fi.exists())
-        return cl.failure(QStringLiteral("no such file: %1").arg(path));
+        return cl.failure(QCoreApplication::translate("Cli", "no such file: %1").arg(path));
     if (!fi.isFile() || !fi.isReadable())
-        return cl.failure(QStringLiteral("cannot read %1").arg(path));
+        return cl.failure(QCoreApplication::translate("Cli", "cannot read %1").arg(path));
     installInterruptHandler();
     // Nothing is drawn when stderr is a pipe or a file.
     TerminalProgress loading(/*quiet=*/!showProgress || !isatty(STDERR_FILENO));

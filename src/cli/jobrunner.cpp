@@ -28,7 +28,7 @@ bool intOption(const QCommandLineParser &parser, const QCommandLineOption &optio
     bool ok = false;
     const int v = parser.value(option).toInt(&ok);
     if (!ok || v < low || v > high) {
-        *error = QStringLiteral("--%1 takes a whole number from %2 to %3").arg(option.names().constFirst()).arg(low).arg(high);
+        *error = QCoreApplication::translate("Cli", "--%1 takes a whole number from %2 to %3").arg(option.names().constFirst()).arg(low).arg(high);
         return false;
     }
     *value = v;
@@ -60,10 +60,10 @@ bool AskRetry()
 } // namespace
 
 BurnOptions::BurnOptions()
-    : speed_(QStringLiteral("speed"), QStringLiteral("Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
+    : speed_(QStringLiteral("speed"), QCoreApplication::translate("Cli", "Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max."),
              QStringLiteral("N|max"), QStringLiteral("max")),
-      simulate_(QStringLiteral("simulate"), QStringLiteral("Test write only: the laser stays cold, nothing is written.")),
-      eject_(QStringLiteral("eject"), QStringLiteral("Eject the disc after a good burn."))
+      simulate_(QStringLiteral("simulate"), QCoreApplication::translate("Cli", "Test write only: the laser stays cold, nothing is written.")),
+      eject_(QStringLiteral("eject"), QCoreApplication::translate("Cli", "Eject the disc after a good burn."))
 {
 }
 
@@ -82,26 +82,26 @@ int BurnOptions::read(const CommandLine &command, const QString &device, Product
         bool ok = false;
         settings.writeSpeed = speed.toInt(&ok);
         if (!ok || settings.writeSpeed < 1 || settings.writeSpeed > 255)
-            return command.usageError(QStringLiteral("--speed takes a whole number from 1 to 255 or max, not '%1'").arg(parser.value(speed_)));
+            return command.usageError(QCoreApplication::translate("Cli", "--speed takes a whole number from 1 to 255 or max, not '%1'").arg(parser.value(speed_)));
     }
     settings.testOnly = parser.isSet(simulate_);
     settings.ejectAfterBurn = parser.isSet(eject_);
     settings.writerDevice = device.trimmed();
     if (settings.writerDevice.isEmpty())
-        return command.usageError(QStringLiteral("give the CD writer (a device such as /dev/sr0, or file:PATH)"));
+        return command.usageError(QCoreApplication::translate("Cli", "give the CD writer (a device such as /dev/sr0, or file:PATH)"));
     if (settings.writerDevice.startsWith(kFileDevicePrefix)) {
         const QString file = settings.writerDevice.mid(kFileDevicePrefix.size());
         if (file.isEmpty())
-            return command.usageError(QStringLiteral("file: needs a file name (file:PATH)"));
+            return command.usageError(QCoreApplication::translate("Cli", "file: needs a file name (file:PATH)"));
         // The file writer is given an absolute path, so the run's folder does not matter.
         const QFileInfo info(file);
         settings.writerDevice = kFileDevicePrefix + info.absoluteFilePath();
         if (!QFileInfo(info.absolutePath()).isDir())
-            return command.failure(QStringLiteral("the folder of %1 does not exist").arg(file));
+            return command.failure(QCoreApplication::translate("Cli", "the folder of %1 does not exist").arg(file));
         if (info.isDir())
             return command.failure(QStringLiteral("%1 is a folder").arg(file));
     } else if (settings.writerDevice.startsWith(QLatin1Char('/')) && !QFileInfo::exists(settings.writerDevice)) {
-        return command.failure(QStringLiteral("there is no drive %1 (vistrola-make devices lists the CD writers)").arg(settings.writerDevice));
+        return command.failure(QCoreApplication::translate("Cli", "there is no drive %1 (vistrola-make devices lists the CD writers)").arg(settings.writerDevice));
     }
     for (const auto &[program, package] : {std::pair{"cdrdao", "cdrdao"}, std::pair{"vcd-info", "vcdimager"}}) {
         if (ToolProcess::locate(QLatin1String(program)).isEmpty())
@@ -114,29 +114,29 @@ int BurnOptions::read(const CommandLine &command, const QString &device, Product
 JobCommand::JobCommand(const char *name, const QString &description, const QString &arguments)
     : name_(name),
       cl_(name, arguments, description),
-      format_(QStringLiteral("format"), QStringLiteral("vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
+      format_(QStringLiteral("format"), QCoreApplication::translate("Cli", "vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
               QStringLiteral("vcd")),
       tv_(TvOption()),
       quant_(QStringLiteral("quantisation"),
-             QStringLiteral("Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder's own)."),
+             QCoreApplication::translate("Cli", "Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder's own)."),
              QStringLiteral("N")),
       reduction_(QStringLiteral("quantisation-reduction"),
-                 QStringLiteral("Maximum quantisation reduction, 0 .. 5 (default: 1)."), QStringLiteral("N")),
-      noise_(QStringLiteral("noise-reduction"), QStringLiteral("Use noise reduction (default: off).")),
+                 QCoreApplication::translate("Cli", "Maximum quantisation reduction, 0 .. 5 (default: 1)."), QStringLiteral("N")),
+      noise_(QStringLiteral("noise-reduction"), QCoreApplication::translate("Cli", "Use noise reduction (default: off).")),
       interlace_(QStringLiteral("interlace"),
-                 QStringLiteral("MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for "
+                 QCoreApplication::translate("Cli", "MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for "
                                 "vcd, 0 otherwise)."),
                  QStringLiteral("N")),
       r4_(QStringLiteral("reduction-4x4"),
-          QStringLiteral("4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
+          QCoreApplication::translate("Cli", "4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
           QStringLiteral("N")),
       r2_(QStringLiteral("reduction-2x2"),
-          QStringLiteral("2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
+          QCoreApplication::translate("Cli", "2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise)."),
           QStringLiteral("N")),
-      log_(QStringLiteral("log"), QStringLiteral("Write the production log to FILE as the run goes."), QStringLiteral("FILE")),
-      verbose_(QStringLiteral("verbose"), QStringLiteral("Print the log on stderr as it grows.")),
+      log_(QStringLiteral("log"), QCoreApplication::translate("Cli", "Write the production log to FILE as the run goes."), QStringLiteral("FILE")),
+      verbose_(QStringLiteral("verbose"), QCoreApplication::translate("Cli", "Print the log on stderr as it grows.")),
       keep_(QStringLiteral("keep-work-files"),
-            QStringLiteral("Keep the work files (video, audio and program streams of every album) after a successful "
+            QCoreApplication::translate("Cli", "Keep the work files (video, audio and program streams of every album) after a successful "
                            "run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it)."))
 {
 }
@@ -145,7 +145,7 @@ JobCommand::~JobCommand() = default;
 
 int JobCommand::parse(const QStringList &args, ProductionSettings &settings)
 {
-    cl_.addArgument(QStringLiteral("PROJECT"), QStringLiteral("The project file (.vsa). Relative photo and music paths in it "
+    cl_.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa). Relative photo and music paths in it "
                                                               "are taken from its folder."));
     cl_.addOptions({&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_, &keep_});
     if (const int status = cl_.parse(args, 1, 1); status != kGoOn)
@@ -168,7 +168,7 @@ int JobCommand::openLog()
     if (cl_.isSet(log_)) {
         logFile_ = std::make_unique<QFile>(cl_.value(log_));
         if (!logFile_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            return failure(QStringLiteral("cannot write the log %1: %2").arg(cl_.value(log_), logFile_->errorString()));
+            return failure(QCoreApplication::translate("Cli", "cannot write the log %1: %2").arg(cl_.value(log_), logFile_->errorString()));
     }
     return kGoOn;
 }
@@ -206,7 +206,7 @@ int JobCommand::loadProject(Project &project) const
     // A file-size limit makes writes fail instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     if (project.Albums.empty())
-        return failure(QStringLiteral("the project has no album"));
+        return failure(QCoreApplication::translate("Cli", "the project has no album"));
     for (const auto &album : project.Albums) {
         if (album->Photos.empty())
             return failure(QCoreApplication::translate("Cli", "抱歉，你还没有添加照片到相册 [") + album->Name
@@ -296,7 +296,7 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
 
     progress.begin(1000);
     if (!job.StartRun())
-        return failure(QStringLiteral("the run could not start"));
+        return failure(QCoreApplication::translate("Cli", "the run could not start"));
     // The command's top-level wait: the application's event loop runs until the job has ended
     // (runFinished is sent from that loop, never from inside StartRun).
     QObject::connect(&job, &ProductionJob::runFinished, &job, [] { QCoreApplication::exit(0); });
@@ -317,7 +317,7 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     if (logFile_) {
         logFile_->close();
         if (logFailed || logFile_->error() != QFileDevice::NoError) {
-            failure(QStringLiteral("cannot write the log %1: %2").arg(logFile_->fileName(), logError.isEmpty() ? logFile_->errorString() : logError));
+            failure(QCoreApplication::translate("Cli", "cannot write the log %1: %2").arg(logFile_->fileName(), logError.isEmpty() ? logFile_->errorString() : logError));
             if (status == kExitOk)
                 status = kExitFailed;
         }
