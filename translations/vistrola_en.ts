@@ -66,6 +66,562 @@
         <source>空闲</source>
         <translation>Idle</translation>
     </message>
+    <message>
+        <source>Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is checked first (its cue sheet, the disc as cdrdao reads it, the Video CD with vcd-info). With --device file:PATH the disc&apos;s sectors are written into the file PATH instead of a CD.</source>
+        <translation>Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is checked first (its cue sheet, the disc as cdrdao reads it, the Video CD with vcd-info). With --device file:PATH the disc&apos;s sectors are written into the file PATH instead of a CD.</translation>
+    </message>
+    <message>
+        <source>The cue sheet of the image (.cue).</source>
+        <translation>The cue sheet of the image (.cue).</translation>
+    </message>
+    <message>
+        <source>The CD writer (see vistrola-make devices), or file:PATH (required).</source>
+        <translation>The CD writer (see vistrola-make devices), or file:PATH (required).</translation>
+    </message>
+    <message>
+        <source>a test write: the laser stays cold</source>
+        <translation>a test write: the laser stays cold</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s sectors into disc.raw instead of a CD</source>
+        <translation>the disc&apos;s sectors into disc.raw instead of a CD</translation>
+    </message>
+    <message>
+        <source>give the CD writer with --device DEV (vistrola-make devices lists them)</source>
+        <translation>give the CD writer with --device DEV (vistrola-make devices lists them)</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>no such file: %1</translation>
+    </message>
+    <message>
+        <source>Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files (turned upright by their EXIF orientation, colours converted to sRGB); writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT&apos;s extension (png, jpg, bmp, tif, gif).</source>
+        <translation>Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files (turned upright by their EXIF orientation, colours converted to sRGB); writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT&apos;s extension (png, jpg, bmp, tif, gif).</translation>
+    </message>
+    <message>
+        <source>The picture to read.</source>
+        <translation>The picture to read.</translation>
+    </message>
+    <message>
+        <source>The file to write.</source>
+        <translation>The file to write.</translation>
+    </message>
+    <message>
+        <source>JPEG quality, 1..100.</source>
+        <translation>JPEG quality, 1..100.</translation>
+    </message>
+    <message>
+        <source>--quality must be a number from 1 to 100</source>
+        <translation>--quality must be a number from 1 to 100</translation>
+    </message>
+    <message>
+        <source>Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of them to vistrola-make burn --device or vistrola-make image --burn.</source>
+        <translation>Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of them to vistrola-make burn --device or vistrola-make image --burn.</translation>
+    </message>
+    <message>
+        <source>Print what cdrdao said.</source>
+        <translation>Print what cdrdao said.</translation>
+    </message>
+    <message>
+        <source>cdrdao found no drive that writes CDs</source>
+        <translation>cdrdao found no drive that writes CDs</translation>
+    </message>
+    <message>
+        <source>Applies the photo editor&apos;s operations to a photo, in the order given, and writes the result by OUT&apos;s extension (jpg, png, bmp, tif, gif) as the editor saves it: TIFF compressed by the picture&apos;s format, a JPEG with the photo&apos;s EXIF data. OUT may be IN; it is replaced only when the new file is complete. --list names the operations.</source>
+        <translation>Applies the photo editor&apos;s operations to a photo, in the order given, and writes the result by OUT&apos;s extension (jpg, png, bmp, tif, gif) as the editor saves it: TIFF compressed by the picture&apos;s format, a JPEG with the photo&apos;s EXIF data. OUT may be IN; it is replaced only when the new file is complete. --list names the operations.</translation>
+    </message>
+    <message>
+        <source>The photo to edit.</source>
+        <translation>The photo to edit.</translation>
+    </message>
+    <message>
+        <source>An operation NAME[:ARGS]; may be repeated.</source>
+        <translation>An operation NAME[:ARGS]; may be repeated.</translation>
+    </message>
+    <message>
+        <source>The file to write (required).</source>
+        <translation>The file to write (required).</translation>
+    </message>
+    <message>
+        <source>List the operations and their arguments.</source>
+        <translation>List the operations and their arguments.</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>Print nothing but errors.</translation>
+    </message>
+    <message>
+        <source>turn a sideways photo upright, lighten its middle tones and make it grey</source>
+        <translation>turn a sideways photo upright, lighten its middle tones and make it grey</translation>
+    </message>
+    <message>
+        <source>the operations and their arguments</source>
+        <translation>the operations and their arguments</translation>
+    </message>
+    <message>
+        <source>IN expected: the photo to edit</source>
+        <translation>IN expected: the photo to edit</translation>
+    </message>
+    <message>
+        <source>--out OUT is required</source>
+        <translation>--out OUT is required</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>--size must look like 352x288, not &apos;%1&apos;</source>
+        <translation>--size must look like 352x288, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size sides must be 1..%1, got %2x%3</source>
+        <translation>--size sides must be 1..%1, got %2x%3</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2..%3, not &apos;%4&apos;</source>
+        <translation>%1 must be a whole number %2..%3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing written</source>
+        <translation>cancelled; nothing written</translation>
+    </message>
+    <message>
+        <source>%1 rows, frames of %2 x %3, %4 tile(s) per side -&gt; %5</source>
+        <translation>%1 rows, frames of %2 x %3, %4 tile(s) per side -&gt; %5</translation>
+    </message>
+    <message>
+        <source>Transition engine diagnostics: a contact sheet of every transition (one row per entry of the transition list, frames at 0, 25, 50, 75 and 100 %), or with --mask the raw mask of one effect as a binary PGM.</source>
+        <translation>Transition engine diagnostics: a contact sheet of every transition (one row per entry of the transition list, frames at 0, 25, 50, 75 and 100 %), or with --mask the raw mask of one effect as a binary PGM.</translation>
+    </message>
+    <message>
+        <source>PNG sheet, or PGM mask with --mask (required).</source>
+        <translation>PNG sheet, or PGM mask with --mask (required).</translation>
+    </message>
+    <message>
+        <source>Frame size of the sheet (default: 176x144, at most 360x360), or of the picture the mask is for (required with --mask).</source>
+        <translation>Frame size of the sheet (default: 176x144, at most 360x360), or of the picture the mask is for (required with --mask).</translation>
+    </message>
+    <message>
+        <source>Tiles per side, 1..20.</source>
+        <translation>Tiles per side, 1..20.</translation>
+    </message>
+    <message>
+        <source>Seed of the random generator (default: the clock).</source>
+        <translation>Seed of the random generator (default: the clock).</translation>
+    </message>
+    <message>
+        <source>Write the mask of effect INDEX (1..54).</source>
+        <translation>Write the mask of effect INDEX (1..54).</translation>
+    </message>
+    <message>
+        <source>Completion 0..100 (required with --mask).</source>
+        <translation>Completion 0..100 (required with --mask).</translation>
+    </message>
+    <message>
+        <source>every transition at a glance, the random ones repeatable</source>
+        <translation>every transition at a glance, the random ones repeatable</translation>
+    </message>
+    <message>
+        <source>--out FILE is required</source>
+        <translation>--out FILE is required</translation>
+    </message>
+    <message>
+        <source>--size WxH is required with --mask</source>
+        <translation>--size WxH is required with --mask</translation>
+    </message>
+    <message>
+        <source>--percent P is required with --mask</source>
+        <translation>--percent P is required with --mask</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number 0..4294967295</source>
+        <translation>--seed must be a whole number 0..4294967295</translation>
+    </message>
+    <message>
+        <source>folder of %1 does not exist</source>
+        <translation>folder of %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Writes the composed frame of one photo (fitted or stretched as its album says, with its caption) at the disc format&apos;s frame size. Albums and photos count from 0.</source>
+        <translation>Writes the composed frame of one photo (fitted or stretched as its album says, with its caption) at the disc format&apos;s frame size. Albums and photos count from 0.</translation>
+    </message>
+    <message>
+        <source>The project file (.vsa).</source>
+        <translation>The project file (.vsa).</translation>
+    </message>
+    <message>
+        <source>Album index, from 0 (required).</source>
+        <translation>Album index, from 0 (required).</translation>
+    </message>
+    <message>
+        <source>Photo index within the album, from 0 (required).</source>
+        <translation>Photo index within the album, from 0 (required).</translation>
+    </message>
+    <message>
+        <source>vcd, svcd, vcd-stills or svcd-stills.</source>
+        <translation>vcd, svcd, vcd-stills or svcd-stills.</translation>
+    </message>
+    <message>
+        <source>The picture to write, by its extension: png, jpg, bmp, tif or gif (required).</source>
+        <translation>The picture to write, by its extension: png, jpg, bmp, tif or gif (required).</translation>
+    </message>
+    <message>
+        <source>the second photo of the first album as a 352 x 288 PAL VCD frame</source>
+        <translation>the second photo of the first album as a 352 x 288 PAL VCD frame</translation>
+    </message>
+    <message>
+        <source>--album, --photo and --out are required</source>
+        <translation>--album, --photo and --out are required</translation>
+    </message>
+    <message>
+        <source>--album must be a number from 0</source>
+        <translation>--album must be a number from 0</translation>
+    </message>
+    <message>
+        <source>--photo must be a number from 0</source>
+        <translation>--photo must be a number from 0</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (vcd, svcd, vcd-stills or svcd-stills)</source>
+        <translation>unknown format &quot;%1&quot; (vcd, svcd, vcd-stills or svcd-stills)</translation>
+    </message>
+    <message>
+        <source>the project has %1 albums (0..%2)</source>
+        <translation>the project has %1 albums (0..%2)</translation>
+    </message>
+    <message>
+        <source>photo file not found: %1</source>
+        <translation>photo file not found: %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG stream (4:2:0, limited range: BT.601 for disc frames, BT.709 with --size). Albums count from 0; &quot;--out -&quot; writes to standard output.</source>
+        <translation>Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG stream (4:2:0, limited range: BT.601 for disc frames, BT.709 with --size). Albums count from 0; &quot;--out -&quot; writes to standard output.</translation>
+    </message>
+    <message>
+        <source>The YUV4MPEG file to write, or - for standard output (required).</source>
+        <translation>The YUV4MPEG file to write, or - for standard output (required).</translation>
+    </message>
+    <message>
+        <source>Seed of the random transition choice (default: from the clock).</source>
+        <translation>Seed of the random transition choice (default: from the clock).</translation>
+    </message>
+    <message>
+        <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
+        <translation>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</translation>
+    </message>
+    <message>
+        <source>With --size: 25 or 30 frames per second (default 25).</source>
+        <translation>With --size: 25 or 30 frames per second (default 25).</translation>
+    </message>
+    <message>
+        <source>the first album&apos;s frames as a 352 x 288 PAL VCD would encode them</source>
+        <translation>the first album&apos;s frames as a 352 x 288 PAL VCD would encode them</translation>
+    </message>
+    <message>
+        <source>the same frames fed to another encoder</source>
+        <translation>the same frames fed to another encoder</translation>
+    </message>
+    <message>
+        <source>the first album&apos;s frames as vistrola-make video encodes them at 1080p</source>
+        <translation>the first album&apos;s frames as vistrola-make video encodes them at 1080p</translation>
+    </message>
+    <message>
+        <source>--album and --out are required</source>
+        <translation>--album and --out are required</translation>
+    </message>
+    <message>
+        <source>--size must be 2160p, 1080p, 720p or 480p</source>
+        <translation>--size must be 2160p, 1080p, 720p or 480p</translation>
+    </message>
+    <message>
+        <source>--fps must be 25 or 30</source>
+        <translation>--fps must be 25 or 30</translation>
+    </message>
+    <message>
+        <source>--size makes video frames; --format and --tv are for disc frames</source>
+        <translation>--size makes video frames; --format and --tv are for disc frames</translation>
+    </message>
+    <message>
+        <source>--fps goes with --size (a disc&apos;s rate follows --tv)</source>
+        <translation>--fps goes with --size (a disc&apos;s rate follows --tv)</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295</source>
+        <translation>--seed takes a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>give a file name or - with --out</source>
+        <translation>give a file name or - with --out</translation>
+    </message>
+    <message>
+        <source>album %1 has no photos</source>
+        <translation>album %1 has no photos</translation>
+    </message>
+    <message>
+        <source>this build has no frame renderer</source>
+        <translation>this build has no frame renderer</translation>
+    </message>
+    <message>
+        <source>%1 photo(s) could not be composed; nothing written</source>
+        <translation>%1 photo(s) could not be composed; nothing written</translation>
+    </message>
+    <message>
+        <source>Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every album with its music, and the playback control that links them. With --burn DEV the image is made in the work folder and written to a CD in the same run.</source>
+        <translation>Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every album with its music, and the playback control that links them. With --burn DEV the image is made in the work folder and written to a CD in the same run.</translation>
+    </message>
+    <message>
+        <source>The image file (.bin added when there is no extension); the .cue is written beside it. A folder (ending in /, or existing) gets PROJECT-NAME.bin inside it.</source>
+        <translation>The image file (.bin added when there is no extension); the .cue is written beside it. A folder (ending in /, or existing) gets PROJECT-NAME.bin inside it.</translation>
+    </message>
+    <message>
+        <source>The CD label (volume name).</source>
+        <translation>The CD label (volume name).</translation>
+    </message>
+    <message>
+        <source>Store the original photo files on the disc (folder PHOTOS).</source>
+        <translation>Store the original photo files on the disc (folder PHOTOS).</translation>
+    </message>
+    <message>
+        <source>No disc menu: the albums play one after another.</source>
+        <translation>No disc menu: the albums play one after another.</translation>
+    </message>
+    <message>
+        <source>Burn the disc on the CD writer DEV (see vistrola-make devices), or into file:PATH.</source>
+        <translation>Burn the disc on the CD writer DEV (see vistrola-make devices), or into file:PATH.</translation>
+    </message>
+    <message>
+        <source>a PAL Video CD image trip.bin with its cue sheet trip.cue</source>
+        <translation>a PAL Video CD image trip.bin with its cue sheet trip.cue</translation>
+    </message>
+    <message>
+        <source>an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too</source>
+        <translation>an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too</translation>
+    </message>
+    <message>
+        <source>the disc written to the CD in /dev/sr0 at 8x</source>
+        <translation>the disc written to the CD in /dev/sr0 at 8x</translation>
+    </message>
+    <message>
+        <source>--out and --burn do not go together: a disc to burn is imaged in the work folder</source>
+        <translation>--out and --burn do not go together: a disc to burn is imaged in the work folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist</source>
+        <translation>the folder of %1 does not exist</translation>
+    </message>
+    <message>
+        <source>system colour %1</source>
+        <translation>system colour %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source> (stored turned, EXIF orientation %1)</source>
+        <translation> (stored turned, EXIF orientation %1)</translation>
+    </message>
+    <message>
+        <source>Prints what a project file holds: the disc menu, every album with its photos (each with its format and upright size), music and estimated video length, and the files it names that are missing or cannot be read.</source>
+        <translation>Prints what a project file holds: the disc menu, every album with its photos (each with its format and upright size), music and estimated video length, and the files it names that are missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Print JSON instead of text.</source>
+        <translation>Print JSON instead of text.</translation>
+    </message>
+    <message>
+        <source>the same as JSON; &quot;missingFiles&quot; lists each missing or unreadable file</source>
+        <translation>the same as JSON; &quot;missingFiles&quot; lists each missing or unreadable file</translation>
+    </message>
+    <message>
+        <source>Writes one page of the project&apos;s disc menu: background, album thumbnails with their numbered names, and the page arrows. Pages count from 1.</source>
+        <translation>Writes one page of the project&apos;s disc menu: background, album thumbnails with their numbered names, and the page arrows. Pages count from 1.</translation>
+    </message>
+    <message>
+        <source>The page, from 1.</source>
+        <translation>The page, from 1.</translation>
+    </message>
+    <message>
+        <source>Picture size WIDTHxHEIGHT.</source>
+        <translation>Picture size WIDTHxHEIGHT.</translation>
+    </message>
+    <message>
+        <source>the first page at the size of a VCD menu still</source>
+        <translation>the first page at the size of a VCD menu still</translation>
+    </message>
+    <message>
+        <source>--page must be a number from 1</source>
+        <translation>--page must be a number from 1</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT, e.g. 704x576</source>
+        <translation>--size must be WIDTHxHEIGHT, e.g. 704x576</translation>
+    </message>
+    <message>
+        <source>Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder.</source>
+        <translation>Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder.</translation>
+    </message>
+    <message>
+        <source>Folder for the MPEG files (must exist).</source>
+        <translation>Folder for the MPEG files (must exist).</translation>
+    </message>
+    <message>
+        <source>~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams</source>
+        <translation>~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams</translation>
+    </message>
+    <message>
+        <source>SVCD streams, with the production log in trip.log</source>
+        <translation>SVCD streams, with the production log in trip.log</translation>
+    </message>
+    <message>
+        <source>Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two with music, with Chinese captions. Project files hold full paths, so it is made for this machine from the sample media installed with the program.</source>
+        <translation>Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two with music, with Chinese captions. Project files hold full paths, so it is made for this machine from the sample media installed with the program.</translation>
+    </message>
+    <message>
+        <source>Project file to write (required).</source>
+        <translation>Project file to write (required).</translation>
+    </message>
+    <message>
+        <source>Folder of the sample media (default: the installed sample/ folder).</source>
+        <translation>Folder of the sample media (default: the installed sample/ folder).</translation>
+    </message>
+    <message>
+        <source>sample photo missing: %1</source>
+        <translation>sample photo missing: %1</translation>
+    </message>
+    <message>
+        <source>Makes one MP4 video of the project&apos;s albums in order (H.264 High profile, AAC stereo 48 kHz, one chapter per album), with the transitions, captions and music of the discs. Albums count from 0.</source>
+        <translation>Makes one MP4 video of the project&apos;s albums in order (H.264 High profile, AAC stereo 48 kHz, one chapter per album), with the transitions, captions and music of the discs. Albums count from 0.</translation>
+    </message>
+    <message>
+        <source>The MP4 file to write (required).</source>
+        <translation>The MP4 file to write (required).</translation>
+    </message>
+    <message>
+        <source>25 or 30 frames per second (default 25).</source>
+        <translation>25 or 30 frames per second (default 25).</translation>
+    </message>
+    <message>
+        <source>Only this album, from 0.</source>
+        <translation>Only this album, from 0.</translation>
+    </message>
+    <message>
+        <source>the whole project at 1080p, 25 frames per second</source>
+        <translation>the whole project at 1080p, 25 frames per second</translation>
+    </message>
+    <message>
+        <source>the second album in 4K at 30 frames per second</source>
+        <translation>the second album in 4K at 30 frames per second</translation>
+    </message>
+    <message>
+        <source>pal or ntsc.</source>
+        <translation>pal or ntsc.</translation>
+    </message>
+    <message>
+        <source>cannot tell the output format from &quot;%1&quot; (use .png, .jpg, .bmp, .tif or .gif)</source>
+        <translation>cannot tell the output format from &quot;%1&quot; (use .png, .jpg, .bmp, .tif or .gif)</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3</source>
+        <translation>--%1 takes a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max.</source>
+        <translation>Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max.</translation>
+    </message>
+    <message>
+        <source>Test write only: the laser stays cold, nothing is written.</source>
+        <translation>Test write only: the laser stays cold, nothing is written.</translation>
+    </message>
+    <message>
+        <source>Eject the disc after a good burn.</source>
+        <translation>Eject the disc after a good burn.</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from 1 to 255 or max, not &apos;%1&apos;</source>
+        <translation>--speed takes a whole number from 1 to 255 or max, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>give the CD writer (a device such as /dev/sr0, or file:PATH)</source>
+        <translation>give the CD writer (a device such as /dev/sr0, or file:PATH)</translation>
+    </message>
+    <message>
+        <source>file: needs a file name (file:PATH)</source>
+        <translation>file: needs a file name (file:PATH)</translation>
+    </message>
+    <message>
+        <source>there is no drive %1 (vistrola-make devices lists the CD writers)</source>
+        <translation>there is no drive %1 (vistrola-make devices lists the CD writers)</translation>
+    </message>
+    <message>
+        <source>Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder&apos;s own).</source>
+        <translation>Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder&apos;s own).</translation>
+    </message>
+    <message>
+        <source>Maximum quantisation reduction, 0 .. 5 (default: 1).</source>
+        <translation>Maximum quantisation reduction, 0 .. 5 (default: 1).</translation>
+    </message>
+    <message>
+        <source>Use noise reduction (default: off).</source>
+        <translation>Use noise reduction (default: off).</translation>
+    </message>
+    <message>
+        <source>MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for vcd, 0 otherwise).</source>
+        <translation>MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for vcd, 0 otherwise).</translation>
+    </message>
+    <message>
+        <source>4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</source>
+        <translation>4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</translation>
+    </message>
+    <message>
+        <source>2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</source>
+        <translation>2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</translation>
+    </message>
+    <message>
+        <source>Write the production log to FILE as the run goes.</source>
+        <translation>Write the production log to FILE as the run goes.</translation>
+    </message>
+    <message>
+        <source>Print the log on stderr as it grows.</source>
+        <translation>Print the log on stderr as it grows.</translation>
+    </message>
+    <message>
+        <source>Keep the work files (video, audio and program streams of every album) after a successful run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it).</source>
+        <translation>Keep the work files (video, audio and program streams of every album) after a successful run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it).</translation>
+    </message>
+    <message>
+        <source>The project file (.vsa). Relative photo and music paths in it are taken from its folder.</source>
+        <translation>The project file (.vsa). Relative photo and music paths in it are taken from its folder.</translation>
+    </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>cannot write the log %1: %2</translation>
+    </message>
+    <message>
+        <source>the project has no album</source>
+        <translation>the project has no album</translation>
+    </message>
+    <message>
+        <source>the run could not start</source>
+        <translation>the run could not start</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -383,10 +939,6 @@ prints this help for all commands as a manual page.</translation>
 <context>
     <name>Editor</name>
     <message>
-        <source>宋体</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -589,6 +1141,17 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>Cannot write the JPEG file: %1</source>
         <translation>Cannot write the JPEG file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> 文件</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
+        <translation>Music files (*.mp3,*.wav)|*.mp3;*.wav</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1931,14 @@ prints this help for all commands as a manual page.</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>JPEG 图像</source>
+        <translation>JPEG image</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>
@@ -1399,13 +1970,6 @@ prints this help for all commands as a manual page.</translation>
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>
-</context>
-<context>
-    <name>vistrola</name>
-    <message>
-        <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
-        <translation>Music files (*.mp3,*.wav)|*.mp3;*.wav</translation>
-    </message>
     <message>
         <source>浏览文件夹...</source>
         <translation>Browse folders…</translation>
@@ -1413,14 +1977,6 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>浏览文件...</source>
         <translation>Browse files…</translation>
-    </message>
-    <message>
-        <source>JPEG 图像</source>
-        <translation>JPEG image</translation>
-    </message>
-    <message>
-        <source>文件夹</source>
-        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -1444,13 +2000,6 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>路径</source>
         <translation>Path</translation>
-    </message>
-</context>
-<context>
-    <name>vistrola::MusicRow</name>
-    <message>
-        <source> 文件</source>
-        <translation> file</translation>
     </message>
 </context>
 <context>
@@ -2019,7 +2568,7 @@ prints this help for all commands as a manual page.</translation>
     </message>
     <message>
         <source>替换(&amp;I)</source>
-        <translation><translation>Ma&amp;intain aspect ratio</translation>amp;Interpolate</translation>
+        <translation>&amp;Interpolate</translation>
     </message>
     <message>
         <source>过滤(&amp;F)</source>

@@ -66,6 +66,562 @@
         <source>空闲</source>
         <translation>空闲</translation>
     </message>
+    <message>
+        <source>Writes a VCD or SVCD disc image (IMAGE.cue with its .bin) to a blank CD. The image is checked first (its cue sheet, the disc as cdrdao reads it, the Video CD with vcd-info). With --device file:PATH the disc&apos;s sectors are written into the file PATH instead of a CD.</source>
+        <translation>把 VCD 或 SVCD 光盘映像（IMAGE.cue 及其 .bin）刻录到空白 CD。刻录前先检查映像（CUE 文件、cdrdao 读到的光盘、vcd-info 读到的视频 CD）。使用 --device file:PATH 时，光盘的扇区写入文件 PATH 而不是 CD。</translation>
+    </message>
+    <message>
+        <source>The cue sheet of the image (.cue).</source>
+        <translation>映像的 CUE 文件 (.cue)。</translation>
+    </message>
+    <message>
+        <source>The CD writer (see vistrola-make devices), or file:PATH (required).</source>
+        <translation>CD 刻录机（见 vistrola-make devices），或 file:PATH（必需）。</translation>
+    </message>
+    <message>
+        <source>a test write: the laser stays cold</source>
+        <translation>测试刻录：激光不写入</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s sectors into disc.raw instead of a CD</source>
+        <translation>把光盘扇区写入 disc.raw 而不是 CD</translation>
+    </message>
+    <message>
+        <source>give the CD writer with --device DEV (vistrola-make devices lists them)</source>
+        <translation>请用 --device DEV 指定 CD 刻录机（vistrola-make devices 列出它们）</translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <translation>文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>Converts a picture. Reads JPEG, PNG, TIFF, GIF, BMP, ICO, CUR, PCX, PNM, Targa, HEIC/HEIF, AVIF and WebP files (turned upright by their EXIF orientation, colours converted to sRGB); writes PNG, JPEG, BMP, TIFF (LZW) or GIF by OUT&apos;s extension (png, jpg, bmp, tif, gif).</source>
+        <translation>转换图片。读取 JPEG、PNG、TIFF、GIF、BMP、ICO、CUR、PCX、PNM、Targa、HEIC/HEIF、AVIF 和 WebP 文件（按 EXIF 方向摆正，颜色转换为 sRGB）；按 OUT 的扩展名（png、jpg、bmp、tif、gif）写出 PNG、JPEG、BMP、TIFF (LZW) 或 GIF。</translation>
+    </message>
+    <message>
+        <source>The picture to read.</source>
+        <translation>要读取的图片。</translation>
+    </message>
+    <message>
+        <source>The file to write.</source>
+        <translation>要写入的文件。</translation>
+    </message>
+    <message>
+        <source>JPEG quality, 1..100.</source>
+        <translation>JPEG 质量，1..100。</translation>
+    </message>
+    <message>
+        <source>--quality must be a number from 1 to 100</source>
+        <translation>--quality 必须是 1 到 100 之间的数字</translation>
+    </message>
+    <message>
+        <source>Lists the CD writers (cdrdao scanbus and drive-info) with their write speeds. Give one of them to vistrola-make burn --device or vistrola-make image --burn.</source>
+        <translation>列出 CD 刻录机（cdrdao scanbus 和 drive-info）及其写入速度。把其中之一交给 vistrola-make burn --device 或 vistrola-make image --burn。</translation>
+    </message>
+    <message>
+        <source>Print what cdrdao said.</source>
+        <translation>显示 cdrdao 的输出。</translation>
+    </message>
+    <message>
+        <source>cdrdao found no drive that writes CDs</source>
+        <translation>cdrdao 没有找到能刻录 CD 的驱动器</translation>
+    </message>
+    <message>
+        <source>Applies the photo editor&apos;s operations to a photo, in the order given, and writes the result by OUT&apos;s extension (jpg, png, bmp, tif, gif) as the editor saves it: TIFF compressed by the picture&apos;s format, a JPEG with the photo&apos;s EXIF data. OUT may be IN; it is replaced only when the new file is complete. --list names the operations.</source>
+        <translation>按给定顺序对照片执行照片编辑器的操作，并像编辑器保存时那样按 OUT 的扩展名（jpg、png、bmp、tif、gif）写出结果：TIFF 按图片格式压缩，JPEG 保留照片的 EXIF 数据。OUT 可以就是 IN；新文件完整写好后才替换它。--list 列出所有操作。</translation>
+    </message>
+    <message>
+        <source>The photo to edit.</source>
+        <translation>要编辑的照片。</translation>
+    </message>
+    <message>
+        <source>An operation NAME[:ARGS]; may be repeated.</source>
+        <translation>一个操作 NAME[:ARGS]；可以重复。</translation>
+    </message>
+    <message>
+        <source>The file to write (required).</source>
+        <translation>要写入的文件（必需）。</translation>
+    </message>
+    <message>
+        <source>List the operations and their arguments.</source>
+        <translation>列出操作及其参数。</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors.</source>
+        <translation>只显示错误。</translation>
+    </message>
+    <message>
+        <source>turn a sideways photo upright, lighten its middle tones and make it grey</source>
+        <translation>把横躺的照片摆正，提亮中间调并转为灰度</translation>
+    </message>
+    <message>
+        <source>the operations and their arguments</source>
+        <translation>操作及其参数</translation>
+    </message>
+    <message>
+        <source>IN expected: the photo to edit</source>
+        <translation>需要 IN：要编辑的照片</translation>
+    </message>
+    <message>
+        <source>--out OUT is required</source>
+        <translation>必须指定 --out OUT</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>--size must look like 352x288, not &apos;%1&apos;</source>
+        <translation>--size 的格式应为 352x288，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--size sides must be 1..%1, got %2x%3</source>
+        <translation>--size 的边长必须在 1..%1 之间，给出的是 %2x%3</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2..%3, not &apos;%4&apos;</source>
+        <translation>%1 必须是 %2..%3 之间的整数，而不是“%4”</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing written</source>
+        <translation>已取消；没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>%1 rows, frames of %2 x %3, %4 tile(s) per side -&gt; %5</source>
+        <translation>%1 行，画面 %2 x %3，每边 %4 块 -&gt; %5</translation>
+    </message>
+    <message>
+        <source>Transition engine diagnostics: a contact sheet of every transition (one row per entry of the transition list, frames at 0, 25, 50, 75 and 100 %), or with --mask the raw mask of one effect as a binary PGM.</source>
+        <translation>转换效果引擎诊断：所有转换效果的一览图（转换效果列表每项一行，画面取 0、25、50、75 和 100 %），或使用 --mask 时以二进制 PGM 输出一个效果的原始遮罩。</translation>
+    </message>
+    <message>
+        <source>PNG sheet, or PGM mask with --mask (required).</source>
+        <translation>PNG 一览图，或使用 --mask 时的 PGM 遮罩（必需）。</translation>
+    </message>
+    <message>
+        <source>Frame size of the sheet (default: 176x144, at most 360x360), or of the picture the mask is for (required with --mask).</source>
+        <translation>一览图的画面大小（默认：176x144，最大 360x360），或遮罩所对应图片的大小（使用 --mask 时必需）。</translation>
+    </message>
+    <message>
+        <source>Tiles per side, 1..20.</source>
+        <translation>每边平铺数量，1..20。</translation>
+    </message>
+    <message>
+        <source>Seed of the random generator (default: the clock).</source>
+        <translation>随机数生成器的种子（默认：取自时钟）。</translation>
+    </message>
+    <message>
+        <source>Write the mask of effect INDEX (1..54).</source>
+        <translation>写出第 INDEX 个效果（1..54）的遮罩。</translation>
+    </message>
+    <message>
+        <source>Completion 0..100 (required with --mask).</source>
+        <translation>完成度 0..100（使用 --mask 时必需）。</translation>
+    </message>
+    <message>
+        <source>every transition at a glance, the random ones repeatable</source>
+        <translation>所有转换效果一览，随机效果可重现</translation>
+    </message>
+    <message>
+        <source>--out FILE is required</source>
+        <translation>必须指定 --out FILE</translation>
+    </message>
+    <message>
+        <source>--size WxH is required with --mask</source>
+        <translation>使用 --mask 时必须指定 --size WxH</translation>
+    </message>
+    <message>
+        <source>--percent P is required with --mask</source>
+        <translation>使用 --mask 时必须指定 --percent P</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number 0..4294967295</source>
+        <translation>--seed 必须是 0..4294967295 之间的整数</translation>
+    </message>
+    <message>
+        <source>folder of %1 does not exist</source>
+        <translation>%1 所在的文件夹不存在</translation>
+    </message>
+    <message>
+        <source>Writes the composed frame of one photo (fitted or stretched as its album says, with its caption) at the disc format&apos;s frame size. Albums and photos count from 0.</source>
+        <translation>以光盘格式的画面大小写出一张照片合成后的画面（按相册设置适应或拉伸，带字幕）。相册和照片从 0 开始编号。</translation>
+    </message>
+    <message>
+        <source>The project file (.vsa).</source>
+        <translation>方案文件 (.vsa)。</translation>
+    </message>
+    <message>
+        <source>Album index, from 0 (required).</source>
+        <translation>相册编号，从 0 开始（必需）。</translation>
+    </message>
+    <message>
+        <source>Photo index within the album, from 0 (required).</source>
+        <translation>照片在相册中的编号，从 0 开始（必需）。</translation>
+    </message>
+    <message>
+        <source>vcd, svcd, vcd-stills or svcd-stills.</source>
+        <translation>vcd、svcd、vcd-stills 或 svcd-stills。</translation>
+    </message>
+    <message>
+        <source>The picture to write, by its extension: png, jpg, bmp, tif or gif (required).</source>
+        <translation>要写入的图片，格式由扩展名决定：png、jpg、bmp、tif 或 gif（必需）。</translation>
+    </message>
+    <message>
+        <source>the second photo of the first album as a 352 x 288 PAL VCD frame</source>
+        <translation>第一个相册的第二张照片，作为 352 x 288 的 PAL VCD 画面</translation>
+    </message>
+    <message>
+        <source>--album, --photo and --out are required</source>
+        <translation>必须指定 --album、--photo 和 --out</translation>
+    </message>
+    <message>
+        <source>--album must be a number from 0</source>
+        <translation>--album 必须是从 0 开始的数字</translation>
+    </message>
+    <message>
+        <source>--photo must be a number from 0</source>
+        <translation>--photo 必须是从 0 开始的数字</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (vcd, svcd, vcd-stills or svcd-stills)</source>
+        <translation>未知的格式“%1”（vcd、svcd、vcd-stills 或 svcd-stills）</translation>
+    </message>
+    <message>
+        <source>the project has %1 albums (0..%2)</source>
+        <translation>方案有 %1 个相册（0..%2）</translation>
+    </message>
+    <message>
+        <source>photo file not found: %1</source>
+        <translation>找不到照片文件：%1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>Writes every frame of one album, exactly as the video encoder receives it, as a YUV4MPEG stream (4:2:0, limited range: BT.601 for disc frames, BT.709 with --size). Albums count from 0; &quot;--out -&quot; writes to standard output.</source>
+        <translation>把一个相册的每个画面（与视频编码器收到的完全相同）写成 YUV4MPEG 流（4:2:0，有限范围：光盘画面用 BT.601，使用 --size 时用 BT.709）。相册从 0 开始编号；“--out -”写到标准输出。</translation>
+    </message>
+    <message>
+        <source>The YUV4MPEG file to write, or - for standard output (required).</source>
+        <translation>要写入的 YUV4MPEG 文件，或用 - 表示标准输出（必需）。</translation>
+    </message>
+    <message>
+        <source>Seed of the random transition choice (default: from the clock).</source>
+        <translation>随机选择转换效果的种子（默认：取自时钟）。</translation>
+    </message>
+    <message>
+        <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
+        <translation>使用高清视频导出的画面而不是光盘的：2160p、1080p、720p 或 480p（方形像素，16:9）。</translation>
+    </message>
+    <message>
+        <source>With --size: 25 or 30 frames per second (default 25).</source>
+        <translation>与 --size 一起使用：每秒 25 或 30 帧（默认 25）。</translation>
+    </message>
+    <message>
+        <source>the first album&apos;s frames as a 352 x 288 PAL VCD would encode them</source>
+        <translation>第一个相册的画面，与 352 x 288 PAL VCD 编码时相同</translation>
+    </message>
+    <message>
+        <source>the same frames fed to another encoder</source>
+        <translation>把同样的画面交给另一个编码器</translation>
+    </message>
+    <message>
+        <source>the first album&apos;s frames as vistrola-make video encodes them at 1080p</source>
+        <translation>第一个相册的画面，与 vistrola-make video 以 1080p 编码时相同</translation>
+    </message>
+    <message>
+        <source>--album and --out are required</source>
+        <translation>必须指定 --album 和 --out</translation>
+    </message>
+    <message>
+        <source>--size must be 2160p, 1080p, 720p or 480p</source>
+        <translation>--size 必须是 2160p、1080p、720p 或 480p</translation>
+    </message>
+    <message>
+        <source>--fps must be 25 or 30</source>
+        <translation>--fps 必须是 25 或 30</translation>
+    </message>
+    <message>
+        <source>--size makes video frames; --format and --tv are for disc frames</source>
+        <translation>--size 生成视频画面；--format 和 --tv 用于光盘画面</translation>
+    </message>
+    <message>
+        <source>--fps goes with --size (a disc&apos;s rate follows --tv)</source>
+        <translation>--fps 需与 --size 一起使用（光盘的帧率由 --tv 决定）</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295</source>
+        <translation>--seed 取 0 到 4294967295 之间的整数</translation>
+    </message>
+    <message>
+        <source>give a file name or - with --out</source>
+        <translation>请用 --out 指定文件名或 -</translation>
+    </message>
+    <message>
+        <source>album %1 has no photos</source>
+        <translation>相册 %1 没有照片</translation>
+    </message>
+    <message>
+        <source>this build has no frame renderer</source>
+        <translation>此版本没有画面渲染器</translation>
+    </message>
+    <message>
+        <source>%1 photo(s) could not be composed; nothing written</source>
+        <translation>%1 张照片无法合成；没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>Makes a VCD or SVCD disc image (FILE.bin and its cue sheet FILE.cue) of a project: the menu pages, every album with its music, and the playback control that links them. With --burn DEV the image is made in the work folder and written to a CD in the same run.</source>
+        <translation>为方案制作 VCD 或 SVCD 光盘映像（FILE.bin 及其 CUE 文件 FILE.cue）：菜单页、每个相册及其音乐，以及连接它们的播放控制。使用 --burn DEV 时，映像在工作文件夹中制作，并在同一次运行中刻录到 CD。</translation>
+    </message>
+    <message>
+        <source>The image file (.bin added when there is no extension); the .cue is written beside it. A folder (ending in /, or existing) gets PROJECT-NAME.bin inside it.</source>
+        <translation>映像文件（没有扩展名时加上 .bin）；.cue 写在它旁边。如果是文件夹（以 / 结尾或已存在），则在其中写入 方案名.bin。</translation>
+    </message>
+    <message>
+        <source>The CD label (volume name).</source>
+        <translation>CD 标签（卷名）。</translation>
+    </message>
+    <message>
+        <source>Store the original photo files on the disc (folder PHOTOS).</source>
+        <translation>在光盘中贮存原始照片文件（文件夹 PHOTOS）。</translation>
+    </message>
+    <message>
+        <source>No disc menu: the albums play one after another.</source>
+        <translation>不创建光盘菜单：相册接连播放。</translation>
+    </message>
+    <message>
+        <source>Burn the disc on the CD writer DEV (see vistrola-make devices), or into file:PATH.</source>
+        <translation>在 CD 刻录机 DEV 上刻录光盘（见 vistrola-make devices），或写入 file:PATH。</translation>
+    </message>
+    <message>
+        <source>a PAL Video CD image trip.bin with its cue sheet trip.cue</source>
+        <translation>PAL 视频 CD 映像 trip.bin 及其 CUE 文件 trip.cue</translation>
+    </message>
+    <message>
+        <source>an NTSC Super Video CD image ~/discs/trip.bin holding the photo files too</source>
+        <translation>NTSC 超级视频 CD 映像 ~/discs/trip.bin，同时包含照片文件</translation>
+    </message>
+    <message>
+        <source>the disc written to the CD in /dev/sr0 at 8x</source>
+        <translation>以 8 倍速把光盘刻录到 /dev/sr0 中的 CD</translation>
+    </message>
+    <message>
+        <source>--out and --burn do not go together: a disc to burn is imaged in the work folder</source>
+        <translation>--out 和 --burn 不能同时使用：要刻录的光盘在工作文件夹中制作映像</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist</source>
+        <translation>%1 所在的文件夹不存在</translation>
+    </message>
+    <message>
+        <source>system colour %1</source>
+        <translation>系统颜色 %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source> (stored turned, EXIF orientation %1)</source>
+        <translation>（以旋转方式存储，EXIF 方向 %1）</translation>
+    </message>
+    <message>
+        <source>Prints what a project file holds: the disc menu, every album with its photos (each with its format and upright size), music and estimated video length, and the files it names that are missing or cannot be read.</source>
+        <translation>显示方案文件的内容：光盘菜单，每个相册及其照片（各自的格式和摆正后的尺寸）、音乐和估计的视频长度，以及其中不存在或无法读取的文件。</translation>
+    </message>
+    <message>
+        <source>Print JSON instead of text.</source>
+        <translation>以 JSON 代替文字输出。</translation>
+    </message>
+    <message>
+        <source>the same as JSON; &quot;missingFiles&quot; lists each missing or unreadable file</source>
+        <translation>同上，以 JSON 输出；“missingFiles”列出每个不存在或无法读取的文件</translation>
+    </message>
+    <message>
+        <source>Writes one page of the project&apos;s disc menu: background, album thumbnails with their numbered names, and the page arrows. Pages count from 1.</source>
+        <translation>写出方案光盘菜单的一页：背景、带编号名称的相册缩略图和翻页箭头。页从 1 开始编号。</translation>
+    </message>
+    <message>
+        <source>The page, from 1.</source>
+        <translation>页码，从 1 开始。</translation>
+    </message>
+    <message>
+        <source>Picture size WIDTHxHEIGHT.</source>
+        <translation>图片大小 宽x高。</translation>
+    </message>
+    <message>
+        <source>the first page at the size of a VCD menu still</source>
+        <translation>第一页，大小与 VCD 菜单静止画面相同</translation>
+    </message>
+    <message>
+        <source>--page must be a number from 1</source>
+        <translation>--page 必须是从 1 开始的数字</translation>
+    </message>
+    <message>
+        <source>--size must be WIDTHxHEIGHT, e.g. 704x576</source>
+        <translation>--size 必须是 宽x高，例如 704x576</translation>
+    </message>
+    <message>
+        <source>Converts every album of a project into an MPEG program stream (album_1.mpg, album_2.mpg, ...) in a folder.</source>
+        <translation>把方案的每个相册转换为文件夹中的 MPEG 节目流（album_1.mpg、album_2.mpg ...）。</translation>
+    </message>
+    <message>
+        <source>Folder for the MPEG files (must exist).</source>
+        <translation>MPEG 文件的文件夹（必须已存在）。</translation>
+    </message>
+    <message>
+        <source>~/videos/album_1.mpg, album_2.mpg, ... as PAL VCD streams</source>
+        <translation>~/videos/album_1.mpg、album_2.mpg ...，为 PAL VCD 流</translation>
+    </message>
+    <message>
+        <source>SVCD streams, with the production log in trip.log</source>
+        <translation>SVCD 流，制作日志写入 trip.log</translation>
+    </message>
+    <message>
+        <source>Writes the sample project: three albums (spring, summer, autumn) of the sample photos, two with music, with Chinese captions. Project files hold full paths, so it is made for this machine from the sample media installed with the program.</source>
+        <translation>写出示例方案：由示例照片组成的三个相册（春、夏、秋），其中两个带音乐，带中文字幕。方案文件保存完整路径，因此它用随程序安装的示例媒体为本机制作。</translation>
+    </message>
+    <message>
+        <source>Project file to write (required).</source>
+        <translation>要写入的方案文件（必需）。</translation>
+    </message>
+    <message>
+        <source>Folder of the sample media (default: the installed sample/ folder).</source>
+        <translation>示例媒体所在的文件夹（默认：安装的 sample/ 文件夹）。</translation>
+    </message>
+    <message>
+        <source>sample photo missing: %1</source>
+        <translation>缺少示例照片：%1</translation>
+    </message>
+    <message>
+        <source>Makes one MP4 video of the project&apos;s albums in order (H.264 High profile, AAC stereo 48 kHz, one chapter per album), with the transitions, captions and music of the discs. Albums count from 0.</source>
+        <translation>按顺序把方案的相册制作成一个 MP4 视频（H.264 High profile，AAC 立体声 48 kHz，每个相册一个章节），带有与光盘相同的转换效果、字幕和音乐。相册从 0 开始编号。</translation>
+    </message>
+    <message>
+        <source>The MP4 file to write (required).</source>
+        <translation>要写入的 MP4 文件（必需）。</translation>
+    </message>
+    <message>
+        <source>25 or 30 frames per second (default 25).</source>
+        <translation>每秒 25 或 30 帧（默认 25）。</translation>
+    </message>
+    <message>
+        <source>Only this album, from 0.</source>
+        <translation>只制作这个相册，从 0 开始编号。</translation>
+    </message>
+    <message>
+        <source>the whole project at 1080p, 25 frames per second</source>
+        <translation>整个方案，1080p，每秒 25 帧</translation>
+    </message>
+    <message>
+        <source>the second album in 4K at 30 frames per second</source>
+        <translation>第二个相册，4K，每秒 30 帧</translation>
+    </message>
+    <message>
+        <source>pal or ntsc.</source>
+        <translation>pal 或 ntsc。</translation>
+    </message>
+    <message>
+        <source>cannot tell the output format from &quot;%1&quot; (use .png, .jpg, .bmp, .tif or .gif)</source>
+        <translation>无法从“%1”判断输出格式（请使用 .png、.jpg、.bmp、.tif 或 .gif）</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3</source>
+        <translation>--%1 取 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>Write speed: a multiple of the CD speed (8 = 1,200 KB/s), or max.</source>
+        <translation>写入速度：CD 速度的倍数（8 = 1,200 KB/s），或 max。</translation>
+    </message>
+    <message>
+        <source>Test write only: the laser stays cold, nothing is written.</source>
+        <translation>只测试刻录：激光不写入，不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Eject the disc after a good burn.</source>
+        <translation>刻录成功后弹出光盘。</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from 1 to 255 or max, not &apos;%1&apos;</source>
+        <translation>--speed 取 1 到 255 之间的整数或 max，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>give the CD writer (a device such as /dev/sr0, or file:PATH)</source>
+        <translation>请指定 CD 刻录机（如 /dev/sr0 这样的设备，或 file:PATH）</translation>
+    </message>
+    <message>
+        <source>file: needs a file name (file:PATH)</source>
+        <translation>file: 需要文件名（file:PATH）</translation>
+    </message>
+    <message>
+        <source>there is no drive %1 (vistrola-make devices lists the CD writers)</source>
+        <translation>没有驱动器 %1（vistrola-make devices 列出 CD 刻录机）</translation>
+    </message>
+    <message>
+        <source>Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder&apos;s own).</source>
+        <translation>图像数据量化因素，1（高质量）.. 31（默认：编码器自己的值）。</translation>
+    </message>
+    <message>
+        <source>Maximum quantisation reduction, 0 .. 5 (default: 1).</source>
+        <translation>最大量化减少，0 .. 5（默认：1）。</translation>
+    </message>
+    <message>
+        <source>Use noise reduction (default: off).</source>
+        <translation>使用图像减少噪音（默认：关闭）。</translation>
+    </message>
+    <message>
+        <source>MPEG-2 interlace mode: 0 none, 1 frame by frame, 2 field by field (default: 1 for vcd, 0 otherwise).</source>
+        <translation>MPEG-2 隔行扫描模式：0 无，1 帧接帧，2 对象接对象（默认：vcd 为 1，其他为 0）。</translation>
+    </message>
+    <message>
+        <source>4x4 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</source>
+        <translation>4x4 二次采样运动搜索减少因素，1（质量）.. 4（速度）（默认：svcd 为 4，其他为 1）。</translation>
+    </message>
+    <message>
+        <source>2x2 motion search reduction, 1 (quality) .. 4 (speed) (default: 4 for svcd, 1 otherwise).</source>
+        <translation>2x2 二次采样运动搜索减少因素，1（质量）.. 4（速度）（默认：svcd 为 4，其他为 1）。</translation>
+    </message>
+    <message>
+        <source>Write the production log to FILE as the run goes.</source>
+        <translation>制作过程中把日志写入 FILE。</translation>
+    </message>
+    <message>
+        <source>Print the log on stderr as it grows.</source>
+        <translation>在标准错误输出上随时显示日志。</translation>
+    </message>
+    <message>
+        <source>Keep the work files (video, audio and program streams of every album) after a successful run. They are in $XDG_CACHE_HOME/vistrola/tmp/ (VISTROLA_WORK_DIR overrides it).</source>
+        <translation>制作成功后保留工作文件（每个相册的视频、音频和节目流）。它们位于 $XDG_CACHE_HOME/vistrola/tmp/（VISTROLA_WORK_DIR 可覆盖）。</translation>
+    </message>
+    <message>
+        <source>The project file (.vsa). Relative photo and music paths in it are taken from its folder.</source>
+        <translation>方案文件 (.vsa)。其中的相对照片和音乐路径以它所在的文件夹为准。</translation>
+    </message>
+    <message>
+        <source>cannot write the log %1: %2</source>
+        <translation>无法写入日志 %1：%2</translation>
+    </message>
+    <message>
+        <source>the project has no album</source>
+        <translation>方案中没有相册</translation>
+    </message>
+    <message>
+        <source>the run could not start</source>
+        <translation>无法开始制作</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -383,10 +939,6 @@ prints this help for all commands as a manual page.</source>
 <context>
     <name>Editor</name>
     <message>
-        <source>宋体</source>
-        <translation>宋体</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>确定</translation>
     </message>
@@ -589,6 +1141,17 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>Cannot write the JPEG file: %1</source>
         <translation>无法写入 JPEG 文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> 文件</source>
+        <translation> 文件</translation>
+    </message>
+    <message>
+        <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
+        <translation>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1931,14 @@ prints this help for all commands as a manual page.</source>
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>JPEG 图像</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>文件夹</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>
@@ -1399,13 +1970,6 @@ prints this help for all commands as a manual page.</source>
         <source>已取消</source>
         <translation>已取消</translation>
     </message>
-</context>
-<context>
-    <name>vistrola</name>
-    <message>
-        <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
-        <translation>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</translation>
-    </message>
     <message>
         <source>浏览文件夹...</source>
         <translation>浏览文件夹...</translation>
@@ -1413,14 +1977,6 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>浏览文件...</source>
         <translation>浏览文件...</translation>
-    </message>
-    <message>
-        <source>JPEG 图像</source>
-        <translation>JPEG 图像</translation>
-    </message>
-    <message>
-        <source>文件夹</source>
-        <translation>文件夹</translation>
     </message>
 </context>
 <context>
@@ -1444,13 +2000,6 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>路径</source>
         <translation>路径</translation>
-    </message>
-</context>
-<context>
-    <name>vistrola::MusicRow</name>
-    <message>
-        <source> 文件</source>
-        <translation> 文件</translation>
     </message>
 </context>
 <context>
