@@ -2161,6 +2161,21 @@ prints this help for all commands as a manual page.</translation>
     </message>
 </context>
 <context>
+    <name>vistrola::TLanguageMenu</name>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>新的语言将在下次启动本程序时生效。</source>
+        <translation>The new language takes effect the next time the program starts.</translation>
+    </message>
+</context>
+<context>
     <name>vistrola::TMusicPage</name>
     <message>
         <source>添加音乐...</source>

@@ -2161,6 +2161,21 @@ prints this help for all commands as a manual page.</source>
     </message>
 </context>
 <context>
+    <name>vistrola::TLanguageMenu</name>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>新的语言将在下次启动本程序时生效。</source>
+        <translation>新的语言将在下次启动本程序时生效。</translation>
+    </message>
+</context>
+<context>
     <name>vistrola::TMusicPage</name>
     <message>
         <source>添加音乐...</source>

@@ -38,4 +38,10 @@ QString ReadDesktopSetting(const QString &name)
     return storeOf(kProgramName).value(name).toString();
 }
 
+void WriteDesktopSetting(const QString &name, const QString &value)
+{
+    QSettings s = storeOf(kProgramName);
+    s.setValue(name, value);
+}
+
 } // namespace vistrola

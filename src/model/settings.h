@@ -13,5 +13,6 @@ void WriteSetting(const QString &name, const QString &value);
 // A value of the desktop program's settings file, whichever program reads it: the command line
 // shares some choices (the language) with the windows.
 QString ReadDesktopSetting(const QString &name);
+void WriteDesktopSetting(const QString &name, const QString &value);
 
 } // namespace vistrola

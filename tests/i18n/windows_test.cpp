@@ -7,6 +7,7 @@
 #include "common/fakewriter.h"
 #include "common/testutil.h"
 #include "app/about.h"
+#include "app/languagemenu.h"
 #include "app/moveto.h"
 #include "app/rearrage.h"
 #include "editor/cropform.h"
@@ -15,6 +16,7 @@
 #include "editor/prophotoeditor.h"
 #include "editor/reszform.h"
 #include "model/language.h"
+#include "model/settings.h"
 #include "preview/propreview.h"
 #include "production/ui/advancedoptions.h"
 #include "production/ui/discmenudialog.h"
@@ -132,7 +134,8 @@ bool looksEnglish(const QString &text)
         QStringLiteral("Bell"), QStringLiteral("Spline"), QStringLiteral("Lanczos3"), QStringLiteral("Mitchell"),
         QStringLiteral("Floyd"), QStringLiteral("Steinberg"), QStringLiteral("PaintBrush"), QStringLiteral("Portable"),
         QStringLiteral("Pixmap"), QStringLiteral("GreyMap"), QStringLiteral("BitMap"), QStringLiteral("Nero"),
-        QStringLiteral("Windows"), QStringLiteral("Targa"), QStringLiteral("WebP"), QStringLiteral("Bug")};
+        QStringLiteral("Windows"), QStringLiteral("Targa"), QStringLiteral("WebP"), QStringLiteral("Bug"),
+        QStringLiteral("English")}; // the language menu names each language in its own script
     if (hasChinese(text))
         return false;
     for (const auto &m : word.globalMatch(text))
@@ -216,6 +219,8 @@ TEST(WindowLanguage, EveryWindowShowsOnlyItsLanguage)
             std::unique_ptr<QWidget> window = c.make(fake, project);
             ASSERT_TRUE(window);
             for (const QString &text : shownTexts(window.get())) {
+                if (text == QStringLiteral("中文（简体）")) // the language menu's own name for Chinese
+                    continue;
                 if (language == UiLanguage::English)
                     EXPECT_FALSE(hasChinese(text)) << text.toStdString();
                 else
@@ -223,6 +228,24 @@ TEST(WindowLanguage, EveryWindowShowsOnlyItsLanguage)
             }
         }
     }
+}
+
+// The Help menu's choice is written for the next start, and the user is told so.
+TEST(WindowLanguage, TheLanguageMenuWritesTheChoiceForTheNextStart)
+{
+    test::FakeServices fake;
+    TLanguageMenu menu(fake);
+    EXPECT_TRUE(test::child<QAction>(&menu, "mniLanguageAuto")->isChecked());
+    test::child<QAction>(&menu, "mniLanguageEnglish")->trigger();
+    EXPECT_EQ(ReadDesktopSetting(kLanguageSetting), QStringLiteral("en"));
+    EXPECT_EQ(ChooseLanguage(ReadDesktopSetting(kLanguageSetting), [](const char *) { return QStringLiteral("zh_CN.UTF-8"); }),
+              UiLanguage::English);
+    EXPECT_EQ(fake.messages.size(), 1u);
+    test::child<QAction>(&menu, "mniLanguageEnglish")->trigger(); // no change, no message
+    EXPECT_EQ(fake.messages.size(), 1u);
+    test::child<QAction>(&menu, "mniLanguageChinese")->trigger();
+    EXPECT_EQ(ReadDesktopSetting(kLanguageSetting), QStringLiteral("zh_CN"));
+    WriteDesktopSetting(kLanguageSetting, QString());
 }
 
 } // namespace
