@@ -1939,6 +1939,82 @@ prints this help for all commands as a manual page.</translation>
         <source>文件夹</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>褐红色</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>橄榄色</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>深蓝色</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>深青色</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>银色</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>酸橙色</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>紫红色</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>浅绿色</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>重试(&amp;R)</source>
+        <translation>&amp;Retry</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>
@@ -2674,6 +2750,18 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vistrola 专业版把您的数码照片制作成可以在家用影碟机上播放的视频 CD（VCD）和超级视频 CD（SVCD）。
+
+把照片整理成相册，为每个相册配上背景音乐，为每张照片选择转换效果、显示时间和照片文字，设计光盘菜单，在屏幕上预览，然后刻录光盘、生成 CUE/BIN 光盘映像文件或把相册导出为 MPEG 文件。
+
+本程序按“原样”提供，不附带任何明示或暗示的保证。刻录前请先预览并检查光盘映像。</source>
+        <translation>Vistrola Professional turns your digital photos into Video CDs (VCD) and Super Video CDs (SVCD) that play on home DVD players.
+
+Arrange the photos in albums, give each album background music, choose each photo&apos;s transition, display time and text, design the disc menu, preview it on the screen, then burn the disc, make a CUE/BIN disc image file or export the albums as MPEG files.
+
+This program is provided &quot;as is&quot;, without warranty of any kind, express or implied. Preview and check the disc image before burning.</translation>
     </message>
 </context>
 <context>

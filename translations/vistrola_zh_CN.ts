@@ -1939,6 +1939,82 @@ prints this help for all commands as a manual page.</source>
         <source>文件夹</source>
         <translation>文件夹</translation>
     </message>
+    <message>
+        <source>黑色</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>褐红色</source>
+        <translation>褐红色</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>橄榄色</source>
+        <translation>橄榄色</translation>
+    </message>
+    <message>
+        <source>深蓝色</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>深青色</source>
+        <translation>深青色</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>银色</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>酸橙色</source>
+        <translation>酸橙色</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>紫红色</source>
+        <translation>紫红色</translation>
+    </message>
+    <message>
+        <source>浅绿色</source>
+        <translation>浅绿色</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>重试(&amp;R)</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>Wizard</name>
@@ -2674,6 +2750,18 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Vistrola 专业版把您的数码照片制作成可以在家用影碟机上播放的视频 CD（VCD）和超级视频 CD（SVCD）。
+
+把照片整理成相册，为每个相册配上背景音乐，为每张照片选择转换效果、显示时间和照片文字，设计光盘菜单，在屏幕上预览，然后刻录光盘、生成 CUE/BIN 光盘映像文件或把相册导出为 MPEG 文件。
+
+本程序按“原样”提供，不附带任何明示或暗示的保证。刻录前请先预览并检查光盘映像。</source>
+        <translation>Vistrola 专业版把您的数码照片制作成可以在家用影碟机上播放的视频 CD（VCD）和超级视频 CD（SVCD）。
+
+把照片整理成相册，为每个相册配上背景音乐，为每张照片选择转换效果、显示时间和照片文字，设计光盘菜单，在屏幕上预览，然后刻录光盘、生成 CUE/BIN 光盘映像文件或把相册导出为 MPEG 文件。
+
+本程序按“原样”提供，不附带任何明示或暗示的保证。刻录前请先预览并检查光盘映像。</translation>
     </message>
 </context>
 <context>

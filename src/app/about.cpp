@@ -14,11 +14,12 @@ namespace vistrola {
 
 namespace {
 
-const char16_t kNotice[] =
-    u"Vistrola 专业版把您的数码照片制作成可以在家用影碟机上播放的视频 CD（VCD）和超级视频 CD（SVCD）。\n\n"
-    u"把照片整理成相册，为每个相册配上背景音乐，为每张照片选择转换效果、显示时间和照片文字，"
-    u"设计光盘菜单，在屏幕上预览，然后刻录光盘、生成 CUE/BIN 光盘映像文件或把相册导出为 MPEG 文件。\n\n"
-    u"本程序按“原样”提供，不附带任何明示或暗示的保证。刻录前请先预览并检查光盘映像。";
+const char *const kNotice = QT_TRANSLATE_NOOP(
+    "vistrola::TfrmAbout",
+    "Vistrola 专业版把您的数码照片制作成可以在家用影碟机上播放的视频 CD（VCD）和超级视频 CD（SVCD）。\n\n"
+    "把照片整理成相册，为每个相册配上背景音乐，为每张照片选择转换效果、显示时间和照片文字，"
+    "设计光盘菜单，在屏幕上预览，然后刻录光盘、生成 CUE/BIN 光盘映像文件或把相册导出为 MPEG 文件。\n\n"
+    "本程序按“原样”提供，不附带任何明示或暗示的保证。刻录前请先预览并检查光盘映像。");
 
 } // namespace
 
@@ -43,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     lblVersion = new QLabel(QStringLiteral("V") + VersionText(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
-    txtNotice = new QPlainTextEdit(QString::fromUtf16(kNotice), this);
+    txtNotice = new QPlainTextEdit(tr(kNotice), this);
     txtNotice->setObjectName(QStringLiteral("txtNotice"));
     txtNotice->setReadOnly(true);
     txtNotice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include <iterator>
@@ -11,18 +12,18 @@ namespace vistrola {
 namespace {
 
 struct NamedColor {
-    const char16_t *name;
+    const char *name; // translated in context "Widgets" when shown
     TColor color;
 };
 
 // The sixteen basic colours, as 0x00BBGGRR values.
 const NamedColor kBasicColors[] = {
-    {u"黑色", MakeColor(0, 0, 0)},       {u"褐红色", MakeColor(128, 0, 0)},   {u"绿色", MakeColor(0, 128, 0)},
-    {u"橄榄色", MakeColor(128, 128, 0)}, {u"深蓝色", MakeColor(0, 0, 128)},   {u"紫色", MakeColor(128, 0, 128)},
-    {u"深青色", MakeColor(0, 128, 128)}, {u"灰色", MakeColor(128, 128, 128)}, {u"银色", MakeColor(192, 192, 192)},
-    {u"红色", MakeColor(255, 0, 0)},     {u"酸橙色", MakeColor(0, 255, 0)},   {u"黄色", MakeColor(255, 255, 0)},
-    {u"蓝色", MakeColor(0, 0, 255)},     {u"紫红色", MakeColor(255, 0, 255)}, {u"浅绿色", MakeColor(0, 255, 255)},
-    {u"白色", MakeColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("Widgets", "黑色"), MakeColor(0, 0, 0)},       {QT_TRANSLATE_NOOP("Widgets", "褐红色"), MakeColor(128, 0, 0)},   {QT_TRANSLATE_NOOP("Widgets", "绿色"), MakeColor(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("Widgets", "橄榄色"), MakeColor(128, 128, 0)}, {QT_TRANSLATE_NOOP("Widgets", "深蓝色"), MakeColor(0, 0, 128)},   {QT_TRANSLATE_NOOP("Widgets", "紫色"), MakeColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("Widgets", "深青色"), MakeColor(0, 128, 128)}, {QT_TRANSLATE_NOOP("Widgets", "灰色"), MakeColor(128, 128, 128)}, {QT_TRANSLATE_NOOP("Widgets", "银色"), MakeColor(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("Widgets", "红色"), MakeColor(255, 0, 0)},     {QT_TRANSLATE_NOOP("Widgets", "酸橙色"), MakeColor(0, 255, 0)},   {QT_TRANSLATE_NOOP("Widgets", "黄色"), MakeColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("Widgets", "蓝色"), MakeColor(0, 0, 255)},     {QT_TRANSLATE_NOOP("Widgets", "紫红色"), MakeColor(255, 0, 255)}, {QT_TRANSLATE_NOOP("Widgets", "浅绿色"), MakeColor(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("Widgets", "白色"), MakeColor(255, 255, 255)},
 };
 constexpr int kBasicCount = int(std::size(kBasicColors));
 
@@ -41,7 +42,7 @@ QIcon swatch(TColor c)
 TColorBox::TColorBox(QWidget *parent) : QComboBox(parent)
 {
     for (const NamedColor &c : kBasicColors)
-        addItem(swatch(c.color), QString::fromUtf16(c.name), c.color);
+        addItem(swatch(c.color), QCoreApplication::translate("Widgets", c.name), c.color);
     addItem(tr("自定义..."));
     setColor(0);
     connect(this, &QComboBox::activated, this, &TColorBox::chosen);

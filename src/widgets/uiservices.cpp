@@ -63,13 +63,16 @@ QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, c
     case MsgIcon::NoIcon: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setStandardButtons(buttons);
-    // The program speaks Chinese whatever the desktop's language is.
-    const std::pair<QMessageBox::StandardButton, const char16_t *> names[] = {
-        {QMessageBox::Ok, u"确定"}, {QMessageBox::Yes, u"是(&Y)"}, {QMessageBox::No, u"否(&N)"},
-        {QMessageBox::Retry, u"重试(&R)"}, {QMessageBox::Cancel, u"取消"}};
+    // The program's own names of the buttons, in the program's language.
+    const std::pair<QMessageBox::StandardButton, const char *> names[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Widgets", "确定")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Widgets", "是(&Y)")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Widgets", "否(&N)")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("Widgets", "重试(&R)")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Widgets", "取消")}};
     for (const auto &[button, name] : names) {
         if (QAbstractButton *b = box.button(button))
-            b->setText(QString::fromUtf16(name));
+            b->setText(QCoreApplication::translate("Widgets", name));
     }
     if (defaultButton != QMessageBox::NoButton && (buttons & defaultButton))
         box.setDefaultButton(defaultButton);
