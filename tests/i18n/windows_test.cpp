@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -55,12 +56,20 @@ public:
     {
         loaded_ = translator_.load(QStringLiteral("vistrola_") + LanguageCode(language), TranslationsDir());
         QCoreApplication::installTranslator(&translator_);
+        // Qt's own texts (the font dialog inside the font and colour dialog) as the program has them.
+        if (language == UiLanguage::Chinese && qt_.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt_);
     }
-    ~LanguageScope() { QCoreApplication::removeTranslator(&translator_); }
+    ~LanguageScope()
+    {
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&translator_);
+    }
     bool loaded() const { return loaded_; }
 
 private:
     QTranslator translator_;
+    QTranslator qt_;
     bool loaded_ = false;
 };
 
@@ -131,7 +140,8 @@ bool looksEnglish(const QString &text)
     static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z]{3,}"));
     static const QStringList names = {
         QStringLiteral("Vistrola"), QStringLiteral("Listview"), QStringLiteral("Triangle"), QStringLiteral("Hermite"),
-        QStringLiteral("Bell"), QStringLiteral("Spline"), QStringLiteral("Lanczos3"), QStringLiteral("Mitchell"),
+        QStringLiteral("Bell"), QStringLiteral("Spline"), QStringLiteral("Lanczos"), QStringLiteral("Mitchell"),
+        QStringLiteral("High"), QStringLiteral("Quality"), // "1--High Quality", as the program has it
         QStringLiteral("Floyd"), QStringLiteral("Steinberg"), QStringLiteral("PaintBrush"), QStringLiteral("Portable"),
         QStringLiteral("Pixmap"), QStringLiteral("GreyMap"), QStringLiteral("BitMap"), QStringLiteral("Nero"),
         QStringLiteral("Windows"), QStringLiteral("Targa"), QStringLiteral("WebP"), QStringLiteral("Bug"),
@@ -176,7 +186,7 @@ std::vector<WindowCase> windows()
          }},
         {"preview", [](test::FakeServices &f, Project &p) -> std::unique_ptr<QWidget> {
              static test::InstantWorker worker;
-             static FakeClock clock;
+             static test::FakeClock clock;
              TPreviewServices services;
              services.clock = &clock;
              services.worker = &worker;
@@ -219,7 +229,8 @@ TEST(WindowLanguage, EveryWindowShowsOnlyItsLanguage)
             std::unique_ptr<QWidget> window = c.make(fake, project);
             ASSERT_TRUE(window);
             for (const QString &text : shownTexts(window.get())) {
-                if (text == QStringLiteral("中文（简体）")) // the language menu's own name for Chinese
+                // The language menu's own name for Chinese, and the fake CD writers' names (user data).
+                if (text == QStringLiteral("中文（简体）") || text.contains(QStringLiteral("/dev/")))
                     continue;
                 if (language == UiLanguage::English)
                     EXPECT_FALSE(hasChinese(text)) << text.toStdString();
