@@ -1,14 +1,11 @@
-// Building the main window's own controls: menus, tool bar, the left column with the album tree,
-// and the status bar. The pages build themselves.
+// Building the main window's own controls: menus, tool bar and the status bar. The pages and
+// the album tree's panel build themselves.
 
 #include "widgets/appsetup.h"
-#include "app/imageviewer.h"
 #include "widgets/pagecontrols.h"
-#include "app/photopage.h"
 #include "app/promain.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,13 +13,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolTip>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -162,48 +156,6 @@ void TfrmProMain::buildMenusAndToolBar()
     tbrMain->addSeparator();
     tbrMain->addAction(actHomePage);
     addToolBar(Qt::TopToolBarArea, tbrMain);
-}
-
-QWidget *TfrmProMain::buildLeftColumn()
-{
-    // The album tree, the photo page's viewer, the album buttons and the viewer's check boxes.
-    auto *left = named(new QWidget(splMain), "pnlLeft");
-    auto *layout = new QVBoxLayout(left);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-
-    tvwMain = named(new QTreeWidget(left), "tvwMain");
-    tvwMain->setHeaderHidden(true);
-    tvwMain->setRootIsDecorated(false);
-    tvwMain->setItemsExpandable(false);
-    tvwMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwMain->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwMain->setIndentation(16);
-    tvwMain->setIconSize(QSize(16, 16));
-    tvwMain->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(tvwMain, 1);
-
-    layout->addWidget(photoPage_->viewer());
-
-    auto *buttons = new QGridLayout;
-    buttons->setSpacing(4);
-    btnAddAlbum = named(new QPushButton(QStringLiteral("添加"), left), "btnAddAlbum");
-    btnRenameAlbum = named(new QPushButton(QStringLiteral("重命名"), left), "btnRenameAlbum");
-    btnDeleteAlbum = named(new QPushButton(QStringLiteral("删除"), left), "btnDeleteAlbum");
-    btnRearrange = named(new QPushButton(QStringLiteral("重排"), left), "btnRearrange");
-    buttons->addWidget(btnAddAlbum, 0, 0);
-    buttons->addWidget(btnRenameAlbum, 0, 1);
-    buttons->addWidget(btnDeleteAlbum, 1, 0);
-    buttons->addWidget(btnRearrange, 1, 1);
-    layout->addLayout(buttons);
-
-    layout->addWidget(photoPage_->viewerOptions());
-
-    pmnAlbums = named(new QMenu(tvwMain), "pmnAlbums");
-    pmnAlbums->addAction(QStringLiteral("添加相册..."), this, &TfrmProMain::AddAlbumClick)->setObjectName(QStringLiteral("mniAddAlbum"));
-    pmnAlbums->addAction(QStringLiteral("重命名"), this, &TfrmProMain::RenameAlbumClick)->setObjectName(QStringLiteral("mniRenameAlbum"));
-    pmnAlbums->addAction(QStringLiteral("删除"), this, &TfrmProMain::DeleteAlbumClick)->setObjectName(QStringLiteral("mniDeleteAlbum"));
-    return left;
 }
 
 void TfrmProMain::buildStatusBar()

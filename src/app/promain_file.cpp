@@ -11,7 +11,6 @@
 #include "model/settings.h"
 #include "model/utilfuncs.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -26,24 +25,16 @@ const QString kIncompleteProjectStatus = QStringLiteral("方案未完整载入�
 
 } // namespace
 
-QByteArray TfrmProMain::projectSnapshot(const Project &project)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteProjectTo(project, buffer);
-    return buffer.data();
-}
-
 void TfrmProMain::markSaved()
 {
     StoreSelectedAlbum();
-    savedSnapshot_ = projectSnapshot(*project_);
+    session_.markSaved();
 }
 
 bool TfrmProMain::IsModified()
 {
     StoreSelectedAlbum();
-    return projectSnapshot(*project_) != savedSnapshot_;
+    return session_.isModified();
 }
 
 bool TfrmProMain::confirmDiscardChanges(std::function<void()> afterSave)
@@ -72,7 +63,7 @@ void TfrmProMain::NewProjectClick()
     const auto makeNew = [this] {
         // A new project has no file yet; keeping the old name would let Save overwrite the old
         // project with the new one.
-        project_->ProjectFileName.clear();
+        session_.forgetFileName();
         resetToFirstAlbum();
         markSaved();
     };
@@ -100,37 +91,25 @@ void TfrmProMain::OpenProjectClick()
 void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
 {
     // The file is read into a project of its own on a worker thread; the window's project is
-    // replaced only afterwards. ClearProject keeps the menu music, so the fresh project starts with
-    // it. The file name is not carried over: only a complete load names the file Save writes to.
-    struct Load {
-        std::unique_ptr<Project> project = std::make_unique<Project>();
-        OpResult result;
-    };
-    auto load = std::make_shared<Load>();
-    load->project->DiscMenuBGMusic = project_->DiscMenuBGMusic;
-
+    // replaced only afterwards.
     photoModel_->clear();
     musicModel_->clear();
-    project_->ClearProject();
+    std::shared_ptr<ProjectSession::Load> load = session_.beginLoad(path);
     rebuildTree();
 
     stbPanel0->setText(kLoadingProjectText);
-    busy_.start([load, path](ThreadedProgress &progress) { load->result = LoadProject(*load->project, path, &progress); }, {},
-                [this, load, path, then = std::move(then)] {
-                    project_ = std::move(load->project);
-                    project_->SelectedAlbum = nullptr;
-                    showFirstAlbum([this, load, path, then] {
-                        if (load->result.ok()) {
+    busy_.start([load](ThreadedProgress &progress) { load->run(progress); }, {},
+                [this, load, then = std::move(then)] {
+                    session_.finishLoad(*load);
+                    showFirstAlbum([this, load, then] {
+                        if (load->result().ok()) {
                             stbPanel0->setText(kDoneText);
                         } else {
-                            // What was read stays on screen, but as an untitled project: the file
-                            // it came from (and the project open before it) must not be
-                            // overwritten by a part of it unless the user picks that name in Save As.
-                            project_->ProjectFileName.clear();
+                            // What was read stays on screen as an untitled project.
                             stbPanel0->setText(kIncompleteProjectStatus);
-                            if (load->result.isFailed())
+                            if (load->result().isFailed())
                                 services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
-                                                           .arg(QDir::toNativeSeparators(path), load->result.message));
+                                                           .arg(QDir::toNativeSeparators(load->path()), load->result().message));
                         }
                         if (then)
                             then();
@@ -140,39 +119,24 @@ void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
 
 void TfrmProMain::saveTo(const QString &path, std::function<void(bool)> then)
 {
-    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile; it also
-    // makes the copy's snapshot, the new measure of "modified".
-    struct Save {
-        std::unique_ptr<Project> copy;
-        OpResult result;
-        QByteArray snapshot;
-    };
-    auto save = std::make_shared<Save>();
-    save->copy = project_->Clone();
+    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile.
+    std::shared_ptr<ProjectSession::Save> save = session_.beginSave(path);
     saving_ = true;
     stbPanel0->setText(kSavingProjectText);
-    busy_.start(
-        [save, path](ThreadedProgress &progress) {
-            save->result = SaveProject(*save->copy, path, &progress);
-            if (save->result.ok())
-                save->snapshot = projectSnapshot(*save->copy);
-        },
-        {},
-        [this, save, path, then = std::move(then)] {
-            saving_ = false;
-            const bool saved = save->result.ok();
-            if (saved) {
-                project_->ProjectFileName = path;
-                savedSnapshot_ = save->snapshot;
-                stbPanel0->setText(kDoneText);
-            } else {
-                stbPanel0->clear();
-                if (save->result.isFailed())
-                    services_->error(this, save->result.message);
-            }
-            if (then)
-                then(saved);
-        });
+    busy_.start([save](ThreadedProgress &progress) { save->run(progress); }, {},
+                [this, save, then = std::move(then)] {
+                    saving_ = false;
+                    const bool saved = session_.finishSave(*save);
+                    if (saved) {
+                        stbPanel0->setText(kDoneText);
+                    } else {
+                        stbPanel0->clear();
+                        if (save->result().isFailed())
+                            services_->error(this, save->result().message);
+                    }
+                    if (then)
+                        then(saved);
+                });
 }
 
 void TfrmProMain::SaveProjectClick()
@@ -189,12 +153,12 @@ void TfrmProMain::saveProject(std::function<void(bool)> then)
 {
     if (isBusy())
         return;
-    if (project_->ProjectFileName.isEmpty()) {
+    if (session_.fileName().isEmpty()) {
         saveProjectAs(std::move(then));
         return;
     }
     StoreSelectedAlbum();
-    saveTo(project_->ProjectFileName, std::move(then));
+    saveTo(session_.fileName(), std::move(then));
 }
 
 void TfrmProMain::saveProjectAs(std::function<void(bool)> then)

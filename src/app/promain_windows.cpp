@@ -34,7 +34,7 @@ bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
 {
     StopMusic();
     StoreSelectedAlbum();
-    for (const auto &album : project_->Albums) {
+    for (const auto &album : project().Albums) {
         if (album->Photos.empty()) {
             services_->info(this, QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name + QStringLiteral("]。") + beforeWhat
                                       + QStringLiteral("每个相册应该至少有一张照片。"));
@@ -58,7 +58,7 @@ void TfrmProMain::PreviewClick()
     transitionPage_->abortSample();
     TPreviewServices previewServices;
     previewServices.clock = options_.clock;
-    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this,
+    TfrmProPreview preview(project(), *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this,
                            previewServices);
     services_->exec(preview);
 }
@@ -68,17 +68,17 @@ void TfrmProMain::DiscMenuClick()
     if (isBusy())
         return;
     StoreSelectedAlbum();
-    TfrmDiscMenu dialog(*project_, *services_, this);
+    TfrmDiscMenu dialog(project(), *services_, this);
     services_->exec(dialog);
     // Closed either way, the disc has a menu or not as the check box says.
-    project_->NoDiscMenu = dialog.noMenuChecked();
+    project().NoDiscMenu = dialog.noMenuChecked();
 }
 
 void TfrmProMain::BurnCDClick()
 {
     if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
         return;
-    TfrmProMake wizard(*project_, *services_, options_.proMake, this);
+    TfrmProMake wizard(project(), *services_, options_.proMake, this);
     services_->exec(wizard);
 }
 
@@ -93,8 +93,8 @@ void TfrmProMain::EditPhoto(const QString &file)
     saved.removeDuplicates();
     for (const QString &path : saved) {
         const std::int64_t delta = photoModel_->refreshFile(path);
-        if (project_->SelectedAlbum)
-            project_->SelectedAlbum->TotalSize += delta;
+        if (project().SelectedAlbum)
+            project().SelectedAlbum->TotalSize += delta;
     }
     if (saved.contains(file) && !photoPage_->viewer()->image().isNull())
         photoPage_->viewer()->LoadFromFile(file);
