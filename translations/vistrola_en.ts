@@ -1153,6 +1153,26 @@ prints this help for all commands as a manual page.</translation>
         <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
         <translation>Music files (*.mp3,*.wav)|*.mp3;*.wav</translation>
     </message>
+    <message>
+        <source>照片盘</source>
+        <translation>Photo disc</translation>
+    </message>
+    <message>
+        <source>正在载入照片....</source>
+        <translation>Loading photos…</translation>
+    </message>
+    <message>
+        <source>正在载入音乐....</source>
+        <translation>Loading music…</translation>
+    </message>
+    <message>
+        <source>下列文件无法作为照片读取，没有添加到相册中。</source>
+        <translation>The following files cannot be read as photos and were not added to the album.</translation>
+    </message>
+    <message>
+        <source>方案未完整载入（未命名）</source>
+        <translation>Project not completely loaded (untitled)</translation>
+    </message>
 </context>
 <context>
     <name>Pcx</name>
@@ -2098,6 +2118,29 @@ prints this help for all commands as a manual page.</translation>
     </message>
 </context>
 <context>
+    <name>vistrola::TAlbumTreePanel</name>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>重排</source>
+        <translation>Rearrange</translation>
+    </message>
+    <message>
+        <source>添加相册...</source>
+        <translation>Add Album…</translation>
+    </message>
+</context>
+<context>
     <name>vistrola::TBurnerPage</name>
     <message>
         <source>一次性磁盘</source>
@@ -2931,6 +2974,213 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmProMain</name>
+    <message>
+        <source>照片</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>背景音乐</source>
+        <translation>Background music</translation>
+    </message>
+    <message>
+        <source>转换效果</source>
+        <translation>Transitions</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>抱歉，你选择的相册不存在。</source>
+        <translation>Sorry, the album you chose does not exist.</translation>
+    </message>
+    <message>
+        <source>大小: %1/%2 MB</source>
+        <translation>Size: %1/%2 MB</translation>
+    </message>
+    <message>
+        <source>照片: %1/%2   歌曲:%3/%4</source>
+        <translation>Photos: %1/%2   Songs: %3/%4</translation>
+    </message>
+    <message>
+        <source>相册 </source>
+        <translation>Album </translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>请输入新相册的名字:</source>
+        <translation>Enter the name of the new album:</translation>
+    </message>
+    <message>
+        <source>抱歉，你指定的相册名已经存在。</source>
+        <translation>Sorry, an album of that name already exists.</translation>
+    </message>
+    <message>
+        <source>抱歉，你不能删除最后一个相册。</source>
+        <translation>Sorry, you cannot delete the last album.</translation>
+    </message>
+    <message>
+        <source>新建方案</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>打开方案</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>保存方案</source>
+        <translation>Save Project</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>菜单设计</source>
+        <translation>Menu Design</translation>
+    </message>
+    <message>
+        <source>刻录 CD</source>
+        <translation>Burn CD</translation>
+    </message>
+    <message>
+        <source>添加相册</source>
+        <translation>Add Album</translation>
+    </message>
+    <message>
+        <source>重命名相册</source>
+        <translation>Rename Album</translation>
+    </message>
+    <message>
+        <source>删除相册</source>
+        <translation>Delete Album</translation>
+    </message>
+    <message>
+        <source>重排相册</source>
+        <translation>Rearrange Albums</translation>
+    </message>
+    <message>
+        <source>相册照片</source>
+        <translation>Album Photos</translation>
+    </message>
+    <message>
+        <source>相册音乐</source>
+        <translation>Album Music</translation>
+    </message>
+    <message>
+        <source>相册转换效果</source>
+        <translation>Album Transitions</translation>
+    </message>
+    <message>
+        <source>相册选项</source>
+        <translation>Album Options</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>Home Page</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;D)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>当前方案已经修改。是否保存修改？</source>
+        <translation>The current project has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>你确认想要清除所有当前工程的数据吗？</source>
+        <translation>Do you really want to clear all data of the current project?</translation>
+    </message>
+    <message>
+        <source>无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。
+
+%2</source>
+        <translation>The project file &quot;%1&quot; cannot be loaded completely; the project is incomplete. The part that was read is shown as an untitled project; choose another file name when you save it.
+
+%2</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>“%1”功能在此版本中尚未提供。</source>
+        <translation>&quot;%1&quot; is not available in this version.</translation>
+    </message>
+    <message>
+        <source>在预览视频前</source>
+        <translation>Before previewing the video, every album needs at least one photo.</translation>
+    </message>
+    <message>
+        <source>在刻录视频 CD 前</source>
+        <translation>Before burning a Video CD, every album needs at least one photo.</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件 %1。</source>
+        <translation>The help file %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。</source>
+        <translation>The help file %1 cannot be opened: no web browser was found to open it.</translation>
+    </message>
+    <message>
+        <source>无法打开主页 %1：没有找到可以打开它的网页浏览器。</source>
+        <translation>The home page %1 cannot be opened: no web browser was found to open it.</translation>
+    </message>
+    <message>
+        <source>你确实要删除相册%1?</source>
+        <translation>Do you really want to delete the album %1?</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</source>
+        <translation>Sorry, you have not added any photos to the album [%1] yet. %2</translation>
     </message>
 </context>
 <context>

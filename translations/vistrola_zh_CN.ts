@@ -1153,6 +1153,26 @@ prints this help for all commands as a manual page.</source>
         <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
         <translation>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</translation>
     </message>
+    <message>
+        <source>照片盘</source>
+        <translation>照片盘</translation>
+    </message>
+    <message>
+        <source>正在载入照片....</source>
+        <translation>正在载入照片....</translation>
+    </message>
+    <message>
+        <source>正在载入音乐....</source>
+        <translation>正在载入音乐....</translation>
+    </message>
+    <message>
+        <source>下列文件无法作为照片读取，没有添加到相册中。</source>
+        <translation>下列文件无法作为照片读取，没有添加到相册中。</translation>
+    </message>
+    <message>
+        <source>方案未完整载入（未命名）</source>
+        <translation>方案未完整载入（未命名）</translation>
+    </message>
 </context>
 <context>
     <name>Pcx</name>
@@ -2098,6 +2118,29 @@ prints this help for all commands as a manual page.</source>
     </message>
 </context>
 <context>
+    <name>vistrola::TAlbumTreePanel</name>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>重排</source>
+        <translation>重排</translation>
+    </message>
+    <message>
+        <source>添加相册...</source>
+        <translation>添加相册...</translation>
+    </message>
+</context>
+<context>
     <name>vistrola::TBurnerPage</name>
     <message>
         <source>一次性磁盘</source>
@@ -2931,6 +2974,213 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>vistrola::TfrmProMain</name>
+    <message>
+        <source>照片</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>背景音乐</source>
+        <translation>背景音乐</translation>
+    </message>
+    <message>
+        <source>转换效果</source>
+        <translation>转换效果</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>抱歉，你选择的相册不存在。</source>
+        <translation>抱歉，你选择的相册不存在。</translation>
+    </message>
+    <message>
+        <source>大小: %1/%2 MB</source>
+        <translation>大小: %1/%2 MB</translation>
+    </message>
+    <message>
+        <source>照片: %1/%2   歌曲:%3/%4</source>
+        <translation>照片: %1/%2   歌曲:%3/%4</translation>
+    </message>
+    <message>
+        <source>相册 </source>
+        <translation>相册 </translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>请输入新相册的名字:</source>
+        <translation>请输入新相册的名字:</translation>
+    </message>
+    <message>
+        <source>抱歉，你指定的相册名已经存在。</source>
+        <translation>抱歉，你指定的相册名已经存在。</translation>
+    </message>
+    <message>
+        <source>抱歉，你不能删除最后一个相册。</source>
+        <translation>抱歉，你不能删除最后一个相册。</translation>
+    </message>
+    <message>
+        <source>新建方案</source>
+        <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>打开方案</source>
+        <translation>打开方案</translation>
+    </message>
+    <message>
+        <source>保存方案</source>
+        <translation>保存方案</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>菜单设计</source>
+        <translation>菜单设计</translation>
+    </message>
+    <message>
+        <source>刻录 CD</source>
+        <translation>刻录 CD</translation>
+    </message>
+    <message>
+        <source>添加相册</source>
+        <translation>添加相册</translation>
+    </message>
+    <message>
+        <source>重命名相册</source>
+        <translation>重命名相册</translation>
+    </message>
+    <message>
+        <source>删除相册</source>
+        <translation>删除相册</translation>
+    </message>
+    <message>
+        <source>重排相册</source>
+        <translation>重排相册</translation>
+    </message>
+    <message>
+        <source>相册照片</source>
+        <translation>相册照片</translation>
+    </message>
+    <message>
+        <source>相册音乐</source>
+        <translation>相册音乐</translation>
+    </message>
+    <message>
+        <source>相册转换效果</source>
+        <translation>相册转换效果</translation>
+    </message>
+    <message>
+        <source>相册选项</source>
+        <translation>相册选项</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;D)</source>
+        <translation>编辑(&amp;D)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>当前方案已经修改。是否保存修改？</source>
+        <translation>当前方案已经修改。是否保存修改？</translation>
+    </message>
+    <message>
+        <source>你确认想要清除所有当前工程的数据吗？</source>
+        <translation>你确认想要清除所有当前工程的数据吗？</translation>
+    </message>
+    <message>
+        <source>无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。
+
+%2</source>
+        <translation>无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。
+
+%2</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>“%1”功能在此版本中尚未提供。</source>
+        <translation>“%1”功能在此版本中尚未提供。</translation>
+    </message>
+    <message>
+        <source>在预览视频前</source>
+        <translation>在预览视频前</translation>
+    </message>
+    <message>
+        <source>在刻录视频 CD 前</source>
+        <translation>在刻录视频 CD 前</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件 %1。</source>
+        <translation>找不到帮助文件 %1。</translation>
+    </message>
+    <message>
+        <source>无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。</source>
+        <translation>无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。</translation>
+    </message>
+    <message>
+        <source>无法打开主页 %1：没有找到可以打开它的网页浏览器。</source>
+        <translation>无法打开主页 %1：没有找到可以打开它的网页浏览器。</translation>
+    </message>
+    <message>
+        <source>你确实要删除相册%1?</source>
+        <translation>你确实要删除相册%1?</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</source>
+        <translation>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</translation>
     </message>
 </context>
 <context>

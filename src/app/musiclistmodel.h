@@ -3,24 +3,13 @@
 // playing length is measured once when the row is made and kept with it.
 
 #include "app/listmodelbase.h"
+#include "session/listrows.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 namespace vistrola {
-
-struct MusicRow {
-    QString fileName;        // name with extension
-    QString folder;          // the file's folder, ending with "/"
-    QString typeName;        // the desktop's name of the file type
-    std::int64_t lengthMs = 0;
-    std::int64_t bytes = 0;
-
-    QString path() const;
-    // Everything a row shows, read from the file (safe on any thread); nothing when it is missing.
-    static bool fromFile(const QString &path, MusicRow &row);
-};
 
 class MusicListModel : public ListTableModel {
     Q_OBJECT

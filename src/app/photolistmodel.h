@@ -5,9 +5,8 @@
 // model, so row i and thumbnail i are always the same photo.
 
 #include "app/listmodelbase.h"
-#include "model/project.h"
+#include "session/listrows.h"
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
@@ -15,16 +14,6 @@ namespace vistrola {
 
 class ThumbnailLoader;
 struct ThumbnailResult;
-
-struct PhotoRow {
-    enum class Thumb { Pending, Ready, Failed };
-
-    TPhoto photo;
-    std::int64_t fileSize = 0; // bytes, as counted into the album's TotalSize
-    std::uint64_t id = 0;      // set by the model: identifies the row while it moves
-    Thumb thumbState = Thumb::Pending;
-    QImage thumbnail;
-};
 
 class PhotoListModel : public ListTableModel {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "app/promain.h"
+#include "model/trtext.h"
 
 #include "widgets/appsetup.h"
+#include "app/albumtreepanel.h"
+#include "app/imageviewer.h"
 #include "app/musiclistmodel.h"
 #include "app/musicpage.h"
 #include "app/optionspage.h"
@@ -10,7 +13,6 @@
 #include "app/rearrage.h"
 #include "app/transitionpage.h"
 #include "fx/fx_random.h"
-#include "imaging/imageio.h"
 #include "model/appinfo.h"
 #include "model/numeric.h"
 #include "model/projectfile.h"
@@ -18,15 +20,12 @@
 #include "model/utilfuncs.h"
 #include "model/xmltext.h"
 #include "preview/playerclock.h"
+#include "session/rowreader.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -34,20 +33,17 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <climits>
-#include <mutex>
 
 namespace vistrola {
 
 namespace {
 
-const QString kRootNodeText = QStringLiteral("照片盘");
-const QString kLoadingPhotosText = QStringLiteral("正在载入照片....");
-const QString kLoadingMusicText = QStringLiteral("正在载入音乐....");
-const QString kNotPicturesText = QStringLiteral("下列文件无法作为照片读取，没有添加到相册中。");
+const TrText kLoadingPhotosText{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "正在载入照片....")};
+const TrText kLoadingMusicText{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "正在载入音乐....")};
+const TrText kNotPicturesText{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "下列文件无法作为照片读取，没有添加到相册中。")};
 
 // Whole megabytes, rounded up: 0 stays 0, one byte is 1.
 std::int64_t megabytesUp(std::int64_t bytes)
@@ -60,8 +56,7 @@ std::int64_t megabytesUp(std::int64_t bytes)
 TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions options, QWidget *parent)
     : QMainWindow(parent),
       services_(services ? std::move(services) : std::make_unique<UiServices>()),
-      options_(options),
-      project_(std::make_unique<Project>())
+      options_(options)
 {
     InitUiResources();
     setObjectName(QStringLiteral("frmProMain"));
@@ -95,15 +90,17 @@ TfrmProMain::TfrmProMain(std::unique_ptr<UiServices> services, MainWindowOptions
     musicPage_ = new TMusicPage(*this, *musicModel_, options_.createPlayer, pclMain);
     transitionPage_ = new TTransitionPage(*this, *photoModel_, clock, pclMain);
     optionsPage_ = new TOptionsPage(*this, *photoModel_, pclMain);
-    pclMain->addTab(photoPage_, ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), QStringLiteral("照片"));
-    pclMain->addTab(musicPage_, ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), QStringLiteral("背景音乐"));
-    pclMain->addTab(transitionPage_, ThemeIcon(QStringLiteral("video-x-generic"), QStyle::SP_MediaSeekForward), QStringLiteral("转换效果"));
-    pclMain->addTab(optionsPage_, ThemeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView), QStringLiteral("选项"));
+    pclMain->addTab(photoPage_, ThemeIcon(QStringLiteral("image-x-generic"), QStyle::SP_FileIcon), tr("照片"));
+    pclMain->addTab(musicPage_, ThemeIcon(QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume), tr("背景音乐"));
+    pclMain->addTab(transitionPage_, ThemeIcon(QStringLiteral("video-x-generic"), QStyle::SP_MediaSeekForward), tr("转换效果"));
+    pclMain->addTab(optionsPage_, ThemeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView), tr("选项"));
 
     splMain = new QSplitter(Qt::Horizontal, this);
     splMain->setObjectName(QStringLiteral("splMain"));
     splMain->setChildrenCollapsible(false);
-    splMain->addWidget(buildLeftColumn());
+    albumTree_ = new TAlbumTreePanel(photoPage_->viewer(), photoPage_->viewerOptions(), splMain);
+    albumTree_->setDropFilter([this](const QMimeData *data) { return photoPage_->carriesPhotoRows(data); });
+    splMain->addWidget(albumTree_);
     splMain->addWidget(pclMain);
     splMain->setStretchFactor(0, 0);
     splMain->setStretchFactor(1, 1);
@@ -144,17 +141,15 @@ void TfrmProMain::connectSignals()
     connect(actAbout, &QAction::triggered, this, &TfrmProMain::AboutClick);
     connect(actDelete, &QAction::triggered, this, &TfrmProMain::deleteKeyPressed);
 
-    connect(btnAddAlbum, &QPushButton::clicked, this, &TfrmProMain::AddAlbumClick);
-    connect(btnRenameAlbum, &QPushButton::clicked, this, &TfrmProMain::RenameAlbumClick);
-    connect(btnDeleteAlbum, &QPushButton::clicked, this, &TfrmProMain::DeleteAlbumClick);
-    connect(btnRearrange, &QPushButton::clicked, this, &TfrmProMain::RearrangeAlbumsClick);
-    connect(tvwMain, &QTreeWidget::currentItemChanged, this, &TfrmProMain::tvwMainCurrentChanged);
-    connect(tvwMain, &QTreeWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { pmnAlbums->popup(tvwMain->viewport()->mapToGlobal(pos)); });
-    // Photos can be dragged onto an album of the tree.
-    tvwMain->setAcceptDrops(true);
-    tvwMain->viewport()->setAcceptDrops(true);
-    tvwMain->viewport()->installEventFilter(this);
+    connect(albumTree_, &TAlbumTreePanel::addAlbumRequested, this, &TfrmProMain::AddAlbumClick);
+    connect(albumTree_, &TAlbumTreePanel::renameAlbumRequested, this, &TfrmProMain::RenameAlbumClick);
+    connect(albumTree_, &TAlbumTreePanel::deleteAlbumRequested, this, &TfrmProMain::DeleteAlbumClick);
+    connect(albumTree_, &TAlbumTreePanel::rearrangeRequested, this, &TfrmProMain::RearrangeAlbumsClick);
+    connect(albumTree_, &TAlbumTreePanel::albumChosen, this, &TfrmProMain::albumChosen);
+    connect(albumTree_, &TAlbumTreePanel::droppedOnAlbum, this, [this](const QString &name) {
+        if (project().SelectedAlbum && name != project().SelectedAlbum->Name)
+            photoPage_->MovePhotos(name);
+    });
     connect(btnCancel, &QPushButton::clicked, this, [this] {
         btnCancel->setEnabled(false);
         busy_.cancel();
@@ -201,166 +196,53 @@ void TfrmProMain::Start(const QString &projectFile)
 
 void TfrmProMain::resetToFirstAlbum()
 {
-    project_->ClearProject();
+    project().ClearProject();
     rebuildTree();
-    project_->AddAlbum(kFirstAlbumName);
-    addAlbumNode(kFirstAlbumName);
+    project().AddAlbum(kFirstAlbumName);
+    albumTree_->addAlbumNode(kFirstAlbumName);
     ShowAlbum(kFirstAlbumName);
-    selectTreeNode(1);
+    albumTree_->selectNode(1);
 }
 
 void TfrmProMain::showFirstAlbum(std::function<void()> then)
 {
     rebuildTree();
     // A file that held no album (or none could be read) still leaves the user with one to work in.
-    if (project_->Albums.empty()) {
-        project_->AddAlbum(kFirstAlbumName);
-        addAlbumNode(kFirstAlbumName);
+    if (project().Albums.empty()) {
+        project().AddAlbum(kFirstAlbumName);
+        albumTree_->addAlbumNode(kFirstAlbumName);
     }
-    ShowAlbum(project_->Albums.front()->Name, std::move(then));
-    selectTreeNode(1);
+    ShowAlbum(project().Albums.front()->Name, std::move(then));
+    albumTree_->selectNode(1);
 }
 
 // ---- album tree ---------------------------------------------------------------------------------
 
 void TfrmProMain::rebuildTree()
 {
-    treeUpdating_ = true;
-    tvwMain->setEnabled(false);
-    tvwMain->clear();
-    auto *root = new QTreeWidgetItem(tvwMain, {kRootNodeText});
-    root->setIcon(0, ThemeIcon(QStringLiteral("media-optical"), QStyle::SP_DriveCDIcon));
-    QTreeWidgetItem *selected = nullptr;
-    for (const auto &album : project_->Albums) {
-        QTreeWidgetItem *node = addAlbumNode(album->Name);
-        if (album.get() == project_->SelectedAlbum)
-            selected = node;
-    }
-    root->setExpanded(true);
-    if (selected)
-        tvwMain->setCurrentItem(selected);
-    tvwMain->setEnabled(!isBusy());
-    treeUpdating_ = false;
+    albumTree_->rebuild(project(), !isBusy());
 }
 
-QTreeWidgetItem *TfrmProMain::addAlbumNode(const QString &name)
+void TfrmProMain::albumChosen(const QString &name)
 {
-    static const QIcon albumIcon = [] {
-        QIcon icon;
-        const QIcon closed = ThemeIcon(QStringLiteral("folder-pictures"), QStyle::SP_DirClosedIcon);
-        const QIcon open = ThemeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon);
-        for (int s : {16, 22, 24, 32}) {
-            icon.addPixmap(closed.pixmap(s, s), QIcon::Normal);
-            icon.addPixmap(open.pixmap(s, s), QIcon::Selected);
-        }
-        return icon;
-    }();
-    QTreeWidgetItem *root = tvwMain->topLevelItem(0);
-    auto *node = new QTreeWidgetItem(root, {name});
-    node->setIcon(0, albumIcon);
-    root->setExpanded(true);
-    return node;
-}
-
-int TfrmProMain::treeNodeCount() const
-{
-    const QTreeWidgetItem *root = tvwMain->topLevelItem(0);
-    return root ? 1 + root->childCount() : 0;
-}
-
-void TfrmProMain::selectTreeNode(int index)
-{
-    QTreeWidgetItem *root = tvwMain->topLevelItem(0);
-    if (!root)
-        return;
-    QTreeWidgetItem *node = index == 0 ? root : root->child(index - 1);
-    if (!node)
-        return;
-    const bool wasUpdating = treeUpdating_;
-    treeUpdating_ = true;
-    tvwMain->setCurrentItem(node);
-    treeUpdating_ = wasUpdating;
-}
-
-void TfrmProMain::tvwMainCurrentChanged()
-{
-    if (treeUpdating_ || isBusy())
-        return;
-    QTreeWidgetItem *node = tvwMain->currentItem();
-    if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
-        return;
-    if (node->text(0) == project_->SelectedAlbum->Name)
+    if (isBusy() || !project().SelectedAlbum || name == project().SelectedAlbum->Name)
         return;
     photoPage_->abortViewerTransition(); // the viewer is about to show another album
     StoreSelectedAlbum();
-    ShowAlbum(node->text(0));
-}
-
-void TfrmProMain::setTreeDropHighlight(QTreeWidgetItem *node)
-{
-    if (node == treeDropNode_)
-        return;
-    if (treeDropNode_)
-        treeDropNode_->setData(0, Qt::BackgroundRole, QVariant());
-    treeDropNode_ = node;
-    if (treeDropNode_) {
-        QColor c = tvwMain->palette().color(QPalette::Highlight);
-        c.setAlpha(80);
-        treeDropNode_->setData(0, Qt::BackgroundRole, c);
-    }
-}
-
-bool TfrmProMain::treeDragEvent(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: {
-        auto *e = static_cast<QDropEvent *>(event);
-        if (!photoPage_->carriesPhotoRows(e->mimeData())) {
-            e->ignore();
-            return true;
-        }
-        QTreeWidgetItem *node = tvwMain->itemAt(e->position().toPoint());
-        const bool album = node && node != tvwMain->topLevelItem(0);
-        if (event->type() == QEvent::Drop) {
-            setTreeDropHighlight(nullptr);
-            if (!album) {
-                e->ignore();
-                return true;
-            }
-            e->setDropAction(Qt::MoveAction);
-            e->accept();
-            if (project_->SelectedAlbum && node->text(0) != project_->SelectedAlbum->Name)
-                photoPage_->MovePhotos(node->text(0));
-            return true;
-        }
-        // The tree takes the drag, so the pointer may cross the root on its way to an album.
-        if (event->type() == QEvent::DragEnter || album) {
-            e->setDropAction(Qt::MoveAction);
-            e->accept();
-        } else {
-            e->ignore();
-        }
-        setTreeDropHighlight(album ? node : nullptr);
-        return true;
-    }
-    case QEvent::DragLeave: setTreeDropHighlight(nullptr); return true;
-    default: return false;
-    }
+    ShowAlbum(name);
 }
 
 // ---- show and store -----------------------------------------------------------------------------
 
 bool TfrmProMain::ShowAlbum(const QString &name, std::function<void()> then)
 {
-    const int index = project_->FindAlbum(name);
+    const int index = project().FindAlbum(name);
     if (index < 0) {
-        services_->error(this, QStringLiteral("抱歉，你选择的相册不存在。"));
+        services_->error(this, tr("抱歉，你选择的相册不存在。"));
         return false;
     }
-    TAlbum *album = project_->Albums[size_t(index)].get();
-    project_->SelectedAlbum = album;
+    TAlbum *album = project().Albums[size_t(index)].get();
+    project().SelectedAlbum = album;
     photoModel_->clear();
     musicModel_->clear();
     album->TotalSize = 0;
@@ -392,8 +274,8 @@ bool TfrmProMain::ShowAlbum(const QString &name, std::function<void()> then)
 
 void TfrmProMain::StoreSelectedAlbum()
 {
-    TAlbum *album = project_->SelectedAlbum;
-    const bool known = std::any_of(project_->Albums.begin(), project_->Albums.end(),
+    TAlbum *album = project().SelectedAlbum;
+    const bool known = std::any_of(project().Albums.begin(), project().Albums.end(),
                                    [album](const auto &a) { return a.get() == album; });
     if (!album || !known)
         return;
@@ -453,9 +335,9 @@ void TfrmProMain::StopMusic()
 void TfrmProMain::UpdateStatusCounts()
 {
     std::int64_t photos = 0, musics = 0, bytes = 0;
-    for (const auto &album : project_->Albums) {
+    for (const auto &album : project().Albums) {
         // The shown album's lists may be ahead of its stored lists.
-        if (album.get() == project_->SelectedAlbum) {
+        if (album.get() == project().SelectedAlbum) {
             photos += photoModel_->rowCount();
             musics += musicModel_->rowCount();
         } else {
@@ -464,9 +346,9 @@ void TfrmProMain::UpdateStatusCounts()
         }
         bytes += album->TotalSize;
     }
-    const std::int64_t selected = project_->SelectedAlbum ? project_->SelectedAlbum->TotalSize : 0;
-    stbPanel1->setText(QStringLiteral("大小: %1/%2 MB").arg(megabytesUp(selected)).arg(megabytesUp(bytes)));
-    stbPanel2->setText(QStringLiteral("照片: %1/%2   歌曲:%3/%4")
+    const std::int64_t selected = project().SelectedAlbum ? project().SelectedAlbum->TotalSize : 0;
+    stbPanel1->setText(tr("大小: %1/%2 MB").arg(megabytesUp(selected)).arg(megabytesUp(bytes)));
+    stbPanel2->setText(tr("照片: %1/%2   歌曲:%3/%4")
                            .arg(photoModel_->rowCount())
                            .arg(photos)
                            .arg(musicModel_->rowCount())
@@ -488,67 +370,16 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
     stbPanel0->setText(photos ? kLoadingPhotosText : kLoadingMusicText);
     beginHourglass();
 
-    // What the worker reads and makes: its own until the fill has ended.
-    struct Fill {
-        QStringList paths;
-        std::vector<TPhoto> existing;
-        PhotoDefaults defaults;
-        std::mutex mutex;
-        std::vector<PhotoRow> readyPhotos;
-        std::vector<MusicRow> readyMusic;
-        QStringList notPictures; // added files whose header no reader understands
-    };
-    auto fill = std::make_shared<Fill>();
-    fill->paths = paths;
-    fill->existing = existing;
-    fill->defaults = CurrentPhotoDefaults();
-    TAlbum *album = project_->SelectedAlbum;
-
-    auto work = [fill, photos, newPhotos](ThreadedProgress &progress) {
-        progress.begin(fill->paths.size());
-        for (qsizetype i = 0; i < fill->paths.size(); ++i) {
-            const QString &path = fill->paths[i];
-            if (photos) {
-                QSize size;
-                QString why;
-                if (newPhotos && QFileInfo(path).isFile() && !ReadImageSize(path, size, &why)) {
-                    // A file that is no picture would only fail the run later, after its first
-                    // stages; it is not added, and the user is told.
-                    std::lock_guard lock(fill->mutex);
-                    fill->notPictures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
-                } else if (QFileInfo(path).isFile()) {
-                    PhotoRow row;
-                    if (newPhotos)
-                        row.photo = *NewPhoto(path, fill->defaults);
-                    else if (size_t(i) < fill->existing.size())
-                        row.photo = fill->existing[size_t(i)];
-                    else
-                        row.photo.FileName = path;
-                    row.fileSize = std::int64_t(PhotoFileSize(path));
-                    std::lock_guard lock(fill->mutex);
-                    fill->readyPhotos.push_back(std::move(row));
-                }
-            } else {
-                MusicRow row;
-                if (MusicRow::fromFile(path, row)) {
-                    std::lock_guard lock(fill->mutex);
-                    fill->readyMusic.push_back(std::move(row));
-                }
-            }
-            progress.setPosition(i + 1);
-            if (progress.isCancelled())
-                break;
-        }
-    };
+    // The reader is the worker's own until the fill has ended.
+    auto reader = std::make_shared<RowReader>(photos ? RowReader::Kind::Photos : RowReader::Kind::Music, paths, newPhotos,
+                                              existing, CurrentPhotoDefaults());
+    TAlbum *album = project().SelectedAlbum;
+    auto work = [reader](ThreadedProgress &progress) { reader->run(progress); };
     // Rows appear as they are read, so a long list fills visibly.
-    auto takeOver = [this, fill, album] {
+    auto takeOver = [this, reader, album] {
         std::vector<PhotoRow> newPhotoRows;
         std::vector<MusicRow> newMusicRows;
-        {
-            std::lock_guard lock(fill->mutex);
-            newPhotoRows.swap(fill->readyPhotos);
-            newMusicRows.swap(fill->readyMusic);
-        }
+        reader->takeRows(newPhotoRows, newMusicRows);
         if (newPhotoRows.empty() && newMusicRows.empty())
             return;
         if (album)
@@ -562,13 +393,14 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
         musicModel_->append(std::move(newMusicRows));
         UpdateStatusCounts();
     };
-    busy_.start(work, takeOver, [this, fill, then = std::move(then)] {
+    busy_.start(work, takeOver, [this, reader, then = std::move(then)] {
         endHourglass();
         stbPanel0->setText(kDoneText);
         UpdateStatusCounts();
-        if (!fill->notPictures.isEmpty())
+        const QStringList notPictures = reader->notPictures();
+        if (!notPictures.isEmpty())
             services_->message(this, MsgIcon::Warning, kAppTitle, kNotPicturesText, QMessageBox::Ok,
-                               fill->notPictures.join(QLatin1Char('\n')));
+                               notPictures.join(QLatin1Char('\n')));
         if (then)
             then();
     });
@@ -578,8 +410,7 @@ void TfrmProMain::FillList(const QStringList &paths, bool photos, bool newPhotos
 
 void TfrmProMain::setListCommandsEnabled(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{tvwMain, btnAddAlbum, btnRenameAlbum, btnDeleteAlbum, btnRearrange})
-        w->setEnabled(enabled);
+    albumTree_->setCommandsEnabled(enabled);
     photoPage_->setListCommandsEnabled(enabled);
     musicPage_->setListCommandsEnabled(enabled);
     optionsPage_->setListCommandsEnabled(enabled);
@@ -652,8 +483,6 @@ void TfrmProMain::placeProgress()
 
 bool TfrmProMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tvwMain && watched == tvwMain->viewport() && treeDragEvent(event))
-        return true;
     if (watched == stbMain && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         QTimer::singleShot(0, this, &TfrmProMain::placeProgress);
     return QMainWindow::eventFilter(watched, event);
@@ -671,71 +500,67 @@ void TfrmProMain::AddAlbumClick()
 {
     if (isBusy())
         return;
-    const QString proposed = QStringLiteral("相册 ") + QString::number(treeNodeCount());
+    const QString proposed = tr("相册 ") + QString::number(albumTree_->nodeCount());
     // A character the project file cannot hold is dropped as typed, so that two names never
     // become one in the file.
     const QString name =
-        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), proposed)).trimmed();
+        XmlCleanText(services_->inputBox(this, tr("输入"), tr("请输入新相册的名字:"), proposed)).trimmed();
     if (name.isEmpty())
         return;
-    if (project_->FindAlbum(name) >= 0) {
-        services_->error(this, QStringLiteral("抱歉，你指定的相册名已经存在。"));
+    if (project().FindAlbum(name) >= 0) {
+        services_->error(this, tr("抱歉，你指定的相册名已经存在。"));
         return;
     }
     StoreSelectedAlbum();
-    project_->AddAlbum(name);
-    addAlbumNode(name);
+    project().AddAlbum(name);
+    albumTree_->addAlbumNode(name);
     ShowAlbum(name);
-    selectTreeNode(treeNodeCount() - 1);
+    albumTree_->selectNode(albumTree_->nodeCount() - 1);
 }
 
 void TfrmProMain::RenameAlbumClick()
 {
     if (isBusy())
         return;
-    QTreeWidgetItem *node = tvwMain->currentItem();
-    if (!node || node == tvwMain->topLevelItem(0) || !project_->SelectedAlbum)
+    const QString current = albumTree_->currentAlbum();
+    if (current.isEmpty() || !project().SelectedAlbum)
         return;
     const QString name =
-        XmlCleanText(services_->inputBox(this, QStringLiteral("输入"), QStringLiteral("请输入新相册的名字:"), node->text(0))).trimmed();
+        XmlCleanText(services_->inputBox(this, tr("输入"), tr("请输入新相册的名字:"), current)).trimmed();
     if (name.isEmpty())
         return;
     // Only another album's name is refused, but that comparison ignores letter case, so a change
     // of case alone is refused as well.
-    if (name != node->text(0) && project_->FindAlbum(name) >= 0) {
-        services_->error(this, QStringLiteral("抱歉，你指定的相册名已经存在。"));
+    if (name != current && project().FindAlbum(name) >= 0) {
+        services_->error(this, tr("抱歉，你指定的相册名已经存在。"));
         return;
     }
-    node->setText(0, name);
-    project_->SelectedAlbum->Name = name;
+    albumTree_->renameCurrentAlbum(name);
+    project().SelectedAlbum->Name = name;
 }
 
 void TfrmProMain::DeleteAlbumClick()
 {
     if (isBusy())
         return;
-    if (treeNodeCount() <= 2) {
-        services_->error(this, QStringLiteral("抱歉，你不能删除最后一个相册。"));
+    if (albumTree_->nodeCount() <= 2) {
+        services_->error(this, tr("抱歉，你不能删除最后一个相册。"));
         return;
     }
-    QTreeWidgetItem *node = tvwMain->currentItem();
-    if (!node || node == tvwMain->topLevelItem(0))
+    const QString name = albumTree_->currentAlbum();
+    if (name.isEmpty())
         return;
-    const QString name = node->text(0);
-    if (!services_->askYesNo(this, QStringLiteral("你确实要删除相册") + name + QStringLiteral("?")))
+    if (!services_->askYesNo(this, tr("你确实要删除相册%1?").arg(name)))
         return;
-    const int index = project_->FindAlbum(name);
-    treeUpdating_ = true;
-    delete node;
-    treeUpdating_ = false;
-    selectTreeNode(1);
+    const int index = project().FindAlbum(name);
+    albumTree_->removeCurrentAlbum();
     // The deleted album is not stored: the next album is shown straight away.
-    if (QTreeWidgetItem *first = tvwMain->topLevelItem(0)->child(0))
-        ShowAlbum(first->text(0));
-    if (index >= 0 && size_t(index) < project_->Albums.size()) {
-        if (project_->SelectedAlbum == project_->Albums[size_t(index)].get())
-            project_->SelectedAlbum = nullptr;
-        project_->Albums.erase(project_->Albums.begin() + index);
+    if (const QString first = albumTree_->firstAlbum(); !first.isEmpty())
+        ShowAlbum(first);
+    if (index >= 0 && size_t(index) < project().Albums.size()) {
+        if (project().SelectedAlbum == project().Albums[size_t(index)].get())
+            project().SelectedAlbum = nullptr;
+        project().Albums.erase(project().Albums.begin() + index);
     }
     UpdateStatusCounts();
 }
@@ -744,7 +569,7 @@ void TfrmProMain::RearrangeAlbumsClick()
 {
     if (isBusy())
         return;
-    TfrmRearrage dialog(*project_, this);
+    TfrmRearrage dialog(project(), this);
     if (services_->exec(dialog) != QDialog::Accepted)
         return;
     rebuildTree();

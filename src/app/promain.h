@@ -1,9 +1,10 @@
 #pragma once
-// The main window: menus, tool bar, the album tree and its commands, the four pages of the
-// selected album, and the status bar. It owns the project for the whole run, moves the selected
-// album between the model and the pages (ShowAlbum / StoreSelectedAlbum), runs the long file work
-// and opens every other window. The pages are widgets of their own (photopage.h, musicpage.h,
-// transitionpage.h, optionspage.h); the window wires them together.
+// The main window: menus, tool bar, the album commands, the four pages of the selected album, and
+// the status bar. The project, its file and its modified state belong to the session
+// (session/projectsession.h), the album tree to its panel (albumtreepanel.h), each page to its
+// own widget (photopage.h, musicpage.h, transitionpage.h, optionspage.h); the window wires them
+// together, moves the selected album between the project and the pages (ShowAlbum /
+// StoreSelectedAlbum), runs the long file work on a worker thread and opens every other window.
 
 #include "widgets/busyrunner.h"
 #include "app/pagehost.h"
@@ -11,8 +12,8 @@
 #include "model/musicplayer.h"
 #include "model/project.h"
 #include "production/ui/promakevcd.h"
+#include "session/projectsession.h"
 
-#include <QByteArray>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -26,12 +27,11 @@ class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace vistrola {
 
 class MusicListModel;
+class TAlbumTreePanel;
 class PhotoListModel;
 class TPlayerClock;
 class TMusicPage;
@@ -65,7 +65,7 @@ public:
     // thread: the window is busy (isBusy()) until the album's lists are filled.
     void Start(const QString &projectFile = QString());
 
-    Project &project() override { return *project_; }
+    Project &project() override { return session_.project(); }
     UiServices &services() override { return *services_; }
 
     // ---- operations the pages share ---------------------------------------------------------
@@ -151,18 +151,12 @@ private:
     // Building the window (promain_build.cpp).
     void buildActions();
     void buildMenusAndToolBar();
-    QWidget *buildLeftColumn();
     void buildStatusBar();
     void connectSignals();
 
-    // Album tree.
+    // The user made another album current in the tree.
+    void albumChosen(const QString &name);
     void rebuildTree();
-    QTreeWidgetItem *addAlbumNode(const QString &name);
-    void selectTreeNode(int index); // 0 = root, 1 = first album
-    void tvwMainCurrentChanged();
-    int treeNodeCount() const;
-    bool treeDragEvent(QEvent *event);
-    void setTreeDropHighlight(QTreeWidgetItem *node);
 
     // Busy state (BusyDisplay) and the hourglass (PageHost).
     void busyBegin(ThreadedProgress &progress) override;
@@ -189,7 +183,6 @@ private:
     // Asks about unsaved changes: true when the caller may go on now. False when it may not;
     // after "Yes" the save runs then, and `afterSave` follows once it has written the project.
     bool confirmDiscardChanges(std::function<void()> afterSave);
-    static QByteArray projectSnapshot(const Project &project);
     void markSaved();
 
     // Before the windows that read the whole project (promain_windows.cpp).
@@ -198,16 +191,13 @@ private:
 
     std::unique_ptr<UiServices> services_;
     MainWindowOptions options_;
-    std::unique_ptr<Project> project_;
+    ProjectSession session_;
     BusyRunner busy_{*this};
     PhotoListModel *photoModel_ = nullptr;
     MusicListModel *musicModel_ = nullptr;
-    QByteArray savedSnapshot_;
     int hourglass_ = 0;
-    bool treeUpdating_ = false;
     bool closePending_ = false;
     bool saving_ = false;
-    QTreeWidgetItem *treeDropNode_ = nullptr;
 
     // Controls; each one's object name is its member name.
     QAction *actDelete = nullptr; // the Delete key: removes photos or music by the page shown
@@ -217,10 +207,8 @@ private:
             *actViewPhotos = nullptr, *actViewMusic = nullptr, *actViewTransition = nullptr, *actViewOptions = nullptr,
             *actHelp = nullptr, *actHomePage = nullptr, *actAbout = nullptr;
     QToolBar *tbrMain = nullptr;
-    QMenu *pmnAlbums = nullptr; // the album tree's pop-up menu
     QSplitter *splMain = nullptr;
-    QTreeWidget *tvwMain = nullptr;
-    QPushButton *btnAddAlbum = nullptr, *btnRenameAlbum = nullptr, *btnDeleteAlbum = nullptr, *btnRearrange = nullptr;
+    TAlbumTreePanel *albumTree_ = nullptr;
     QTabWidget *pclMain = nullptr;
     TPhotoPage *photoPage_ = nullptr;
     TMusicPage *musicPage_ = nullptr;

@@ -1,14 +1,12 @@
-// Building the main window's own controls: menus, tool bar, the left column with the album tree,
-// and the status bar. The pages build themselves.
+// Building the main window's own controls: menus, tool bar and the status bar. The pages and
+// the album tree's panel build themselves.
 
 #include "widgets/appsetup.h"
-#include "app/imageviewer.h"
 #include "widgets/pagecontrols.h"
-#include "app/photopage.h"
+#include "app/languagemenu.h"
 #include "app/promain.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,13 +14,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolTip>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -75,26 +70,26 @@ void TfrmProMain::buildActions()
         if (!icon.isEmpty())
             act->setIcon(ThemeIcon(icon, fallback));
     };
-    make(actNewProject, "actNewProject", QStringLiteral("新建方案"), QStringLiteral("document-new"), QStyle::SP_FileIcon);
-    make(actOpenProject, "actOpenProject", QStringLiteral("打开方案"), QStringLiteral("document-open"), QStyle::SP_DialogOpenButton);
-    make(actSaveProject, "actSaveProject", QStringLiteral("保存方案"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
-    make(actSaveAs, "actSaveAs", QStringLiteral("另存为..."), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton);
-    make(actExit, "actExit", QStringLiteral("退出(&X)"), QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton);
-    make(actPreview, "actPreview", QStringLiteral("预览"), QStringLiteral("x-office-presentation"), QStyle::SP_MediaPlay);
-    make(actDiscMenu, "actDiscMenu", QStringLiteral("菜单设计"), QStringLiteral("preferences-desktop-wallpaper"),
+    make(actNewProject, "actNewProject", tr("新建方案"), QStringLiteral("document-new"), QStyle::SP_FileIcon);
+    make(actOpenProject, "actOpenProject", tr("打开方案"), QStringLiteral("document-open"), QStyle::SP_DialogOpenButton);
+    make(actSaveProject, "actSaveProject", tr("保存方案"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
+    make(actSaveAs, "actSaveAs", tr("另存为..."), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton);
+    make(actExit, "actExit", tr("退出(&X)"), QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton);
+    make(actPreview, "actPreview", tr("预览"), QStringLiteral("x-office-presentation"), QStyle::SP_MediaPlay);
+    make(actDiscMenu, "actDiscMenu", tr("菜单设计"), QStringLiteral("preferences-desktop-wallpaper"),
          QStyle::SP_FileDialogDetailedView);
-    make(actBurnCD, "actBurnCD", QStringLiteral("刻录 CD"), QStringLiteral("media-optical"), QStyle::SP_DriveCDIcon);
-    make(actAddAlbum, "actAddAlbum", QStringLiteral("添加相册"), QStringLiteral("folder-new"), QStyle::SP_FileDialogNewFolder);
-    make(actRenameAlbum, "actRenameAlbum", QStringLiteral("重命名相册"), QString(), 0);
-    make(actDeleteAlbum, "actDeleteAlbum", QStringLiteral("删除相册"), QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
-    make(actRearrangeAlbums, "actRearrangeAlbums", QStringLiteral("重排相册"), QStringLiteral("view-sort-ascending"), 0);
-    make(actViewPhotos, "actViewPhotos", QStringLiteral("相册照片"), QStringLiteral("image-x-generic"), QStyle::SP_FileIcon);
-    make(actViewMusic, "actViewMusic", QStringLiteral("相册音乐"), QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume);
-    make(actViewTransition, "actViewTransition", QStringLiteral("相册转换效果"), QStringLiteral("video-x-generic"), 0);
-    make(actViewOptions, "actViewOptions", QStringLiteral("相册选项"), QStringLiteral("document-properties"), 0);
-    make(actHelp, "actHelp", QStringLiteral("索引"), QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
-    make(actHomePage, "actHomePage", QStringLiteral("主页"), QStringLiteral("go-home"), QStyle::SP_DirHomeIcon);
-    make(actAbout, "actAbout", QStringLiteral("关于..."), QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation);
+    make(actBurnCD, "actBurnCD", tr("刻录 CD"), QStringLiteral("media-optical"), QStyle::SP_DriveCDIcon);
+    make(actAddAlbum, "actAddAlbum", tr("添加相册"), QStringLiteral("folder-new"), QStyle::SP_FileDialogNewFolder);
+    make(actRenameAlbum, "actRenameAlbum", tr("重命名相册"), QString(), 0);
+    make(actDeleteAlbum, "actDeleteAlbum", tr("删除相册"), QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
+    make(actRearrangeAlbums, "actRearrangeAlbums", tr("重排相册"), QStringLiteral("view-sort-ascending"), 0);
+    make(actViewPhotos, "actViewPhotos", tr("相册照片"), QStringLiteral("image-x-generic"), QStyle::SP_FileIcon);
+    make(actViewMusic, "actViewMusic", tr("相册音乐"), QStringLiteral("audio-x-generic"), QStyle::SP_MediaVolume);
+    make(actViewTransition, "actViewTransition", tr("相册转换效果"), QStringLiteral("video-x-generic"), 0);
+    make(actViewOptions, "actViewOptions", tr("相册选项"), QStringLiteral("document-properties"), 0);
+    make(actHelp, "actHelp", tr("索引"), QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
+    make(actHomePage, "actHomePage", tr("主页"), QStringLiteral("go-home"), QStyle::SP_DirHomeIcon);
+    make(actAbout, "actAbout", tr("关于..."), QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation);
 
     actNewProject->setShortcut(QKeySequence::New);
     actOpenProject->setShortcut(QKeySequence::Open);
@@ -106,7 +101,7 @@ void TfrmProMain::buildActions()
     actHelp->setShortcutContext(Qt::ApplicationShortcut);
 
     // Delete removes the selected photos or music, by the page shown; text boxes keep the key.
-    actDelete = named(new QAction(QStringLiteral("删除"), this), "actDelete");
+    actDelete = named(new QAction(tr("删除"), this), "actDelete");
     actDelete->setShortcut(QKeySequence(Qt::Key_Delete));
     actDelete->setShortcutContext(Qt::WindowShortcut);
     addAction(actDelete);
@@ -114,7 +109,7 @@ void TfrmProMain::buildActions()
 
 void TfrmProMain::buildMenusAndToolBar()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(actNewProject);
     file->addAction(actOpenProject);
@@ -123,7 +118,7 @@ void TfrmProMain::buildMenusAndToolBar()
     file->addSeparator();
     file->addAction(actExit);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&D)"));
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&D)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addAction(actPreview);
     edit->addAction(actDiscMenu);
@@ -134,21 +129,23 @@ void TfrmProMain::buildMenusAndToolBar()
     edit->addAction(actDeleteAlbum);
     edit->addAction(actRearrangeAlbums);
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    QMenu *view = menuBar()->addMenu(tr("视图(&V)"));
     view->setObjectName(QStringLiteral("mnuView"));
     view->addAction(actViewPhotos);
     view->addAction(actViewMusic);
     view->addAction(actViewTransition);
     view->addAction(actViewOptions);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(actHelp);
     help->addAction(actHomePage);
     help->addSeparator();
+    help->addMenu(new TLanguageMenu(*services_, this));
+    help->addSeparator();
     help->addAction(actAbout);
 
-    tbrMain = named(new QToolBar(QStringLiteral("工具栏"), this), "tbrMain");
+    tbrMain = named(new QToolBar(tr("工具栏"), this), "tbrMain");
     tbrMain->setMovable(false);
     tbrMain->setIconSize(QSize(32, 32));
     tbrMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -162,48 +159,6 @@ void TfrmProMain::buildMenusAndToolBar()
     tbrMain->addSeparator();
     tbrMain->addAction(actHomePage);
     addToolBar(Qt::TopToolBarArea, tbrMain);
-}
-
-QWidget *TfrmProMain::buildLeftColumn()
-{
-    // The album tree, the photo page's viewer, the album buttons and the viewer's check boxes.
-    auto *left = named(new QWidget(splMain), "pnlLeft");
-    auto *layout = new QVBoxLayout(left);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-
-    tvwMain = named(new QTreeWidget(left), "tvwMain");
-    tvwMain->setHeaderHidden(true);
-    tvwMain->setRootIsDecorated(false);
-    tvwMain->setItemsExpandable(false);
-    tvwMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwMain->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwMain->setIndentation(16);
-    tvwMain->setIconSize(QSize(16, 16));
-    tvwMain->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(tvwMain, 1);
-
-    layout->addWidget(photoPage_->viewer());
-
-    auto *buttons = new QGridLayout;
-    buttons->setSpacing(4);
-    btnAddAlbum = named(new QPushButton(QStringLiteral("添加"), left), "btnAddAlbum");
-    btnRenameAlbum = named(new QPushButton(QStringLiteral("重命名"), left), "btnRenameAlbum");
-    btnDeleteAlbum = named(new QPushButton(QStringLiteral("删除"), left), "btnDeleteAlbum");
-    btnRearrange = named(new QPushButton(QStringLiteral("重排"), left), "btnRearrange");
-    buttons->addWidget(btnAddAlbum, 0, 0);
-    buttons->addWidget(btnRenameAlbum, 0, 1);
-    buttons->addWidget(btnDeleteAlbum, 1, 0);
-    buttons->addWidget(btnRearrange, 1, 1);
-    layout->addLayout(buttons);
-
-    layout->addWidget(photoPage_->viewerOptions());
-
-    pmnAlbums = named(new QMenu(tvwMain), "pmnAlbums");
-    pmnAlbums->addAction(QStringLiteral("添加相册..."), this, &TfrmProMain::AddAlbumClick)->setObjectName(QStringLiteral("mniAddAlbum"));
-    pmnAlbums->addAction(QStringLiteral("重命名"), this, &TfrmProMain::RenameAlbumClick)->setObjectName(QStringLiteral("mniRenameAlbum"));
-    pmnAlbums->addAction(QStringLiteral("删除"), this, &TfrmProMain::DeleteAlbumClick)->setObjectName(QStringLiteral("mniDeleteAlbum"));
-    return left;
 }
 
 void TfrmProMain::buildStatusBar()
@@ -228,7 +183,7 @@ void TfrmProMain::buildStatusBar()
     prbMain = named(new QProgressBar(stbMain), "prbMain");
     prbMain->setTextVisible(false);
     prbMain->hide();
-    btnCancel = named(new QPushButton(QStringLiteral("取消"), stbMain), "btnCancel");
+    btnCancel = named(new QPushButton(tr("取消"), stbMain), "btnCancel");
     btnCancel->hide();
 }
 

@@ -2,6 +2,7 @@
 // unsaved changes before the project is dropped.
 
 #include "app/musiclistmodel.h"
+#include "model/trtext.h"
 #include "app/photolistmodel.h"
 #include "app/photopage.h"
 #include "app/promain.h"
@@ -11,7 +12,6 @@
 #include "model/settings.h"
 #include "model/utilfuncs.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -22,35 +22,27 @@ namespace vistrola {
 namespace {
 
 const QString kLastProjectPath = QStringLiteral("LastProjectPath");
-const QString kIncompleteProjectStatus = QStringLiteral("方案未完整载入（未命名）");
+const TrText kIncompleteProjectStatus{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "方案未完整载入（未命名）")};
 
 } // namespace
-
-QByteArray TfrmProMain::projectSnapshot(const Project &project)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteProjectTo(project, buffer);
-    return buffer.data();
-}
 
 void TfrmProMain::markSaved()
 {
     StoreSelectedAlbum();
-    savedSnapshot_ = projectSnapshot(*project_);
+    session_.markSaved();
 }
 
 bool TfrmProMain::IsModified()
 {
     StoreSelectedAlbum();
-    return projectSnapshot(*project_) != savedSnapshot_;
+    return session_.isModified();
 }
 
 bool TfrmProMain::confirmDiscardChanges(std::function<void()> afterSave)
 {
     if (!IsModified())
         return true;
-    switch (services_->message(this, MsgIcon::Question, kAppTitle, QStringLiteral("当前方案已经修改。是否保存修改？"),
+    switch (services_->message(this, MsgIcon::Question, kAppTitle, tr("当前方案已经修改。是否保存修改？"),
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         saveProject([afterSave = std::move(afterSave)](bool saved) {
@@ -67,12 +59,12 @@ void TfrmProMain::NewProjectClick()
 {
     if (isBusy())
         return;
-    if (!services_->askYesNo(this, QStringLiteral("你确认想要清除所有当前工程的数据吗？")))
+    if (!services_->askYesNo(this, tr("你确认想要清除所有当前工程的数据吗？")))
         return;
     const auto makeNew = [this] {
         // A new project has no file yet; keeping the old name would let Save overwrite the old
         // project with the new one.
-        project_->ProjectFileName.clear();
+        session_.forgetFileName();
         resetToFirstAlbum();
         markSaved();
     };
@@ -84,7 +76,7 @@ void TfrmProMain::OpenProjectClick()
 {
     if (isBusy())
         return;
-    const QStringList files = services_->openFileNames(this, QStringLiteral("打开方案"), ReadSetting(kLastProjectPath),
+    const QStringList files = services_->openFileNames(this, tr("打开方案"), ReadSetting(kLastProjectPath),
                                                        kProjectFileFilter, false);
     if (files.isEmpty() || files.constFirst().isEmpty())
         return;
@@ -100,37 +92,25 @@ void TfrmProMain::OpenProjectClick()
 void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
 {
     // The file is read into a project of its own on a worker thread; the window's project is
-    // replaced only afterwards. ClearProject keeps the menu music, so the fresh project starts with
-    // it. The file name is not carried over: only a complete load names the file Save writes to.
-    struct Load {
-        std::unique_ptr<Project> project = std::make_unique<Project>();
-        OpResult result;
-    };
-    auto load = std::make_shared<Load>();
-    load->project->DiscMenuBGMusic = project_->DiscMenuBGMusic;
-
+    // replaced only afterwards.
     photoModel_->clear();
     musicModel_->clear();
-    project_->ClearProject();
+    std::shared_ptr<ProjectSession::Load> load = session_.beginLoad(path);
     rebuildTree();
 
     stbPanel0->setText(kLoadingProjectText);
-    busy_.start([load, path](ThreadedProgress &progress) { load->result = LoadProject(*load->project, path, &progress); }, {},
-                [this, load, path, then = std::move(then)] {
-                    project_ = std::move(load->project);
-                    project_->SelectedAlbum = nullptr;
-                    showFirstAlbum([this, load, path, then] {
-                        if (load->result.ok()) {
+    busy_.start([load](ThreadedProgress &progress) { load->run(progress); }, {},
+                [this, load, then = std::move(then)] {
+                    session_.finishLoad(*load);
+                    showFirstAlbum([this, load, then] {
+                        if (load->result().ok()) {
                             stbPanel0->setText(kDoneText);
                         } else {
-                            // What was read stays on screen, but as an untitled project: the file
-                            // it came from (and the project open before it) must not be
-                            // overwritten by a part of it unless the user picks that name in Save As.
-                            project_->ProjectFileName.clear();
+                            // What was read stays on screen as an untitled project.
                             stbPanel0->setText(kIncompleteProjectStatus);
-                            if (load->result.isFailed())
-                                services_->error(this, QStringLiteral("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
-                                                           .arg(QDir::toNativeSeparators(path), load->result.message));
+                            if (load->result().isFailed())
+                                services_->error(this, tr("无法完整载入方案文件“%1”，方案不完整。已读入的部分作为未命名方案显示，保存时请另选文件名。\n\n%2")
+                                                           .arg(QDir::toNativeSeparators(load->path()), load->result().message));
                         }
                         if (then)
                             then();
@@ -140,39 +120,24 @@ void TfrmProMain::loadFrom(const QString &path, std::function<void()> then)
 
 void TfrmProMain::saveTo(const QString &path, std::function<void(bool)> then)
 {
-    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile; it also
-    // makes the copy's snapshot, the new measure of "modified".
-    struct Save {
-        std::unique_ptr<Project> copy;
-        OpResult result;
-        QByteArray snapshot;
-    };
-    auto save = std::make_shared<Save>();
-    save->copy = project_->Clone();
+    // The worker writes a copy, so the window may repaint (and even be edited) meanwhile.
+    std::shared_ptr<ProjectSession::Save> save = session_.beginSave(path);
     saving_ = true;
     stbPanel0->setText(kSavingProjectText);
-    busy_.start(
-        [save, path](ThreadedProgress &progress) {
-            save->result = SaveProject(*save->copy, path, &progress);
-            if (save->result.ok())
-                save->snapshot = projectSnapshot(*save->copy);
-        },
-        {},
-        [this, save, path, then = std::move(then)] {
-            saving_ = false;
-            const bool saved = save->result.ok();
-            if (saved) {
-                project_->ProjectFileName = path;
-                savedSnapshot_ = save->snapshot;
-                stbPanel0->setText(kDoneText);
-            } else {
-                stbPanel0->clear();
-                if (save->result.isFailed())
-                    services_->error(this, save->result.message);
-            }
-            if (then)
-                then(saved);
-        });
+    busy_.start([save](ThreadedProgress &progress) { save->run(progress); }, {},
+                [this, save, then = std::move(then)] {
+                    saving_ = false;
+                    const bool saved = session_.finishSave(*save);
+                    if (saved) {
+                        stbPanel0->setText(kDoneText);
+                    } else {
+                        stbPanel0->clear();
+                        if (save->result().isFailed())
+                            services_->error(this, save->result().message);
+                    }
+                    if (then)
+                        then(saved);
+                });
 }
 
 void TfrmProMain::SaveProjectClick()
@@ -189,19 +154,19 @@ void TfrmProMain::saveProject(std::function<void(bool)> then)
 {
     if (isBusy())
         return;
-    if (project_->ProjectFileName.isEmpty()) {
+    if (session_.fileName().isEmpty()) {
         saveProjectAs(std::move(then));
         return;
     }
     StoreSelectedAlbum();
-    saveTo(project_->ProjectFileName, std::move(then));
+    saveTo(session_.fileName(), std::move(then));
 }
 
 void TfrmProMain::saveProjectAs(std::function<void(bool)> then)
 {
     if (isBusy())
         return;
-    QString file = services_->saveFileName(this, QStringLiteral("另存为"), ReadSetting(kLastProjectPath), kProjectFileFilter,
+    QString file = services_->saveFileName(this, tr("另存为"), ReadSetting(kLastProjectPath), kProjectFileFilter,
                                            kProjectSuffix);
     if (file.isEmpty()) {
         if (then)

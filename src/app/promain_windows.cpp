@@ -34,10 +34,10 @@ bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
 {
     StopMusic();
     StoreSelectedAlbum();
-    for (const auto &album : project_->Albums) {
+    for (const auto &album : project().Albums) {
         if (album->Photos.empty()) {
-            services_->info(this, QStringLiteral("抱歉，你还没有添加照片到相册 [") + album->Name + QStringLiteral("]。") + beforeWhat
-                                      + QStringLiteral("每个相册应该至少有一张照片。"));
+            // %2 says before what: "在预览视频前" or "在刻录视频 CD 前".
+            services_->info(this, tr("抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。").arg(album->Name, beforeWhat));
             return false;
         }
     }
@@ -46,19 +46,19 @@ bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)
 
 void TfrmProMain::notAvailableYet(const QString &what)
 {
-    services_->info(this, QStringLiteral("“%1”功能在此版本中尚未提供。").arg(what));
+    services_->info(this, tr("“%1”功能在此版本中尚未提供。").arg(what));
 }
 
 void TfrmProMain::PreviewClick()
 {
-    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在预览视频前")))
+    if (isBusy() || !checkAlbumsHavePhotos(tr("在预览视频前")))
         return;
     // The viewer's transition and the sample would only compete with the preview for the screen.
     photoPage_->abortViewerTransition();
     transitionPage_->abortSample();
     TPreviewServices previewServices;
     previewServices.clock = options_.clock;
-    TfrmProPreview preview(*project_, *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this,
+    TfrmProPreview preview(project(), *services_, options_.createPlayer ? options_.createPlayer() : CreateMusicPlayer(), this,
                            previewServices);
     services_->exec(preview);
 }
@@ -68,17 +68,17 @@ void TfrmProMain::DiscMenuClick()
     if (isBusy())
         return;
     StoreSelectedAlbum();
-    TfrmDiscMenu dialog(*project_, *services_, this);
+    TfrmDiscMenu dialog(project(), *services_, this);
     services_->exec(dialog);
     // Closed either way, the disc has a menu or not as the check box says.
-    project_->NoDiscMenu = dialog.noMenuChecked();
+    project().NoDiscMenu = dialog.noMenuChecked();
 }
 
 void TfrmProMain::BurnCDClick()
 {
-    if (isBusy() || !checkAlbumsHavePhotos(QStringLiteral("在刻录视频 CD 前")))
+    if (isBusy() || !checkAlbumsHavePhotos(tr("在刻录视频 CD 前")))
         return;
-    TfrmProMake wizard(*project_, *services_, options_.proMake, this);
+    TfrmProMake wizard(project(), *services_, options_.proMake, this);
     services_->exec(wizard);
 }
 
@@ -93,8 +93,8 @@ void TfrmProMain::EditPhoto(const QString &file)
     saved.removeDuplicates();
     for (const QString &path : saved) {
         const std::int64_t delta = photoModel_->refreshFile(path);
-        if (project_->SelectedAlbum)
-            project_->SelectedAlbum->TotalSize += delta;
+        if (project().SelectedAlbum)
+            project().SelectedAlbum->TotalSize += delta;
     }
     if (saved.contains(file) && !photoPage_->viewer()->image().isNull())
         photoPage_->viewer()->LoadFromFile(file);
@@ -105,17 +105,17 @@ void TfrmProMain::HelpClick()
 {
     const QString help = HelpFilePath();
     if (!QFileInfo(help).isFile()) {
-        services_->error(this, QStringLiteral("找不到帮助文件 %1。").arg(help));
+        services_->error(this, tr("找不到帮助文件 %1。").arg(help));
         return;
     }
     services_->openUrlOrTell(this, QUrl::fromLocalFile(help),
-                             QStringLiteral("无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。").arg(help));
+                             tr("无法打开帮助文件 %1：没有找到可以打开它的网页浏览器。").arg(help));
 }
 
 void TfrmProMain::HomePageClick()
 {
     services_->openUrlOrTell(this, QUrl(HomePageUrl()),
-                             QStringLiteral("无法打开主页 %1：没有找到可以打开它的网页浏览器。").arg(HomePageUrl()));
+                             tr("无法打开主页 %1：没有找到可以打开它的网页浏览器。").arg(HomePageUrl()));
 }
 
 void TfrmProMain::AboutClick()

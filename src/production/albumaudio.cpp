@@ -1,8 +1,10 @@
 // The album's background audio: music files to WAV, then as many of them as cover the video
 // joined into one MP2 file (or the silent file for albums without music and stills discs).
 
-#include "production/productionrun.h"
+#include "production/albumstage.h"
 #include "model/trtext.h"
+
+#include "production/productionrun.h"
 
 #include "model/project.h"
 #include "production/runchecks.h"
@@ -22,18 +24,18 @@ const TrText kAudioFailed{"Production", QT_TRANSLATE_NOOP("Production", "预处�
 constexpr std::int64_t kFadeOutSeconds = 1;
 } // namespace
 
-bool ProductionRun::PreprocessAudio(int n)
+bool AlbumStage::PreprocessAudio(int n)
 {
-    if (IsStills(settings_.mode))
+    if (IsStills(run_.settings().mode))
         return true;
-    const TAlbum &album = *project_.Albums[size_t(n)];
+    const TAlbum &album = *run_.project().Albums[size_t(n)];
     const int K = int(album.Musics.size());
     bool result = true;
-    for (int m = 0; m < K && !Cancelled(); ++m) {
+    for (int m = 0; m < K && !run_.Cancelled(); ++m) {
         const QString music = album.Musics[m];
-        display_.setStatus(QCoreApplication::translate("Production", "正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
-        setCurrent(0, 100);
-        const QString target = workFolder_ + MovieWavName(n, m);
+        run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
+        run_.setCurrent(0, 100);
+        const QString target = run_.workFolder() + MovieWavName(n, m);
         QFile::remove(target);
         const QString ext = QFileInfo(music).suffix().toLower();
 
@@ -44,10 +46,10 @@ bool ProductionRun::PreprocessAudio(int n)
         if (const QString problem = FileReadProblem(music); !problem.isEmpty()) {
             error = music + QLatin1Char(' ') + problem;
         } else if (ext != QLatin1String("wav") && ext != QLatin1String("mp3")) {
-            display_.log(QStringLiteral("All2MPEG Debug:") + music + QStringLiteral(" is neither MP3 nor WAV and is left out"));
+            run_.display().log(QStringLiteral("All2MPEG Debug:") + music + QStringLiteral(" is neither MP3 nor WAV and is left out"));
         } else if (ext == QLatin1String("wav") && ReadWavFormat(music).isCdAudio()) {
             // Already CD audio: a plain copy.
-            if (!copyFile(music, target, &error) && Cancelled())
+            if (!run_.copyFile(music, target, &error) && run_.Cancelled())
                 return result;
         } else {
             // MP3, and WAV files of another rate, channel count or sample format.
@@ -55,12 +57,12 @@ bool ProductionRun::PreprocessAudio(int n)
         }
         if (decode) {
             TMp3util mp3;
-            mp3.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("All2MPEG Debug:") + msg); };
-            mp3.cancelRequested = [this] { return Cancelled(); };
+            mp3.OnDebug = [this](const QString &msg, int) { run_.display().log(QStringLiteral("All2MPEG Debug:") + msg); };
+            mp3.cancelRequested = [this] { return run_.Cancelled(); };
             if (mp3.OpenMp3(music, &error)) {
                 const std::int64_t length = mp3.Mp3Length();
-                setCurrent(0, length);
-                mp3.OnProgress = [this, length](std::int64_t progress) { setCurrent(progress, length); };
+                run_.setCurrent(0, length);
+                mp3.OnProgress = [this, length](std::int64_t progress) { run_.setCurrent(progress, length); };
                 const OpResult r = mp3.DecodeToWav(target, 1, length);
                 mp3.CloseMp3();
                 if (r.isCancelled())
@@ -70,28 +72,28 @@ bool ProductionRun::PreprocessAudio(int n)
             }
         }
         if (!error.isEmpty()) {
-            showMessage(JobMessage::Error, kMusicFileFailed, error);
+            run_.showMessage(JobMessage::Error, kMusicFileFailed, error);
             result = false;
         }
-        setCurrent(100, 100);
-        if (!videoExport_)
-            setTotal(bar_.musicFile(n, m + 1, K));
+        run_.setCurrent(100, 100);
+        if (!forVideoExport_)
+            run_.setTotal(run_.totalBar().musicFile(n, m + 1, K));
     }
     return result;
 }
 
-bool ProductionRun::PrepareCdAudio(int n)
+bool AlbumStage::PrepareCdAudio(int n)
 {
-    const TAlbum &album = *project_.Albums[size_t(n)];
-    const QString target = workFolder_ + MovieAudioName(n);
+    const TAlbum &album = *run_.project().Albums[size_t(n)];
+    const QString target = run_.workFolder() + MovieAudioName(n);
     QFile::remove(target);
 
-    if (IsStills(settings_.mode) || album.Musics.isEmpty()) {
+    if (IsStills(run_.settings().mode) || album.Musics.isEmpty()) {
         QString error;
-        if (!copyFile(SilentAudioPath(), target, &error)) {
-            if (Cancelled())
+        if (!run_.copyFile(SilentAudioPath(), target, &error)) {
+            if (run_.Cancelled())
                 return true;
-            showMessage(JobMessage::Error, kAudioFailed, error);
+            run_.showMessage(JobMessage::Error, kAudioFailed, error);
             return false;
         }
         muxRequested_ = true;
@@ -99,12 +101,12 @@ bool ProductionRun::PrepareCdAudio(int n)
     }
 
     TMPEGUtil util;
-    util.OnDebug = [this](const QString &msg, int) { display_.log(QStringLiteral("All2MPEG Debug:") + msg); };
+    util.OnDebug = [this](const QString &msg, int) { run_.display().log(QStringLiteral("All2MPEG Debug:") + msg); };
     util.OnProgress = [this, &util, n](int progress) {
-        setCurrent(progress, 100);
-        if (Cancelled())
+        run_.setCurrent(progress, 100);
+        if (run_.Cancelled())
             util.AbortMp2();
-        setTotal(bar_.audioProgress(n, progress));
+        run_.setTotal(run_.totalBar().audioProgress(n, progress));
         if (progress == 100)
             muxRequested_ = true;
     };
@@ -123,28 +125,28 @@ bool ProductionRun::PrepareCdAudio(int n)
     while (true) {
         const std::int64_t before = coveredSamples;
         for (int m = 0; m < album.Musics.size(); ++m) {
-            const QString wav = workFolder_ + MovieWavName(n, m);
+            const QString wav = run_.workFolder() + MovieWavName(n, m);
             util.AddWav(wav);
             const WavFormat w = ReadWavFormat(wav);
             if (w.isCdAudio())
                 coveredSamples += w.dataSize / 4;
             if (enough())
                 break;
-            if (Cancelled())
+            if (run_.Cancelled())
                 return true;
         }
         if (enough()) {
-            display_.setStatus(QCoreApplication::translate("Production", "正在为 VCD 准备音频 ...."));
+            run_.display().setStatus(QCoreApplication::translate("Production", "正在为 VCD 准备音频 ...."));
             const OpResult r = util.EncodeMp2(target);
             if (r.isFailed()) {
-                showMessage(JobMessage::Error, kAudioFailed, r.message);
+                run_.showMessage(JobMessage::Error, kAudioFailed, r.message);
                 result = false;
             }
             break;
         }
         // A pass that adds nothing would repeat for ever.
         if (coveredSamples == before) {
-            showMessage(JobMessage::Error, kAudioFailed,
+            run_.showMessage(JobMessage::Error, kAudioFailed,
                         QStringLiteral("the album's music files hold no audio (0 seconds) to cover %1 s of video")
                             .arg(videoSeconds_));
             result = false;

@@ -3,8 +3,10 @@
 #include "model/appinfo.h"
 #include "model/project.h"
 #include "model/utilfuncs.h"
+#include "production/albumstage.h"
 #include "production/runchecks.h"
 #include "production/tools/filecopy.h"
+#include "production/videoexport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,7 +182,6 @@ void ProductionRun::ApplyEncoderOptions()
 void ProductionRun::Run()
 {
     // StartRun's step 2 (the display part is the job's).
-    albumIndex_ = 0;
     ResetSteps();
     ApplyEncoderOptions();
     switch (settings_.operation) {
@@ -247,7 +248,7 @@ void ProductionRun::Run()
         display_.setStatus(QCoreApplication::translate("Production", "开始制作视频 ..."));
         setStepBold(kStepAlbum, true);
         stage_ = RunStage::Albums;
-        ExportVideo();
+        VideoExportStage(*this).Run();
         StopRun();
         return;
     case Operation::BurnCurrentProject:
@@ -263,7 +264,7 @@ void ProductionRun::Run()
         display_.setStatus(QCoreApplication::translate("Production", "开始制作视频 ..."));
         setStepBold(kStepAlbum, true);
         stage_ = RunStage::Albums;
-        if (!albumStage())
+        if (!AlbumStage(*this).Run())
             return;
         if (settings_.operation == Operation::TransferMPEG)
             return;
@@ -283,53 +284,6 @@ void ProductionRun::Run()
         StopRun();
         return;
     }
-}
-
-bool ProductionRun::albumStage()
-{
-    for (int n = 0; n < albumCount(); ++n) {
-        albumIndex_ = n;
-        muxRequested_ = false;
-        tightFit_ = false;
-        if (!RunAlbum(n))
-            return false;
-        // The audio utility's completion started the multiplexing.
-        if (!muxRequested_) {
-            StopRun();
-            return false;
-        }
-        if (!MuxAlbum(n))
-            return false;
-    }
-    return true;
-}
-
-bool ProductionRun::RunAlbum(int n)
-{
-    TAlbum &album = *project_.Albums[size_t(n)];
-    setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
-    setStepBold(kStepPhotos, true);
-    if (!EncodeAlbum(n) || Cancelled()) {
-        StopRun();
-        return false;
-    }
-    setStepBold(kStepPhotos, false);
-    setTotal(bar_.albumVideoDone(n));
-    setStepBold(kStepAudio, true);
-    if (!PreprocessAudio(n) || Cancelled()) {
-        StopRun();
-        return false;
-    }
-    setStepBold(kStepAudio, false);
-    setTotal(bar_.albumMusicDone(n));
-    setStepBold(kStepCdAudio, true);
-    if (!PrepareCdAudio(n) || Cancelled()) {
-        StopRun();
-        return false;
-    }
-    setStepBold(kStepCdAudio, false);
-    setTotal(bar_.albumAudioDone(n));
-    return true;
 }
 
 bool ProductionRun::copyFile(const QString &from, const QString &to, QString *error)

@@ -1,9 +1,9 @@
 #pragma once
 // One production run, worked off the user-interface thread: the road from the first stage to the
-// last, album by album (video, music, audio, multiplexing, export copy), with the progress,
-// step display, log and messages reported through a RunDisplay. The cancel flag is tested after
-// every frame, file and step. Stages of other operations (menu pages, disc image, burning) plug
-// in through ProductionStages.
+// last, with the progress, step display, log and messages reported through a RunDisplay. The
+// cancel flag is tested after every frame, file and step. The albums are the AlbumStage's
+// (albumstage.h); the stages of other operations (menu pages, disc image, burning) plug in
+// through ProductionStages.
 
 #include "model/result.h"
 #include "production/albumframes.h"
@@ -88,7 +88,7 @@ public:
     // first message otherwise.
     OpResult outcome() const;
 
-    // --- for the stages and the tests -----------------------------------------------------
+    // --- for the stages ---------------------------------------------------------------------
     Project &project() { return project_; }
     const ProductionSettings &settings() const { return settings_; }
     RunDisplay &display() { return display_; }
@@ -100,15 +100,9 @@ public:
     // Fixed when the run is made (operation and album count), so any thread may read it.
     const TotalBar &totalBar() const { return bar_; }
     ClockSnapshot clockSnapshot() const { return {Stage(), bar_}; }
-    std::int64_t VideoSeconds() const { return videoSeconds_; }
-    // Also the video's exact length, which the album's music is cut to.
-    void setVideoSeconds(std::int64_t seconds)
-    {
-        videoSeconds_ = seconds;
-        videoLength_ = seconds;
-    }
-    long double VideoLength() const { return videoLength_; }
+    const FrameProducerFactory &frameProducerFactory() const { return producerFactory_; }
 
+    // The video encoder, shared by the stages that encode (menu pages, albums).
     TMpg2enc &encoder() { return encoder_; }
     // Fills the encoder's settings record from the advanced options and the TV standard.
     void ApplyEncoderOptions();
@@ -128,28 +122,18 @@ public:
     void setStepEnabled(int step, bool enabled);
     void ResetSteps();
     void StopRun();
-
-    // --- the album stage, step by step (public for the tests) --------------------------------
-    bool RunAlbum(int n);
-    bool EncodeAlbum(int n);
-    bool PreprocessAudio(int n);
-    bool PrepareCdAudio(int n);
-    // Multiplexes album n and, on completion, goes on as the multiplexer's completion does:
-    // export copy, next album or end of the stage. False when the run stopped.
-    bool MuxAlbum(int n);
-    // The HD video export: every album chosen, into one MP4 file. False when the run stopped.
-    bool ExportVideo();
-
-private:
-    bool AddFrames(const FrameView &picture, int count);
+    // The current bar (and the total bar as the stage computes it from the current one).
     void setCurrent(std::int64_t position, std::int64_t maximum);
     void advanceCurrent();
+    std::int64_t current() const { return current_; }
+    std::int64_t currentMax() const { return currentMax_; }
     void setTotal(int position);
-    bool albumStage();
-    bool afterAlbumMuxed(int n);
+    // Copies a file whole (written aside, renamed when complete), stopping at a cancel.
     bool copyFile(const QString &from, const QString &to, QString *error);
+
     int albumCount() const;
-    std::vector<int> videoAlbums() const;
+
+private:
 
     Project &project_;
     ProductionSettings settings_;
@@ -162,23 +146,12 @@ private:
     TMpg2enc encoder_;
     TotalBar bar_;
     std::atomic<RunStage> stage_{RunStage::None};
-    int albumIndex_ = 0;
-    std::int64_t videoSeconds_ = 0;
-    long double videoLength_ = 0; // seconds of the encoded video (the frames added, as played)
     std::int64_t current_ = 0;
     std::int64_t currentMax_ = 0;
-    bool muxRequested_ = false;
     bool userCancelled_ = false;
     bool stopped_ = false;
     QString firstError_;
     std::optional<bool> testOnlyAfterRun_;
-    // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
-    bool tightFit_ = false;
-    // The transition generator's state when the album's video began, so that a second encode
-    // of the album shows the same transitions.
-    std::uint32_t albumSeed_ = 0;
-    // The music is prepared for the video export, which keeps the bar itself.
-    bool videoExport_ = false;
 };
 
 } // namespace vistrola

@@ -4,8 +4,10 @@
 // to the AAC encoder in step with them. Every album is a chapter named after it. The file is
 // written aside and named when complete.
 
-#include "production/productionrun.h"
+#include "production/videoexport.h"
 #include "model/trtext.h"
+
+#include "production/productionrun.h"
 
 #include "model/project.h"
 #include "production/albumwalk.h"
@@ -29,35 +31,40 @@ constexpr std::int64_t kFadeOutSeconds = 1;
 constexpr long double kMusicShare = 0.1L;
 } // namespace
 
-std::vector<int> ProductionRun::videoAlbums() const
+std::vector<int> VideoExportStage::chosenAlbums() const
 {
+    const int chosen = run_.settings().videoAlbum;
     std::vector<int> albums;
-    if (settings_.videoAlbum >= 0) {
-        if (settings_.videoAlbum < albumCount())
-            albums.push_back(settings_.videoAlbum);
+    if (chosen >= 0) {
+        if (chosen < run_.albumCount())
+            albums.push_back(chosen);
     } else {
-        for (int n = 0; n < albumCount(); ++n)
+        for (int n = 0; n < run_.albumCount(); ++n)
             albums.push_back(n);
     }
     return albums;
 }
 
-bool ProductionRun::ExportVideo()
+bool VideoExportStage::Run()
 {
-    const std::vector<int> albums = videoAlbums();
+    const ProductionSettings &settings = run_.settings();
+    const FrameProducerFactory &makeProducer = run_.frameProducerFactory();
+    Project &project = run_.project();
+    RunDisplay &display = run_.display();
+    const std::vector<int> albums = chosenAlbums();
     if (albums.empty()) {
-        showMessage(JobMessage::Error, kVideoFailed,
-                    QStringLiteral("the project has no album %1").arg(settings_.videoAlbum + 1));
+        run_.showMessage(JobMessage::Error, kVideoFailed,
+                    QStringLiteral("the project has no album %1").arg(settings.videoAlbum + 1));
         return false;
     }
-    if (!producerFactory_ || !producerFactory_()) {
-        showMessage(JobMessage::Error, kVideoFailed, QStringLiteral("no frame renderer in this build"));
+    if (!makeProducer || !makeProducer()) {
+        run_.showMessage(JobMessage::Error, kVideoFailed, QStringLiteral("no frame renderer in this build"));
         return false;
     }
-    const int fps = settings_.videoFps == 30 ? 30 : 25;
+    const int fps = settings.videoFps == 30 ? 30 : 25;
     // The frame plan of a moving-video disc at that rate: holds of PhotoDelay x fps frames.
     const TvStandard tv = fps == 30 ? TvStandard::Ntsc : TvStandard::Pal;
-    const int width = VideoWidth(settings_.videoSize), height = VideoHeight(settings_.videoSize);
+    const int width = VideoWidth(settings.videoSize), height = VideoHeight(settings.videoSize);
 
     // Every album's frames, known before the first is written: the bar, the chapters and the
     // music's end.
@@ -66,9 +73,9 @@ bool ProductionRun::ExportVideo()
     std::int64_t allFrames = 0;
     std::vector<Mp4Chapter> chapters;
     {
-        std::unique_ptr<AlbumFrameProducer> planner = producerFactory_();
+        std::unique_ptr<AlbumFrameProducer> planner = makeProducer();
         for (int n : albums) {
-            TAlbum &album = *project_.Albums[size_t(n)];
+            TAlbum &album = *project.Albums[size_t(n)];
             plans.push_back(PlanAlbumFrames(album, *planner, DiscMode::Vcd, tv));
             frames.push_back(AlbumWalkFrames(album, plans.back(), *planner, tv));
             chapters.push_back({album.Name, allFrames, allFrames + frames.back()});
@@ -76,20 +83,20 @@ bool ProductionRun::ExportVideo()
         }
     }
 
-    AsideFile output(settings_.videoFile);
+    AsideFile output(settings.videoFile);
     Mp4Settings ms;
     ms.width = width;
     ms.height = height;
     ms.fps = fps;
     ms.audioRate = kCdRate;
-    ms.log = [this](const QString &line) { display_.log(QStringLiteral("MP4 Debug:") + line); };
+    ms.log = [&display](const QString &line) { display.log(QStringLiteral("MP4 Debug:") + line); };
     Mp4Writer writer(ms);
     QString why;
     if (!writer.open(output.path(), chapters, &why)) {
-        showMessage(JobMessage::Error, kVideoFailed, why);
+        run_.showMessage(JobMessage::Error, kVideoFailed, why);
         return false;
     }
-    display_.log(QStringLiteral("MP4 Debug:%1 x %2 at %3 frames/s, %4 frames in %5 album(s)")
+    display.log(QStringLiteral("MP4 Debug:%1 x %2 at %3 frames/s, %4 frames in %5 album(s)")
                      .arg(width)
                      .arg(height)
                      .arg(fps)
@@ -108,40 +115,37 @@ bool ProductionRun::ExportVideo()
     std::vector<std::int16_t> pcm;
     for (size_t k = 0; k < albums.size(); ++k) {
         const int n = albums[k];
-        albumIndex_ = n;
-        TAlbum &album = *project_.Albums[size_t(n)];
-        setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
+        TAlbum &album = *project.Albums[size_t(n)];
+        run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
 
         // 1. The music, as CD audio in the work folder.
-        setStepBold(kStepAudio, true);
-        videoExport_ = true;
-        const bool musicDone = PreprocessAudio(int(n));
-        videoExport_ = false;
-        setStepBold(kStepAudio, false);
-        if (!musicDone || Cancelled())
+        run_.setStepBold(kStepAudio, true);
+        const bool musicDone = albums_.PrepareExportMusic(n);
+        run_.setStepBold(kStepAudio, false);
+        if (!musicDone || run_.Cancelled())
             return false;
-        setTotal(barAt(0, 1, frames[k]));
+        run_.setTotal(barAt(0, 1, frames[k]));
 
         const std::int64_t albumSamples = frames[k] * kCdRate / fps;
         QStringList wavs;
         for (int m = 0; m < album.Musics.size(); ++m)
-            if (QFileInfo::exists(workFolder_ + MovieWavName(n, m)))
-                wavs << workFolder_ + MovieWavName(n, m);
+            if (QFileInfo::exists(run_.workFolder() + MovieWavName(n, m)))
+                wavs << run_.workFolder() + MovieWavName(n, m);
         WavJoin music;
         if (!music.open(wavs, albumSamples, std::min<std::int64_t>(kFadeOutSeconds * kCdRate, albumSamples / 4), &why)) {
-            showMessage(JobMessage::Error, kMusicFileFailed, why);
+            run_.showMessage(JobMessage::Error, kMusicFileFailed, why);
             return false;
         }
 
         // 2. The frames, with the music handed along up to each frame's end.
-        setStepBold(kStepPhotos, true);
-        std::unique_ptr<AlbumFrameProducer> producer = producerFactory_();
+        run_.setStepBold(kStepPhotos, true);
+        std::unique_ptr<AlbumFrameProducer> producer = makeProducer();
         producer->Begin(width, height, VideoFrameShape(width, height));
         const std::int64_t first = writer.framesAdded();
-        setCurrent(0, frames[k]);
+        run_.setCurrent(0, frames[k]);
         bool failed = false;
         auto fail = [&](const QString &text, const QString &reason) {
-            showMessage(JobMessage::Error, text, reason);
+            run_.showMessage(JobMessage::Error, text, reason);
             failed = true;
             return false;
         };
@@ -165,27 +169,27 @@ bool ProductionRun::ExportVideo()
             for (int i = 0; i < count; ++i) {
                 if (!(i == 0 ? writer.addFrame(picture, &why) : writer.repeatFrame(&why)))
                     return fail(kVideoFailed, why);
-                advanceCurrent();
+                run_.advanceCurrent();
                 if (!pumpAudio(writer.framesAdded() - first))
                     return false;
-                setTotal(barAt(writer.framesAdded() - first, 1, frames[k]));
-                if (Cancelled())
+                run_.setTotal(barAt(writer.framesAdded() - first, 1, frames[k]));
+                if (run_.Cancelled())
                     return true;
             }
             return true;
         };
-        walk.photoStarted = [this](int, const TPhoto &photo) {
-            display_.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+        walk.photoStarted = [&display](int, const TPhoto &photo) {
+            display.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
         };
         walk.photoFailed = [&](const QString &reason) { fail(kPhotoFilesMissing, reason); };
-        walk.cancelled = [this] { return Cancelled(); };
+        walk.cancelled = [this] { return run_.Cancelled(); };
         walk.run(album, plans[k], *producer, DiscMode::Vcd, tv);
-        setStepBold(kStepPhotos, false);
-        if (failed || Cancelled())
+        run_.setStepBold(kStepPhotos, false);
+        if (failed || run_.Cancelled())
             return false;
         const std::int64_t made = writer.framesAdded() - first;
         if (made != frames[k])
-            display_.log(QStringLiteral("MP4 Debug:album %1 made %2 frames, %3 planned").arg(n).arg(made).arg(frames[k]));
+            display.log(QStringLiteral("MP4 Debug:album %1 made %2 frames, %3 planned").arg(n).arg(made).arg(frames[k]));
         // The music ends with the album's last frame (silence where the music list is shorter).
         if (!pumpAudio(made))
             return false;
@@ -193,25 +197,25 @@ bool ProductionRun::ExportVideo()
         if (missing > 0) {
             pcm.assign(size_t(missing) * 2, 0);
             if (!writer.addAudio(pcm.data(), int(missing), &why)) {
-                showMessage(JobMessage::Error, kVideoFailed, why);
+                run_.showMessage(JobMessage::Error, kVideoFailed, why);
                 return false;
             }
         }
         writer.setChapter(int(k), first, first + made);
         framesBefore += frames[k];
-        setTotal(barAt(0, 0, 0));
-        display_.log(QStringLiteral("MP4 Debug:album %1: %2 frames, %3 s").arg(n).arg(made).arg(double(made) / fps, 0, 'f', 2));
+        run_.setTotal(barAt(0, 0, 0));
+        display.log(QStringLiteral("MP4 Debug:album %1: %2 frames, %3 s").arg(n).arg(made).arg(double(made) / fps, 0, 'f', 2));
     }
 
-    display_.setStatus(QCoreApplication::translate("Production", "正在完成 MP4 视频 ..."));
+    display.setStatus(QCoreApplication::translate("Production", "正在完成 MP4 视频 ..."));
     if (!writer.close(&why) || !output.commit(&why)) {
-        showMessage(JobMessage::Error, kVideoFailed, why);
+        run_.showMessage(JobMessage::Error, kVideoFailed, why);
         return false;
     }
-    setTotal(1000);
-    setStepIcon(kStepAlbum, StepIcon::Yes);
-    display_.log(QStringLiteral("MP4 Debug:%1 written").arg(settings_.videoFile));
-    showMessage(JobMessage::Information, QCoreApplication::translate("Production", "MP4 视频已经顺利生成。"));
+    run_.setTotal(1000);
+    run_.setStepIcon(kStepAlbum, StepIcon::Yes);
+    display.log(QStringLiteral("MP4 Debug:%1 written").arg(settings.videoFile));
+    run_.showMessage(JobMessage::Information, QCoreApplication::translate("Production", "MP4 视频已经顺利生成。"));
     return true;
 }
 

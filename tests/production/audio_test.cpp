@@ -4,6 +4,7 @@
 
 #include "common/testutil.h"
 #include "model/project.h"
+#include "production/albumstage.h"
 #include "production/tools/audioutil.h"
 #include "production/workfiles.h"
 
@@ -182,11 +183,12 @@ TEST(AlbumAudio, MusicRepeatsUntilTheVideoIsCovered)
             t.album->Musics << path;
         }
         auto run = t.make();
-        run->setVideoSeconds(c.videoSeconds);
-        ASSERT_TRUE(run->PreprocessAudio(0));
+        AlbumStage albums(*run);
+        albums.setVideoSeconds(c.videoSeconds);
+        ASSERT_TRUE(albums.PreprocessAudio(0));
         for (int m = 0; m < int(c.files.size()); ++m)
             EXPECT_TRUE(ReadWavFormat(t.work + MovieWavName(0, m)).isCdAudio());
-        ASSERT_TRUE(run->PrepareCdAudio(0));
+        ASSERT_TRUE(albums.PrepareCdAudio(0));
         const Probe p = probeFile(t.work + MovieAudioName(0));
         ASSERT_TRUE(p.ok && p.audio());
         EXPECT_NEAR(p.audio()->seconds, c.audioSeconds, 0.2) << c.videoSeconds;
@@ -203,9 +205,10 @@ TEST(AlbumAudio, MusicEndsWithTheVideoFadingOut)
     ASSERT_TRUE(makeTone(song, 6, 44100, 2, QStringLiteral("libmp3lame")));
     t.album->Musics << song;
     auto run = t.make();
-    run->setVideoSeconds(10);
-    ASSERT_TRUE(run->PreprocessAudio(0));
-    ASSERT_TRUE(run->PrepareCdAudio(0));
+    AlbumStage albums(*run);
+    albums.setVideoSeconds(10);
+    ASSERT_TRUE(albums.PreprocessAudio(0));
+    ASSERT_TRUE(albums.PrepareCdAudio(0));
     int rate = 0;
     const std::vector<float> audio = decodeAudio(t.work + MovieAudioName(0), &rate);
     ASSERT_EQ(rate, 44100);
@@ -236,10 +239,11 @@ TEST(AlbumAudio, SilentAudioWithoutMusicAndOnStillsDiscs)
             t.album->Musics << t.music(QStringLiteral("m.wav"));
         }
         auto run = t.make();
-        run->setVideoSeconds(30);
-        ASSERT_TRUE(run->PreprocessAudio(0));
+        AlbumStage albums(*run);
+        albums.setVideoSeconds(30);
+        ASSERT_TRUE(albums.PreprocessAudio(0));
         EXPECT_FALSE(QFileInfo::exists(t.work + MovieWavName(0, 0)));
-        ASSERT_TRUE(run->PrepareCdAudio(0));
+        ASSERT_TRUE(albums.PrepareCdAudio(0));
         EXPECT_EQ(readFile(t.work + MovieAudioName(0)), readFile(SilentAudioPath()));
     }
 }
@@ -252,10 +256,11 @@ TEST(AlbumAudio, MusicThatAddsNoLengthEndsWithAnError)
     ASSERT_TRUE(writeFile(t.music(QStringLiteral("notes.txt")), "not music"));
     t.album->Musics << t.music(QStringLiteral("empty.wav")) << t.music(QStringLiteral("notes.txt"));
     auto run = t.make();
-    run->setVideoSeconds(20);
-    ASSERT_TRUE(run->PreprocessAudio(0));
+    AlbumStage albums(*run);
+    albums.setVideoSeconds(20);
+    ASSERT_TRUE(albums.PreprocessAudio(0));
     EXPECT_FALSE(QFileInfo::exists(t.work + MovieWavName(0, 1))); // another kind: no WAV
-    EXPECT_FALSE(run->PrepareCdAudio(0));
+    EXPECT_FALSE(albums.PrepareCdAudio(0));
     ASSERT_EQ(t.display.messages.size(), 1u);
     EXPECT_EQ(t.display.messages[0].text, QStringLiteral("预处理 VCD 音乐文件发生错误。"));
     EXPECT_FALSE(QFileInfo::exists(t.work + MovieAudioName(0)));
@@ -271,7 +276,8 @@ TEST(AlbumAudio, MissingOrBrokenMusicGivesTheMessageForEachFile)
                     << t.music(QStringLiteral("gone.wav")) << t.music(QStringLiteral("good.wav"))
                     << t.music(QStringLiteral("gone.ogg"));
     auto run = t.make();
-    EXPECT_FALSE(run->PreprocessAudio(0));
+    AlbumStage albums(*run);
+    EXPECT_FALSE(albums.PreprocessAudio(0));
     ASSERT_EQ(t.display.messages.size(), 4u);
     for (const JobMessage &m : t.display.messages) {
         EXPECT_EQ(m.text, QStringLiteral("预处理音乐文件时发生错误。照片 VCD 制作进程必须立即中断。"));
@@ -290,14 +296,15 @@ TEST(AlbumAudio, CancelDuringTheAudio)
     ASSERT_TRUE(writeSilentWav(t.music(QStringLiteral("long.wav")), 60000));
     t.album->Musics << t.music(QStringLiteral("long.wav"));
     auto run = t.make();
-    run->setVideoSeconds(60);
-    ASSERT_TRUE(run->PreprocessAudio(0));
+    AlbumStage albums(*run);
+    albums.setVideoSeconds(60);
+    ASSERT_TRUE(albums.PreprocessAudio(0));
     // Cancel once the encoder is under way.
     t.display.onCurrent = [&t](std::int64_t pos, std::int64_t max) {
         if (max == 100 && pos >= 20)
             t.cancelled = true;
     };
-    EXPECT_TRUE(run->PrepareCdAudio(0)); // a cancel is not a failure
+    EXPECT_TRUE(albums.PrepareCdAudio(0)); // a cancel is not a failure
     EXPECT_FALSE(QFileInfo::exists(t.work + MovieAudioName(0)));
     EXPECT_FALSE(QFileInfo::exists(t.work + MovieAudioName(0) + QStringLiteral(".part")));
     EXPECT_TRUE(t.display.messages.empty());

@@ -5,6 +5,7 @@
 
 #include "common/testutil.h"
 #include "model/project.h"
+#include "production/albumstage.h"
 #include "model/utilfuncs.h"
 #include "production/productionjob.h"
 #include "production/progressmath.h"
@@ -163,9 +164,10 @@ TEST(AlbumVideo, FramePlanAndWhatIsEncoded)
         std::atomic<bool> cancelled{false};
         ProductionRun run(f.project, s, display, cancelled, f.work);
         run.setFrameProducerFactory(ColourFrameProducer::factory());
-        ASSERT_TRUE(run.EncodeAlbum(0));
+        AlbumStage albums(run);
+        ASSERT_TRUE(albums.EncodeAlbum(0));
         EXPECT_EQ(run.encoder().FrameCount, c.planned);
-        EXPECT_EQ(run.VideoSeconds(), c.videoSeconds);
+        EXPECT_EQ(albums.VideoSeconds(), c.videoSeconds);
         EXPECT_EQ(display.currentMax, c.planned);
         EXPECT_EQ(display.current, c.encoded);
         EXPECT_EQ(a->AutoSynchronize, c.syncSeconds > 0 && !IsStills(c.mode));
@@ -193,7 +195,8 @@ TEST(AlbumVideo, ExistingVideoIsReplacedAndAFailedOneRemoved)
     std::atomic<bool> cancelled{false};
     ProductionRun run(f.project, s, display, cancelled, f.work);
     run.setFrameProducerFactory(ColourFrameProducer::factory());
-    ASSERT_TRUE(run.EncodeAlbum(0));
+    AlbumStage albums(run);
+    ASSERT_TRUE(albums.EncodeAlbum(0));
     EXPECT_EQ(probeFile(f.work + MovieVideoName(0)).video()->frames, 25 + 34 + 25);
 
     // The second photo cannot be read: one message per failing photo, and no video.
@@ -201,7 +204,7 @@ TEST(AlbumVideo, ExistingVideoIsReplacedAndAFailedOneRemoved)
     auto extra = std::make_unique<TPhoto>();
     extra->FileName = f.dir.filePath(QStringLiteral("gone.jpg"));
     f.project.Albums[0]->AddPhoto(std::move(extra));
-    EXPECT_FALSE(run.EncodeAlbum(0));
+    EXPECT_FALSE(albums.EncodeAlbum(0));
     ASSERT_EQ(display.messages.size(), 2u);
     EXPECT_EQ(display.messages[0].text,
               QStringLiteral("系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [") + f.project.Albums[0]->Photos[1]->FileName
@@ -554,7 +557,8 @@ TEST(AlbumVideo, TransitionsOfTheRealRenderer)
         std::atomic<bool> cancelled{false};
         ProductionRun run(f.project, s, display, cancelled, f.work);
         run.setFrameProducerFactory(DefaultFrameProducerFactory());
-        ASSERT_TRUE(run.EncodeAlbum(0));
+        AlbumStage albums(run);
+        ASSERT_TRUE(albums.EncodeAlbum(0));
         EXPECT_EQ(run.encoder().FrameCount, 60);
         EXPECT_EQ(probeFile(f.work + MovieVideoName(0)).video()->frames, c.encoded);
     }
