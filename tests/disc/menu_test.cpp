@@ -236,7 +236,8 @@ TEST(MenuCommand, WritesThePage)
     EXPECT_EQ(page.pixel(606 - 4, 144), kSilver);
     EXPECT_EQ(page.pixel(546 + 4, 144), kGreen);
 
-    const auto bad = vistrola::test::runMake({QStringLiteral("menu"), vsa, QStringLiteral("--page"), QStringLiteral("4"),
+    // In a Chinese locale the program's own message, as written.
+    const auto bad = vistrola::test::runMakeWithLocale({QStringLiteral("LANG=zh_CN.UTF-8")}, {QStringLiteral("menu"), vsa, QStringLiteral("--page"), QStringLiteral("4"),
                                               QStringLiteral("--out"), png});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("创建菜单图片时发生错误。"))) << bad.err.toStdString();

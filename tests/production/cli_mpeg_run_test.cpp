@@ -231,7 +231,7 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
         QTemporaryDir bin;
         const Make m = make(args, work, bin.path());
         EXPECT_EQ(m.exitCode, 1);
-        EXPECT_TRUE(m.err.contains(QStringLiteral("多元音频和视频失败。"))) << m.err.toStdString();
+        EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) // the tests run in English << m.err.toStdString();
         EXPECT_TRUE(m.err.contains(QStringLiteral("mplex was not found on the PATH")));
     }
     {

@@ -48,7 +48,8 @@ TEST(CliMpeg, AlbumWithoutPhotosIsRefused)
                                "PhotoText_FontSize=\"8\" PhotoText_FontColor=\"0\" PhotoText_FontStyle=\"1\" "
                                "PhotoText_Position=\"0\" AutoLoop=\"0\" StretchScreen=\"0\" AutoSynchronize=\"0\" "
                                "PhotoCount=\"0\" MusicCount=\"0\"><Photos/><Musics/></Album_0></Basic></Project>"));
-    const RunResult r = runMake({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), dir.path()});
+    // In a Chinese locale the program's own message, as written.
+    const RunResult r = runMakeWithLocale({QStringLiteral("LANG=zh_CN.UTF-8")}, {QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), dir.path()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("抱歉，你还没有添加照片到相册 [空相册]"))) << r.err.toStdString();
 }
