@@ -4,82 +4,22 @@
 
 #include "burnfixture.h"
 
+#include "common/makerun.h"
 #include "common/testutil.h"
 #include "production/burn/burnstage.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace vistrola;
 using namespace vistrola::test;
 
 namespace {
-
-struct Make {
-    int exitCode = -1;
-    QString out, err;
-};
-
-struct MakeOptions {
-    QString path;          // PATH for the program (null: unchanged)
-    qint64 sizeLimit = 0;  // RLIMIT_FSIZE
-    QString workDir;
-    QString interruptWhen; // send SIGINT once this file exists
-};
-
-MakeOptions onPath(const QString &path)
-{
-    MakeOptions o;
-    o.path = path;
-    return o;
-}
-
-MakeOptions sizeLimited(qint64 bytes)
-{
-    MakeOptions o;
-    o.sizeLimit = bytes;
-    return o;
-}
-
-Make make(const QStringList &args, const MakeOptions &o = MakeOptions())
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!o.path.isNull())
-        env.insert(QStringLiteral("PATH"), o.path);
-    if (!o.workDir.isEmpty())
-        env.insert(QStringLiteral("VISTROLA_WORK_DIR"), o.workDir);
-    p.setProcessEnvironment(env);
-    if (o.sizeLimit > 0) {
-        const qint64 limit = o.sizeLimit;
-        p.setChildProcessModifier([limit] {
-            struct rlimit l = {rlim_t(limit), rlim_t(limit)};
-            setrlimit(RLIMIT_FSIZE, &l);
-        });
-    }
-    p.start(binDir() + QStringLiteral("/vistrola-make"), args);
-    p.waitForStarted();
-    if (!o.interruptWhen.isEmpty()) {
-        for (int i = 0; i < 3000 && !QFileInfo::exists(o.interruptWhen) && p.state() == QProcess::Running; ++i)
-            QThread::msleep(10);
-        ::kill(pid_t(p.processId()), SIGINT);
-    }
-    p.waitForFinished(600000);
-    Make m;
-    m.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    m.out = QString::fromUtf8(p.readAllStandardOutput());
-    m.err = QString::fromUtf8(p.readAllStandardError());
-    return m;
-}
 
 class BurnCommand : public ::testing::Test {
 protected:

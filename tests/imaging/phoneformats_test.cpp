@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
-#include <lcms2.h>
 #include <tiffio.h>
 
 #include <gtest/gtest.h>
@@ -33,23 +32,6 @@ QImage chartFrame(QTemporaryDir &dir)
     return frame;
 }
 
-QByteArray displayP3Profile()
-{
-    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number params[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 4, params);
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray icc(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, icc.data(), &size);
-    cmsCloseProfile(profile);
-    return icc;
-}
-
 } // namespace
 
 TEST(PhoneFormats, EveryVersionOfTheChartGivesItsFrame)
@@ -60,7 +42,7 @@ TEST(PhoneFormats, EveryVersionOfTheChartGivesItsFrame)
     const QImage chart = test::ColourChart(kW, kH);
     const QImage reference = chartFrame(dir);
     const QByteArray adobe = test::AdobeRgbProfile();
-    const QByteArray p3 = displayP3Profile();
+    const QByteArray p3 = test::DisplayP3Profile();
     struct Case {
         const char *name;
         QByteArray bytes;

@@ -267,20 +267,37 @@ QByteArray WebpFile(const QImage &image, int quality, const QByteArray &icc, int
     return out + body;
 }
 
-QByteArray AdobeRgbProfile()
+namespace {
+
+// An RGB matrix profile of D65 white, `primaries` and one tone curve for all three channels, as
+// ICC bytes; the curve is freed.
+QByteArray rgbProfile(const cmsCIExyYTRIPLE &primaries, cmsToneCurve *curve)
 {
     const cmsCIExyY white = {0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
-    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 563.0 / 256.0);
-    cmsToneCurve *curves[3] = {gamma, gamma, gamma};
+    cmsToneCurve *curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(gamma);
+    cmsFreeToneCurve(curve);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     QByteArray icc(qsizetype(size), '\0');
     cmsSaveProfileToMem(profile, icc.data(), &size);
     cmsCloseProfile(profile);
     return icc;
+}
+
+} // namespace
+
+QByteArray AdobeRgbProfile()
+{
+    return rgbProfile({{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}}, cmsBuildGamma(nullptr, 563.0 / 256.0));
+}
+
+QByteArray DisplayP3Profile()
+{
+    // The sRGB curve: linear near black, then a 2.4 power.
+    const cmsFloat64Number srgb[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    return rgbProfile({{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}},
+                      cmsBuildParametricToneCurve(nullptr, 4, srgb));
 }
 
 QImage FromSrgb(const QImage &srgb, const QByteArray &icc)

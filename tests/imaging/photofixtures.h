@@ -37,6 +37,7 @@ QByteArray WebpFile(const QImage &image, int quality, const QByteArray &icc = QB
 
 // Colour profiles made with lcms2: Adobe RGB (1998) and Display P3.
 QByteArray AdobeRgbProfile();
+QByteArray DisplayP3Profile();
 // Converts an sRGB picture to the colours of `icc` (so that a colour-managed reader gives it back).
 QImage FromSrgb(const QImage &srgb, const QByteArray &icc);
 // A JPEG carrying `icc` in APP2 segments.

@@ -3,6 +3,7 @@
 
 #include "production/prodtestutil.h"
 
+#include "common/makerun.h"
 #include "common/testutil.h"
 #include "model/project.h"
 #include "model/projectfile.h"
@@ -12,87 +13,19 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <functional>
-#include <sys/resource.h>
 
 using namespace vistrola;
 using namespace vistrola::test;
 
 namespace {
 
-struct Make {
-    int exitCode = -1;
-    QString out, err;
-};
-
-// vistrola-make with its own work folder, optionally with a PATH of its own or a file-size limit.
-Make make(const QStringList &args, const QString &workDir, const QString &path = {}, qint64 sizeLimit = 0,
-          const std::function<void(QProcess &)> &whileRunning = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VISTROLA_WORK_DIR"), workDir);
-    if (!path.isNull())
-        env.insert(QStringLiteral("PATH"), path);
-    p.setProcessEnvironment(env);
-    if (sizeLimit > 0) {
-        p.setChildProcessModifier([sizeLimit] {
-            struct rlimit limit = {rlim_t(sizeLimit), rlim_t(sizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    p.start(binDir() + QStringLiteral("/vistrola-make"), QStringList{QStringLiteral("mpeg")} + args);
-    p.waitForStarted();
-    if (whileRunning)
-        whileRunning(p);
-    p.waitForFinished(600000);
-    Make m;
-    m.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    m.out = QString::fromUtf8(p.readAllStandardOutput());
-    m.err = QString::fromUtf8(p.readAllStandardError());
-    return m;
-}
-
-// A small project: one album of `photos` pictures of 320 x 240 with delay `delay`, speed 10,
-// and optionally a music file.
-QString smallProject(const QString &dir, int photos, int delay, const QString &music = {})
-{
-    Project project;
-    TAlbum *a = project.AddAlbum(QStringLiteral("小"));
-    for (int i = 0; i < photos; ++i) {
-        QImage img(320, 240, QImage::Format_RGB32);
-        img.fill(QColor::fromHsv(i * 70 % 360, 200, 220));
-        QPainter(&img).fillRect(40 + i * 10, 60, 120, 80, Qt::white);
-        const QString path = dir + QStringLiteral("/p%1.jpg").arg(i);
-        img.save(path, "JPEG", 90);
-        auto photo = std::make_unique<TPhoto>();
-        photo->FileName = path;
-        photo->PhotoDelay = delay;
-        photo->TransitionSpeed = 10;
-        photo->TransitionStyle = QStringLiteral("交叉淡入");
-        photo->PhotoText = QStringLiteral("照片 %1").arg(i + 1);
-        a->AddPhoto(std::move(photo));
-    }
-    if (!music.isEmpty())
-        a->Musics << music;
-    const QString vsa = dir + QStringLiteral("/small.vsa");
-    SaveProject(project, vsa);
-    return vsa;
-}
-
-bool noPartFiles(const QString &dir)
-{
-    return QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
-}
+// Small photos keep the runs short.
+const QSize kSmall(320, 240);
 
 } // namespace
 
@@ -105,7 +38,7 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     const QString work = dir.filePath(QStringLiteral("work"));
     QDir().mkpath(out);
     const QString log = dir.filePath(QStringLiteral("run.log"));
-    const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, work);
+    const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, inWorkDir(work));
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
     // Sample albums: 3 photos of delay 2 and speed 3 each (218 frames, 8.72 s); the music of the
@@ -139,7 +72,7 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
     const QString song = dir.filePath(QStringLiteral("song.mp3"));
     ASSERT_TRUE(makeTone(song, 2.0, 48000, 1, QStringLiteral("libmp3lame")));
     // Delay 2: stills discs get 4 stills, which mplex writes in two pieces for an SVCD.
-    const QString vsa = smallProject(dir.path(), 2, 2, song);
+    const QString vsa = photoProject(dir.path(), {2}, 2, song, kSmall);
     struct Case {
         const char *format, *tv;
         const char *codec;
@@ -160,9 +93,9 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
         SCOPED_TRACE(std::string(c.format) + " " + c.tv);
         const QString out = dir.filePath(QStringLiteral("%1_%2").arg(QString::fromLatin1(c.format), QString::fromLatin1(c.tv)));
         QDir().mkpath(out);
-        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(c.format),
+        const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(c.format),
                              QStringLiteral("--tv"), QString::fromLatin1(c.tv)},
-                            dir.filePath(QStringLiteral("work")));
+                            inWorkDir(dir.filePath(QStringLiteral("work"))));
         ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
         const Probe p = probeFile(out + QStringLiteral("/album_1.mpg"));
         ASSERT_TRUE(p.ok && p.video());
@@ -194,23 +127,15 @@ TEST(CliMpegRun, CtrlCCancelsCleanly)
 {
     QTemporaryDir dir;
     // Long holds cost next to nothing to encode: many photos keep the video stage busy.
-    const QString vsa = smallProject(dir.path(), 40, 30);
+    const QString vsa = photoProject(dir.path(), {40}, 30, {}, kSmall);
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString work = dir.filePath(QStringLiteral("work"));
     QDir().mkpath(out);
-    const Make m = make({vsa, QStringLiteral("--out"), out}, work, {}, 0, [](QProcess &p) {
-        // Interrupt once the album video is under way.
-        p.setReadChannel(QProcess::StandardError);
-        QString seen;
-        QElapsedTimer t;
-        t.start();
-        while (p.state() == QProcess::Running && t.elapsed() < 60000 && !seen.contains(QStringLiteral("正在预处理照片"))) {
-            p.waitForReadyRead(100);
-            seen += QString::fromUtf8(p.readAllStandardError());
-        }
-        QThread::msleep(100);
-        ::kill(pid_t(p.processId()), SIGINT);
-    });
+    // Interrupted once the album video is under way.
+    MakeOptions interrupt = inWorkDir(work);
+    interrupt.interruptOnError = QStringLiteral("正在预处理照片");
+    interrupt.interruptDelayMs = 100;
+    const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out}, interrupt);
     EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();
     EXPECT_TRUE(m.err.contains(QStringLiteral("cancelled")));
     EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/album_1.mpg")));
@@ -221,22 +146,26 @@ TEST(CliMpegRun, CtrlCCancelsCleanly)
 TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
 {
     QTemporaryDir dir;
-    const QString vsa = smallProject(dir.path(), 2, 3);
+    const QString vsa = photoProject(dir.path(), {2}, 3, {}, kSmall);
     const QString out = dir.filePath(QStringLiteral("out"));
     const QString work = dir.filePath(QStringLiteral("work"));
     QDir().mkpath(out);
-    const QStringList args = {vsa, QStringLiteral("--out"), out};
+    const QStringList args = {QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out};
     {
         // No multiplexer on the PATH.
         QTemporaryDir bin;
-        const Make m = make(args, work, bin.path());
+        MakeOptions noTools = onPath(bin.path());
+        noTools.workDir = work;
+        const Make m = make(args, noTools);
         EXPECT_EQ(m.exitCode, 1);
         EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) // the tests run in English << m.err.toStdString();
         EXPECT_TRUE(m.err.contains(QStringLiteral("mplex was not found on the PATH")));
     }
     {
         // A full disk (a file-size limit of 100 kB).
-        const Make m = make(args, work, {}, 100000);
+        MakeOptions full = sizeLimited(100000);
+        full.workDir = work;
+        const Make m = make(args, full);
         EXPECT_EQ(m.exitCode, 1);
         EXPECT_TRUE(m.err.contains(QStringLiteral("File too large"))) << m.err.toStdString();
         EXPECT_TRUE(noPartFiles(work));
@@ -244,12 +173,12 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
     {
         // A photo that is no picture (named before any stage starts), then one that is gone.
         writeFile(dir.filePath(QStringLiteral("p1.jpg")), "not a JPEG at all");
-        const Make m = make(args, work);
+        const Make m = make(args, inWorkDir(work));
         EXPECT_EQ(m.exitCode, 1);
         EXPECT_TRUE(m.err.contains(QStringLiteral("p1.jpg: cannot be read ("))) << m.err.toStdString();
         EXPECT_FALSE(m.err.contains(QStringLiteral("M1V"))) << m.err.toStdString();
         QFile::remove(dir.filePath(QStringLiteral("p1.jpg")));
-        const Make gone = make(args, work);
+        const Make gone = make(args, inWorkDir(work));
         EXPECT_EQ(gone.exitCode, 1);
         EXPECT_TRUE(gone.err.contains(QStringLiteral("p1.jpg: does not exist"))) << gone.err.toStdString();
     }
@@ -297,9 +226,9 @@ TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
         const QString out = dir.filePath(QString::fromLatin1(format));
         QDir().mkpath(out);
         const QString log = dir.filePath(QStringLiteral("%1.log").arg(QString::fromLatin1(format)));
-        const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format),
+        const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QString::fromLatin1(format),
                              QStringLiteral("--log"), log},
-                            dir.filePath(QStringLiteral("work")));
+                            inWorkDir(dir.filePath(QStringLiteral("work"))));
         EXPECT_EQ(m.exitCode, 0) << format << ": " << m.err.toStdString();
         // The black/white album needed the second, tightly fitted encode.
         EXPECT_TRUE(readFile(log).contains("M2V Debug:album 1: frames would reach the decoder too late")) << format;
@@ -313,7 +242,7 @@ TEST(CliMpegRun, BusyTransitionsStayWithinTheDiscRate)
 TEST(CliFrames, TheFramesTheEncoderReceives)
 {
     QTemporaryDir dir;
-    const QString vsa = smallProject(dir.path(), 2, 1);
+    const QString vsa = photoProject(dir.path(), {2}, 1, {}, kSmall);
     const QString y4m = dir.filePath(QStringLiteral("a.y4m"));
     const RunResult r = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
                                  QStringLiteral("--out"), y4m});
@@ -383,9 +312,9 @@ TEST(CliMpegRun, DetailedSvcdPhotosMultiplexAtTheFirstAttempt)
     const QString out = dir.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
     const QString log = dir.filePath(QStringLiteral("svcd.log"));
-    const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("svcd"),
+    const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("svcd"),
                          QStringLiteral("--log"), log},
-                        dir.filePath(QStringLiteral("work")));
+                        inWorkDir(dir.filePath(QStringLiteral("work"))));
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_FALSE(readFile(log).contains("encoding the album again"));
     const DecodedVideo v = decodeVideo(out + QStringLiteral("/album_1.mpg"));

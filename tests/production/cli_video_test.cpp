@@ -4,26 +4,21 @@
 
 #include "production/prodtestutil.h"
 
+#include "common/makerun.h"
 #include "common/testutil.h"
 #include "model/project.h"
 #include "model/projectfile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-#include <functional>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -34,62 +29,6 @@ using namespace vistrola;
 using namespace vistrola::test;
 
 namespace {
-
-struct Make {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Make make(const QStringList &args, const QString &workDir, const std::function<void(QProcess &)> &whileRunning = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VISTROLA_WORK_DIR"), workDir);
-    p.setProcessEnvironment(env);
-    p.start(binDir() + QStringLiteral("/vistrola-make"), args);
-    p.waitForStarted();
-    if (whileRunning)
-        whileRunning(p);
-    p.waitForFinished(600000);
-    Make m;
-    m.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    m.out = QString::fromUtf8(p.readAllStandardOutput());
-    m.err = QString::fromUtf8(p.readAllStandardError());
-    return m;
-}
-
-// Albums of 640 x 480 photos with detail, delay `delay`, speed 10 (10-frame cross-fades),
-// a caption each; the first album with `music`.
-QString project(const QString &dir, const QList<int> &photosPerAlbum, int delay, const QString &music = {})
-{
-    Project project;
-    int k = 0;
-    for (int n = 0; n < photosPerAlbum.size(); ++n) {
-        TAlbum *a = project.AddAlbum(QStringLiteral("相册 %1").arg(n + 1));
-        for (int i = 0; i < photosPerAlbum[n]; ++i, ++k) {
-            QImage img(640, 480, QImage::Format_RGB32);
-            img.fill(QColor::fromHsv(k * 70 % 360, 180, 200));
-            QPainter painter(&img);
-            for (int x = 0; x < 640; x += 40)
-                painter.fillRect(x, (x * 7 + k * 50) % 400, 20, 80, Qt::white);
-            painter.end();
-            const QString path = dir + QStringLiteral("/p%1.jpg").arg(k);
-            img.save(path, "JPEG", 92);
-            auto photo = std::make_unique<TPhoto>();
-            photo->FileName = path;
-            photo->PhotoDelay = delay;
-            photo->TransitionSpeed = 10;
-            photo->TransitionStyle = QStringLiteral("交叉淡入");
-            photo->PhotoText = QStringLiteral("照片 %1").arg(k + 1);
-            a->AddPhoto(std::move(photo));
-        }
-        if (n == 0 && !music.isEmpty())
-            a->Musics << music;
-    }
-    const QString vsa = dir + QStringLiteral("/video.vsa");
-    SaveProject(project, vsa);
-    return vsa;
-}
 
 struct Mp4Facts {
     bool ok = false;
@@ -166,11 +105,6 @@ std::vector<std::vector<std::uint8_t>> readY4mLuma(const QString &path, int *wid
     return frames;
 }
 
-bool noPartFiles(const QString &dir)
-{
-    return QDir(dir).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty();
-}
-
 } // namespace
 
 TEST(CliVideo, ProjectAsOneMp4WithChaptersMusicAndTheFramesOfFrames)
@@ -180,14 +114,13 @@ TEST(CliVideo, ProjectAsOneMp4WithChaptersMusicAndTheFramesOfFrames)
     ASSERT_TRUE(makeTone(song, 1.5, 44100, 1, QStringLiteral("libmp3lame")));
     // Album 1: 2 photos of 1 s and a 10-frame cross-fade (60 frames, 2.4 s), its music listed
     // twice and cut; album 2: 1 photo of 1 s without music (25 frames, 1 s of silence).
-    const QString vsa = project(dir.path(), {2, 1}, 1, song);
+    const QString vsa = photoProject(dir.path(), {2, 1}, 1, song);
     const QString mp4 = dir.filePath(QStringLiteral("out/trip.mp4"));
     QDir().mkpath(dir.filePath(QStringLiteral("out")));
     const QString work = dir.filePath(QStringLiteral("work"));
     const QString log = dir.filePath(QStringLiteral("video.log"));
     const Make m = make({QStringLiteral("video"), vsa, QStringLiteral("--out"), mp4, QStringLiteral("--size"),
-                         QStringLiteral("480p"), QStringLiteral("--log"), log},
-                        work);
+                         QStringLiteral("480p"), QStringLiteral("--log"), log}, inWorkDir(work));
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_TRUE(m.out.contains(mp4));
     EXPECT_TRUE(noPartFiles(dir.filePath(QStringLiteral("out"))));
@@ -235,8 +168,7 @@ TEST(CliVideo, ProjectAsOneMp4WithChaptersMusicAndTheFramesOfFrames)
     // One hold frame and one transition frame against the frames vistrola-make frames gives.
     const QString y4m = dir.filePath(QStringLiteral("album0.y4m"));
     const Make fr = make({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("0"),
-                          QStringLiteral("--size"), QStringLiteral("480p"), QStringLiteral("--out"), y4m},
-                         work);
+                          QStringLiteral("--size"), QStringLiteral("480p"), QStringLiteral("--out"), y4m}, inWorkDir(work));
     ASSERT_EQ(fr.exitCode, 0) << fr.err.toStdString();
     int w = 0, h = 0;
     const auto expected = readY4mLuma(y4m, &w, &h);
@@ -253,21 +185,15 @@ TEST(CliVideo, ProjectAsOneMp4WithChaptersMusicAndTheFramesOfFrames)
 TEST(CliVideo, CtrlCLeavesNothingUnderTheName)
 {
     QTemporaryDir dir;
-    const QString vsa = project(dir.path(), {30}, 20);
+    const QString vsa = photoProject(dir.path(), {30}, 20);
     const QString mp4 = dir.filePath(QStringLiteral("long.mp4"));
-    const QString work = dir.filePath(QStringLiteral("work"));
+    // Interrupted once the file is being written.
+    MakeOptions interruptOnceWriting = inWorkDir(dir.filePath(QStringLiteral("work")));
+    interruptOnceWriting.interruptWhen = mp4 + QStringLiteral(".part");
+    interruptOnceWriting.interruptDelayMs = 300;
     const Make m = make({QStringLiteral("video"), vsa, QStringLiteral("--out"), mp4, QStringLiteral("--size"),
                          QStringLiteral("720p")},
-                        work, [&](QProcess &p) {
-                            // Interrupt once the file is being written.
-                            QElapsedTimer t;
-                            t.start();
-                            while (p.state() == QProcess::Running && t.elapsed() < 60000
-                                   && !QFileInfo::exists(mp4 + QStringLiteral(".part")))
-                                p.waitForFinished(50);
-                            QThread::msleep(300);
-                            ::kill(pid_t(p.processId()), SIGINT);
-                        });
+                        interruptOnceWriting);
     EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(mp4));
     EXPECT_TRUE(noPartFiles(dir.path()));
@@ -276,7 +202,7 @@ TEST(CliVideo, CtrlCLeavesNothingUnderTheName)
 TEST(CliVideo, UsageErrorsAndFailures)
 {
     QTemporaryDir dir;
-    const QString vsa = project(dir.path(), {1}, 1);
+    const QString vsa = photoProject(dir.path(), {1}, 1);
     const QString mp4 = dir.filePath(QStringLiteral("x.mp4"));
     const QString work = dir.filePath(QStringLiteral("work"));
     struct Case {
@@ -292,14 +218,14 @@ TEST(CliVideo, UsageErrorsAndFailures)
         {{vsa, "--out", dir.filePath("none/x.mp4")}, 1, "does not exist"},
     };
     for (const Case &c : cases) {
-        const Make m = make(QStringList{QStringLiteral("video")} + c.args, work);
+        const Make m = make(QStringList{QStringLiteral("video")} + c.args, inWorkDir(work));
         EXPECT_EQ(m.exitCode, c.status) << c.args.join(' ').toStdString() << m.err.toStdString();
         EXPECT_TRUE(m.err.contains(QString::fromLatin1(c.says))) << m.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(mp4));
     // A photo that cannot be read stops the run with nothing written.
     writeFile(dir.filePath(QStringLiteral("p0.jpg")), "not a JPEG");
-    const Make bad = make({QStringLiteral("video"), vsa, QStringLiteral("--out"), mp4}, work);
+    const Make bad = make({QStringLiteral("video"), vsa, QStringLiteral("--out"), mp4}, inWorkDir(work));
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(mp4));
     EXPECT_TRUE(noPartFiles(dir.path()));

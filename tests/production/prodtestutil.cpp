@@ -2,11 +2,13 @@
 
 #include "common/testutil.h"
 #include "model/project.h"
+#include "model/projectfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -242,6 +244,37 @@ bool makeTone(const QString &path, double seconds, int rate, int channels, const
 }
 
 // --- ColourFrameProducer ----------------------------------------------------------------------
+
+QString photoProject(const QString &dir, const QList<int> &photosPerAlbum, int delay, const QString &music, QSize size)
+{
+    Project project;
+    int k = 0;
+    for (int n = 0; n < photosPerAlbum.size(); ++n) {
+        TAlbum *a = project.AddAlbum(QStringLiteral("相册 %1").arg(n + 1));
+        for (int i = 0; i < photosPerAlbum[n]; ++i, ++k) {
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(k * 70 % 360, 180, 200));
+            QPainter painter(&img);
+            for (int x = 0; x < size.width(); x += 40)
+                painter.fillRect(x, (x * 7 + k * 50) % std::max(size.height() - 80, 1), 20, 80, Qt::white);
+            painter.end();
+            const QString path = dir + QStringLiteral("/p%1.jpg").arg(k);
+            img.save(path, "JPEG", 92);
+            auto photo = std::make_unique<TPhoto>();
+            photo->FileName = path;
+            photo->PhotoDelay = delay;
+            photo->TransitionSpeed = 10;
+            photo->TransitionStyle = QStringLiteral("交叉淡入");
+            photo->PhotoText = QStringLiteral("照片 %1").arg(k + 1);
+            a->AddPhoto(std::move(photo));
+        }
+        if (n == 0 && !music.isEmpty())
+            a->Musics << music;
+    }
+    const QString vsa = dir + QStringLiteral("/photos.vsa");
+    SaveProject(project, vsa);
+    return vsa;
+}
 
 int ColourFrameProducer::TransitionFrames(int speed)
 {

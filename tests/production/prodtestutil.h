@@ -7,6 +7,8 @@
 #include "production/productionrun.h"
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,12 @@ double lumaPsnr(const std::vector<std::uint8_t> &a, const std::vector<std::uint8
 
 // Writes a tone with the ffmpeg program: `codec` "pcm_s16le" (WAV) or "libmp3lame" (MP3).
 bool makeTone(const QString &path, double seconds, int rate, int channels, const QString &codec);
+
+// A project of generated JPEG photos of `size` (a colour each, white bars for detail, a caption
+// each) in `dir`: albums "相册 1", "相册 2", ... of `photosPerAlbum` photos with delay `delay` and
+// cross-fades of speed 10 (10 frames); the first album plays `music`. Returns the saved file.
+QString photoProject(const QString &dir, const QList<int> &photosPerAlbum, int delay, const QString &music = {},
+                     QSize size = QSize(640, 480));
 
 // Plain pictures: every photo becomes a frame of one colour derived from its file name;
 // a transition gives ceil(100 / step) frames. A photo file that does not exist, or whose first

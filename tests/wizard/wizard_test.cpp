@@ -198,7 +198,7 @@ TEST(Wizard, PageOneChecksTheNameOfEachOperation)
         const char *button;
         const char *edit;
         QString text;
-        QString message; // empty: page 2 follows
+        QString message; // empty: the next page follows (page 2; for the video, the run's page)
     };
     const Case cases[] = {
         {"rdbTransferCurProject", "txtOutputFile", QStringLiteral("   "), noName},
@@ -223,7 +223,8 @@ TEST(Wizard, PageOneChecksTheNameOfEachOperation)
         f.click("btnMake");
         if (c.message.isEmpty()) {
             EXPECT_TRUE(f.fake().messages.empty()) << c.text.toStdString();
-            EXPECT_EQ(f.window().pageIndex(), 1) << c.text.toStdString();
+            const bool video = QLatin1String(c.button) == QLatin1String("rdbExportVideo");
+            EXPECT_EQ(f.window().pageIndex(), video ? 3 : 1) << c.text.toStdString();
             EXPECT_TRUE(f.control<QPushButton>("btnPrevious")->isEnabled());
             f.click("btnPrevious");
         } else {
@@ -266,6 +267,31 @@ TEST(Wizard, PageButtonsWalkForwardAndBack)
     EXPECT_FALSE(previous->isEnabled());
     f.click("btnClose");
     EXPECT_FALSE(f.window().isVisible());
+}
+
+TEST(Wizard, TheVideoOperationSkipsTheBurnerAndFormatPages)
+{
+    auto project = sampleProject(1, 1, 1);
+    WizardFixture f(*project);
+    QTemporaryDir dir;
+    f.click("rdbExportVideo");
+    f.control<QLineEdit>("txtVideoFile")->setText(dir.filePath(QStringLiteral("trip.mp4")));
+    f.click("btnMake");
+    EXPECT_EQ(f.window().pageIndex(), 3);
+    EXPECT_EQ(f.makeText(), QStringLiteral("开始"));
+    f.click("btnPrevious");
+    EXPECT_EQ(f.window().pageIndex(), 0);
+    EXPECT_FALSE(f.control<QPushButton>("btnPrevious")->isEnabled());
+
+    // Another operation chosen on the way back walks every page again.
+    f.control<QLineEdit>("txtOutputFile")->setText(dir.filePath(QStringLiteral("disc.bin")));
+    f.click("rdbTransferCurProject");
+    for (int page : {1, 2, 3}) {
+        f.click("btnMake");
+        EXPECT_EQ(f.window().pageIndex(), page);
+    }
+    f.click("btnPrevious");
+    EXPECT_EQ(f.window().pageIndex(), 2);
 }
 
 TEST(Wizard, AdvancedOptionsAreKeptOnlyAfterOkAndFormatsSetTheirPresets)

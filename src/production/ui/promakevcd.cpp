@@ -49,6 +49,13 @@ bool burns(Operation op)
     return op == Operation::BurnCurrentProject || op == Operation::BurnExistingFile;
 }
 
+// The burner page and the disc format page mean nothing for a video file: its walk goes from the
+// operation page straight to the run.
+bool pageApplies(int page, Operation op)
+{
+    return page == 0 || page == kLastPage || op != Operation::ExportVideo;
+}
+
 // Page 1's names as last left for each project (by its file; untitled projects share one
 // entry), so the wizard opened again offers them while the program runs.
 QHash<QString, QStringList> &rememberedNames()
@@ -249,6 +256,15 @@ void TfrmProMake::showPage(int index)
     pclMake->setCurrentIndex(std::clamp(index, 0, kLastPage));
 }
 
+int TfrmProMake::neighbourPage(int step) const
+{
+    const Operation op = operationPage_->operation();
+    int page = pageIndex() + step;
+    while (page > 0 && page < kLastPage && !pageApplies(page, op))
+        page += step;
+    return std::clamp(page, 0, kLastPage);
+}
+
 void TfrmProMake::appendLog(const QString &line)
 {
     memLog->appendPlainText(line);
@@ -369,18 +385,13 @@ void TfrmProMake::btnAdvancedOptionsClick()
 
 void TfrmProMake::btnMakeClick()
 {
-    switch (pageIndex()) {
-    case 0:
-        if (!checkOperationPage())
+    if (pageIndex() < kLastPage) {
+        if (pageIndex() == 0 && !checkOperationPage())
             return;
-        showPage(1);
-        break;
-    case 1: showPage(2); break;
-    case 2:
-        showPage(3);
-        btnMake->setText(kStartText);
-        break;
-    default:
+        showPage(neighbourPage(+1));
+        if (pageIndex() == kLastPage)
+            btnMake->setText(kStartText);
+    } else {
         if (job_.isRunning()) {
             askCancel();
             return;
@@ -388,7 +399,6 @@ void TfrmProMake::btnMakeClick()
         if (burns(operationPage_->operation()))
             services_.info(this, tr("请在你的 CD-RW 驱动器中插入了一张空白 CD。"));
         StartRun();
-        break;
     }
     if (!job_.isRunning() && pageIndex() != 0)
         btnPrevious->setEnabled(true);
@@ -399,7 +409,7 @@ void TfrmProMake::btnPreviousClick()
     if (job_.isRunning())
         return;
     if (pageIndex() > 0)
-        showPage(pageIndex() - 1);
+        showPage(neighbourPage(-1));
     if (pageIndex() == 0)
         btnPrevious->setEnabled(false);
     if (pageIndex() < kLastPage)

@@ -90,6 +90,8 @@ private:
     void buildWindow();
     void connectJob();
     void showPage(int index);
+    // The next page the chosen operation uses, forward (+1) or back (-1) from the page shown.
+    int neighbourPage(int step) const;
     // Page 1's checks for the chosen operation; false after the message.
     bool checkOperationPage();
     void StartRun();
