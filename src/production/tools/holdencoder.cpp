@@ -213,6 +213,8 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
+    note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
+             .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());
     std::vector<int> copies;
     for (int k = earliest; k <= latest && copies.empty(); ++k) {
