@@ -81,6 +81,15 @@ VideoSettings settingsOf(const Format &f)
     return s;
 }
 
+// The album video's encoder set up for a format.
+void setUp(TMpg2enc &enc, const Format &f)
+{
+    enc.Format = f.format;
+    enc.FrameRateCode = f.frameRateCode;
+    enc.Width = f.width;
+    enc.Height = f.height;
+}
+
 AVFrame *yuvFrame(const QImage &image)
 {
     AVFrame *f = av_frame_alloc();
@@ -272,9 +281,12 @@ TEST(MpegPictures, HeaderFieldsAreRewrittenInPlace)
 
 TEST(HoldLayout, CopiesEveryGroupAndTheBudgetFitsExactly)
 {
-    EXPECT_EQ(HoldCopyPositions(50, 5, 15), (std::vector<int>{5, 20, 35}));
-    EXPECT_EQ(HoldCopyPositions(50, 0, 15), (std::vector<int>{0, 15, 30, 45}));
-    EXPECT_EQ(HoldCopyPositions(4, 5, 15), std::vector<int>{});
+    const struct {
+        int frames, first, maxGop;
+        std::vector<int> positions;
+    } layouts[] = {{50, 5, 15, {5, 20, 35}}, {50, 0, 15, {0, 15, 30, 45}}, {54, 0, 18, {0, 18, 36}}, {4, 5, 15, {}}};
+    for (const auto &c : layouts)
+        EXPECT_EQ(HoldCopyPositions(c.frames, c.first, c.maxGop), c.positions) << c.frames << " " << c.first;
 
     // A VCD buffer nearly empty after a transition.
     const VbvModel vbv(311297, 46000, 20000);
@@ -301,10 +313,7 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
         const int second = int(std::lround(f.fps));
         const Album album(f.width, f.height, 3 * second, detailed ? detailedPhoto : photo);
         TMpg2enc enc;
-        enc.Format = f.format;
-        enc.FrameRateCode = f.frameRateCode;
-        enc.Width = f.width;
-        enc.Height = f.height;
+        setUp(enc, f);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("album.m1v"));
         ASSERT_EQ(album.encode(enc, path), QString());
@@ -313,8 +322,9 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
         ASSERT_EQ(v.luma.size(), album.frames.size());
 
         // Every group starts with an I picture and holds at most 15 (PAL) or 18 (NTSC).
-        if (detailed)
+        if (detailed) {
             EXPECT_TRUE(loadsIntraMatrix(readFile(path)));
+        }
         const Groups groups = groupsOf(readFile(path));
         EXPECT_TRUE(groups.startWithIntra);
         EXPECT_LE(*std::max_element(groups.sizes.begin(), groups.sizes.end()), f.frameRateCode == kFrameRate2997 ? 18 : 15);
@@ -354,10 +364,7 @@ TEST(HeldPhotos, FramesThatConvertEqualAreOneHold)
     b.setPixel(100, 100, qRgb(qRed(c), qGreen(c), qBlue(c) < 255 ? qBlue(c) + 1 : qBlue(c) - 1));
     ASSERT_EQ(lumaOf(a), lumaOf(b));
     TMpg2enc enc;
-    enc.Format = f.format;
-    enc.FrameRateCode = f.frameRateCode;
-    enc.Width = f.width;
-    enc.Height = f.height;
+    setUp(enc, f);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hold.m1v"));
     QString why;
@@ -384,10 +391,7 @@ TEST(HeldPhotos, StreamsMultiplexWithRegularTimeStamps)
         SCOPED_TRACE(f.name);
         const Album album(f.width, f.height, 75);
         TMpg2enc enc;
-        enc.Format = f.format;
-        enc.FrameRateCode = f.frameRateCode;
-        enc.Width = f.width;
-        enc.Height = f.height;
+        setUp(enc, f);
         const QString video = dir.filePath(QStringLiteral("v.m1v"));
         const QString stream = dir.filePath(QStringLiteral("a.mpg"));
         ASSERT_EQ(album.encode(enc, video), QString());

@@ -112,24 +112,45 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
     if (!refine)
         return trial(0, out, &gain0);
     // The refined picture may be at most kMaxRefinement better than the I picture, which every
-    // group of pictures shows once. The refinement shrinks about linearly as the Lagrange factor
-    // grows, from about 1.2 dB at the finest quantiser's to nothing at 1.45 times it (measured
-    // on photos): 1.17 times it is tried first, and when that refines too much, the factor the
-    // slope points to; when that is too much too, the photo goes without.
+    // group of pictures shows once, and must arrive within a frame's data. The refinement
+    // shrinks as the Lagrange factor grows: the finest factor is tried first, then the largest
+    // refinement within those limits is looked for by halving the range of factors (the
+    // decoded result decides, not a model of it).
     const auto acceptable = [this](const StillPictures &p, double g) {
         return !p.refine.isEmpty() && g <= kMaxRefinement && 8.0 * double(p.refine.size()) <= rate_.bitsPerFrame();
     };
     double gain = 0;
-    if (!trial(finestLambda_ * 117 / 100, out, &gain))
+    if (!trial(finestLambda_, out, &gain))
         return false;
-    if (!acceptable(*out, gain) && gain > kMaxRefinement) {
-        constexpr double kGainPerFactor = 3.0; // dB the refinement loses per finest factor added
-        const double ratio = 1.17 + (gain - 0.9 * kMaxRefinement) / kGainPerFactor;
-        if (!trial(int(finestLambda_ * ratio), out, &gain))
-            return false;
+    if (!acceptable(*out, gain)) {
+        StillPictures best;
+        double bestGain = 0;
+        double low = 1.0, high = 8.0; // ratios to the finest factor: `high` always acceptable
+        for (int i = 0; i < 5; ++i) {
+            const double mid = std::sqrt(low * high);
+            StillPictures p;
+            double g = 0;
+            if (!trial(int(finestLambda_ * mid), &p, &g))
+                return false;
+            if (p.refine.isEmpty() || acceptable(p, g)) {
+                high = mid;
+                if (!p.refine.isEmpty() && g > bestGain) {
+                    best = std::move(p);
+                    bestGain = g;
+                }
+            } else {
+                low = mid;
+            }
+        }
+        if (best.intra.isEmpty()) {
+            out->refine.clear();
+            return true;
+        }
+        *out = std::move(best);
+        gain = bestGain;
     }
     // A refinement too small to see is not worth its bits.
-    if (!acceptable(*out, gain) || gain < 0.1)
+    if (gain < 0.1)
         out->refine.clear();
     return true;
 }
@@ -192,6 +213,8 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
+    note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
+             .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());
     std::vector<int> copies;
     for (int k = earliest; k <= latest && copies.empty(); ++k) {

@@ -78,7 +78,7 @@ private:
     static constexpr int kLeadIn = 2;
     // How much better than its I picture a held photo may become (the I picture shows once in
     // every group of pictures, so the picture dips by this much for one frame).
-    static constexpr double kMaxRefinement = 0.75;
+    static constexpr double kMaxRefinement = 0.9;
     int refill_ = 1; // frames for the buffer to fill enough for a photo's I picture
     int finestLambda_ = 0;
     double repeatBits_ = 0;
