@@ -14,6 +14,8 @@ inline ImageReadOptions smallLimits()
     ImageReadOptions o;
     o.maxSide = 4096;
     o.maxPixels = std::int64_t(1) << 18;
+    // All pictures of a file together (the multi-image reader): 16 pictures of the largest size.
+    o.maxTotalPixels = std::int64_t(1) << 22;
     return o;
 }
 

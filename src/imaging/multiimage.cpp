@@ -220,9 +220,23 @@ ImageSequence ReadAllImagesFromData(const QByteArray &bytes, const QString &path
     case ImageFormat::Gif: {
         GifFile gif;
         GifReadOptions gifOptions;
-        gifOptions.maxPixels = options.maxPixels;
-        if (ReadGif(view(bytes).data, view(bytes).size, gif, &seq.error, gifOptions))
+        // The frames' own pixels count against the budget of all pictures too, so a small file
+        // of many large frames is refused before they are decoded, not after.
+        gifOptions.maxPixels = std::min(options.maxPixels, options.maxTotalPixels);
+        if (ReadGif(view(bytes).data, view(bytes).size, gif, &seq.error, gifOptions)) {
             within = composeGif(gif, options, seq);
+        } else {
+            // ReadGif fails on data that are no GIF and on frames beyond the limit: when the
+            // first frame alone reads, it was the limit.
+            GifFile first;
+            GifReadOptions one;
+            one.firstFrameOnly = true;
+            one.maxPixels = options.maxPixels;
+            if (ReadGif(view(bytes).data, view(bytes).size, first, nullptr, one)) {
+                seq.error = overBudget(options.maxTotalPixels);
+                within = false;
+            }
+        }
         break;
     }
     case ImageFormat::Tiff: {
