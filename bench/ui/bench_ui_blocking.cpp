@@ -1,7 +1,9 @@
 // The longest time the main window's event loop is held up (a 2 ms timer measures the gaps between
 // its ticks) while it: saves a project of 10,000 photos, shows a 12-megapixel photo in the viewer
 // under the album tree, and plays the transition sample of the transition page. Each is run five
-// times; the median and the worst of the longest gaps are printed, with the wall time.
+// times; the median and the worst of the longest gaps are printed, with the wall time. The
+// question whether that project is modified (asked before New, Open and closing) is a plain call
+// on the UI thread: its own time is printed.
 //
 //   bench_ui_blocking                      # offscreen
 //   QT_QPA_PLATFORM=xcb bench_ui_blocking  # on a display
@@ -180,6 +182,19 @@ int main(int argc, char **argv)
             started = true;
             w->SaveProjectClick();
         }, [&] { return started && !w->isBusy(); });
+
+        std::vector<double> asks;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const bool modified = w->IsModified();
+            asks.push_back(t.nsecsElapsed() / 1e6);
+            if (modified)
+                std::fprintf(stderr, "modified after a save\n");
+        }
+        std::sort(asks.begin(), asks.end());
+        std::printf("%-34s on the UI thread: median %8.2f ms, worst %8.2f ms\n", "is a 10,000-photo project modified",
+                    asks[2], asks[4]);
     }
     {
         const QString photo = writeBigPhoto(dir.path());

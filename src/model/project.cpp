@@ -103,6 +103,38 @@ int Project::FindAlbum(const QString &name) const
     return -1;
 }
 
+namespace {
+
+bool sameStoredAlbum(const TAlbum &a, const TAlbum &b)
+{
+    if (a.Name != b.Name || a.Musics != b.Musics || a.TransitionStyle != b.TransitionStyle
+        || a.TransitionSpeed != b.TransitionSpeed || a.PhotoDelay != b.PhotoDelay || a.TileCount != b.TileCount
+        || a.StretchScreen != b.StretchScreen || a.PhotoTextType != b.PhotoTextType || a.PhotoText != b.PhotoText
+        || a.PhotoText_Position != b.PhotoText_Position || !(a.PhotoText_Font == b.PhotoText_Font)
+        || a.AutoSynchronize != b.AutoSynchronize || a.AutoLoop != b.AutoLoop || a.TotalSize != b.TotalSize
+        || a.TotalAudioLength != b.TotalAudioLength || a.Photos.size() != b.Photos.size())
+        return false;
+    for (size_t i = 0; i < a.Photos.size(); ++i)
+        if (!(*a.Photos[i] == *b.Photos[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SameStoredContent(const Project &a, const Project &b)
+{
+    if (a.DiscMenuBGImage != b.DiscMenuBGImage || a.DiscMenuBGMusic != b.DiscMenuBGMusic
+        || a.DiscMenuBGColor != b.DiscMenuBGColor || a.DiscMenuFrameColor != b.DiscMenuFrameColor
+        || a.DiscMenuTextColor != b.DiscMenuTextColor || a.DiscMenuPageIcons != b.DiscMenuPageIcons
+        || a.NoDiscMenu != b.NoDiscMenu || a.Albums.size() != b.Albums.size())
+        return false;
+    for (size_t i = 0; i < a.Albums.size(); ++i)
+        if (!sameStoredAlbum(*a.Albums[i], *b.Albums[i]))
+            return false;
+    return true;
+}
+
 std::unique_ptr<Project> Project::Clone() const
 {
     auto p = std::make_unique<Project>();

@@ -112,6 +112,10 @@ private:
     void resetMenuSettings();
 };
 
+// Whether two projects hold the same of everything the project file stores (neither the file's
+// name nor the selected album counts). Far cheaper than writing both out and comparing.
+bool SameStoredContent(const Project &a, const Project &b);
+
 // A new photo for a file: date and comment read from the file, the rest from `defaults`.
 std::unique_ptr<TPhoto> NewPhoto(const QString &path, const PhotoDefaults &defaults);
 

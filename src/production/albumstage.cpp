@@ -30,27 +30,24 @@ bool AlbumStage::RunAlbum(int n)
 {
     TAlbum &album = *run_.project().Albums[size_t(n)];
     run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
-    run_.setStepBold(kStepPhotos, true);
-    if (!EncodeAlbum(n) || run_.Cancelled()) {
-        run_.StopRun();
-        return false;
+    // Each step shows bold while it runs; the total bar stands at its end once it is done.
+    struct Step {
+        int shown;
+        bool (AlbumStage::*work)(int);
+        int (TotalBar::*doneAt)(int) const;
+    };
+    static constexpr Step steps[] = {{kStepPhotos, &AlbumStage::EncodeAlbum, &TotalBar::albumVideoDone},
+                                     {kStepAudio, &AlbumStage::PreprocessAudio, &TotalBar::albumMusicDone},
+                                     {kStepCdAudio, &AlbumStage::PrepareCdAudio, &TotalBar::albumAudioDone}};
+    for (const Step &step : steps) {
+        run_.setStepBold(step.shown, true);
+        if (!(this->*step.work)(n) || run_.Cancelled()) {
+            run_.StopRun();
+            return false;
+        }
+        run_.setStepBold(step.shown, false);
+        run_.setTotal((run_.totalBar().*step.doneAt)(n));
     }
-    run_.setStepBold(kStepPhotos, false);
-    run_.setTotal(run_.totalBar().albumVideoDone(n));
-    run_.setStepBold(kStepAudio, true);
-    if (!PreprocessAudio(n) || run_.Cancelled()) {
-        run_.StopRun();
-        return false;
-    }
-    run_.setStepBold(kStepAudio, false);
-    run_.setTotal(run_.totalBar().albumMusicDone(n));
-    run_.setStepBold(kStepCdAudio, true);
-    if (!PrepareCdAudio(n) || run_.Cancelled()) {
-        run_.StopRun();
-        return false;
-    }
-    run_.setStepBold(kStepCdAudio, false);
-    run_.setTotal(run_.totalBar().albumAudioDone(n));
     return true;
 }
 

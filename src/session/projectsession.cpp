@@ -2,8 +2,6 @@
 
 #include "model/projectfile.h"
 
-#include <QBuffer>
-
 namespace vistrola {
 
 void ProjectSession::Load::run(ProgressSink &progress)
@@ -14,19 +12,9 @@ void ProjectSession::Load::run(ProgressSink &progress)
 void ProjectSession::Save::run(ProgressSink &progress)
 {
     result_ = SaveProject(*copy_, path_, &progress);
-    if (result_.ok())
-        snapshot_ = snapshot(*copy_);
 }
 
 ProjectSession::ProjectSession() : project_(std::make_unique<Project>()) {}
-
-QByteArray ProjectSession::snapshot(const Project &project)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteProjectTo(project, buffer);
-    return buffer.data();
-}
 
 std::shared_ptr<ProjectSession::Load> ProjectSession::beginLoad(const QString &path)
 {
@@ -58,18 +46,18 @@ bool ProjectSession::finishSave(Save &save)
     if (!save.result_.ok())
         return false;
     project_->ProjectFileName = save.path_;
-    savedSnapshot_ = save.snapshot_;
+    saved_ = std::move(save.copy_);
     return true;
 }
 
 bool ProjectSession::isModified() const
 {
-    return snapshot(*project_) != savedSnapshot_;
+    return !saved_ || !SameStoredContent(*project_, *saved_);
 }
 
 void ProjectSession::markSaved()
 {
-    savedSnapshot_ = snapshot(*project_);
+    saved_ = project_->Clone();
 }
 
 } // namespace vistrola

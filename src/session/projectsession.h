@@ -9,40 +9,42 @@
 #include "model/project.h"
 #include "model/result.h"
 
-#include <QByteArray>
 #include <memory>
 
 namespace vistrola {
 
 class ProjectSession {
 public:
-    // Reading a project file into a project of its own.
-    class Load {
+    // A load or a save: the file and, once run, how it went.
+    class FileWork {
     public:
-        void run(ProgressSink &progress);
         const OpResult &result() const { return result_; }
         const QString &path() const { return path_; }
 
-    private:
+    protected:
         friend class ProjectSession;
         QString path_;
-        std::unique_ptr<Project> project_ = std::make_unique<Project>();
         OpResult result_;
     };
 
-    // Writing a copy of the project, taken when the save began.
-    class Save {
+    // Reading a project file into a project of its own.
+    class Load : public FileWork {
     public:
         void run(ProgressSink &progress);
-        const OpResult &result() const { return result_; }
-        const QString &path() const { return path_; }
 
     private:
         friend class ProjectSession;
-        QString path_;
+        std::unique_ptr<Project> project_ = std::make_unique<Project>();
+    };
+
+    // Writing a copy of the project, taken when the save began.
+    class Save : public FileWork {
+    public:
+        void run(ProgressSink &progress);
+
+    private:
+        friend class ProjectSession;
         std::unique_ptr<Project> copy_;
-        OpResult result_;
-        QByteArray snapshot_;
     };
 
     ProjectSession();
@@ -62,21 +64,23 @@ public:
 
     // Copies the project for a save to `path`.
     std::shared_ptr<Save> beginSave(const QString &path) const;
-    // After a save that wrote the file: the project takes its name and counts as unmodified as
-    // it was when the save began. Returns whether the file was written.
+    // After a save that wrote the file: the project takes its name, and it is unmodified where
+    // it is as it was when the save began (the copy written becomes the measure). Returns
+    // whether the file was written.
     bool finishSave(Save &save);
 
-    // The project differs from what was last loaded or saved (the caller has stored the album on
-    // screen into it first).
+    // The project differs in what its file stores from what was last loaded or saved (the
+    // caller has stored the album on screen into it first). A field by field comparison with a
+    // copy: cheap enough for the window's thread even with many thousands of photos, and an
+    // edit put back by hand is no change.
     bool isModified() const;
     // What the project holds now counts as saved.
     void markSaved();
 
 private:
-    static QByteArray snapshot(const Project &project);
-
     std::unique_ptr<Project> project_;
-    QByteArray savedSnapshot_;
+    // The project as last loaded or saved; none before the first markSaved().
+    std::unique_ptr<Project> saved_;
 };
 
 } // namespace vistrola

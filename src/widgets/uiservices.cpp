@@ -43,6 +43,24 @@ QString QtFileFilter(const QString &pipeFilter, bool *hideDetails)
     return out.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// The input dialog behind both input boxes; nothing on Cancel.
+std::optional<QString> askText(QWidget *parent, const QString &caption, const QString &prompt, const QString &proposed)
+{
+    QInputDialog dlg(parent);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(proposed);
+    dlg.setOkButtonText(QCoreApplication::translate("Widgets", "确定"));
+    dlg.setCancelButtonText(QCoreApplication::translate("Widgets", "取消"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
+
+} // namespace
+
 UiServices::UiServices() = default;
 UiServices::~UiServices() = default;
 
@@ -88,29 +106,13 @@ QMessageBox::StandardButton UiServices::message(QWidget *parent, MsgIcon icon, c
 
 QString UiServices::inputBox(QWidget *parent, const QString &caption, const QString &prompt, const QString &proposed)
 {
-    QInputDialog dlg(parent);
-    dlg.setWindowTitle(caption);
-    dlg.setLabelText(prompt);
-    dlg.setTextValue(proposed);
-    dlg.setOkButtonText(QCoreApplication::translate("Widgets", "确定"));
-    dlg.setCancelButtonText(QCoreApplication::translate("Widgets", "取消"));
-    if (dlg.exec() != QDialog::Accepted)
-        return proposed;
-    return dlg.textValue();
+    return askText(parent, caption, prompt, proposed).value_or(proposed);
 }
 
 std::optional<QString> UiServices::inputQuery(QWidget *parent, const QString &caption, const QString &prompt,
                                               const QString &proposed)
 {
-    QInputDialog dlg(parent);
-    dlg.setWindowTitle(caption);
-    dlg.setLabelText(prompt);
-    dlg.setTextValue(proposed);
-    dlg.setOkButtonText(QCoreApplication::translate("Widgets", "确定"));
-    dlg.setCancelButtonText(QCoreApplication::translate("Widgets", "取消"));
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.textValue();
+    return askText(parent, caption, prompt, proposed);
 }
 
 QStringList UiServices::openFileNames(QWidget *parent, const QString &caption, const QString &dir,

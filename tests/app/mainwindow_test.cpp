@@ -411,6 +411,11 @@ TEST(MainWindow, SaveAsThenSaveThenReopenFromTheCommandLine)
     EXPECT_EQ(ReadSetting(QStringLiteral("LastProjectPath")), dir.path() + QLatin1Char('/'));
     EXPECT_FALSE(w->IsModified());
     EXPECT_EQ(child<QLabel>(w.get(), "stbPanel0")->text(), QStringLiteral("已完成"));
+    // An edit put back by hand is no change.
+    child<QSpinBox>(w.get(), "rseTileCount")->setValue(5);
+    EXPECT_TRUE(w->IsModified());
+    child<QSpinBox>(w.get(), "rseTileCount")->setValue(4);
+    EXPECT_FALSE(w->IsModified());
 
     // Save writes to the same file without asking.
     fake->saveResult = dir.filePath(QStringLiteral("never.vsa"));

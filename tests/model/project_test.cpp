@@ -1,10 +1,15 @@
 #include "common/testutil.h"
 #include "exiffixture.h"
 #include "model/project.h"
+#include "model/projectfile.h"
+
+#include <QBuffer>
 
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +213,79 @@ TEST(Project, CloneIsDeep)
     EXPECT_EQ(c->SelectedAlbum, c->Albums[1].get());
     EXPECT_EQ(c->Albums[0]->Photos[0]->PhotoDelay, 5);
     EXPECT_NE(c->Albums[0]->Photos[0].get(), a->Photos[0].get());
+}
+
+namespace {
+
+QByteArray fileBytes(const Project &p)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteProjectTo(p, buffer);
+    return buffer.data();
+}
+
+} // namespace
+
+// Every field the file stores is a difference, and only those: the comparison the main window
+// makes for "modified" says what comparing the written files would say.
+TEST(Project, SameStoredContentAgreesWithTheWrittenFile)
+{
+    Project base;
+    base.AddAlbum(QStringLiteral("甲"));
+    TAlbum *b = base.AddAlbum(QStringLiteral("乙"));
+    for (int i = 0; i < 2; ++i) {
+        auto photo = std::make_unique<TPhoto>();
+        photo->FileName = QStringLiteral("/photos/%1.jpg").arg(i);
+        b->AddPhoto(std::move(photo));
+    }
+    b->Musics << QStringLiteral("/music/a.mp3");
+
+    const std::vector<std::pair<const char *, std::function<void(Project &)>>> edits = {
+        {"menu background", [](Project &p) { p.DiscMenuBGImage = QStringLiteral("/x.jpg"); }},
+        {"menu music", [](Project &p) { p.DiscMenuBGMusic = QStringLiteral("/m.mp3"); }},
+        {"menu colours", [](Project &p) { p.DiscMenuFrameColor = 1; }},
+        {"menu text colour", [](Project &p) { p.DiscMenuTextColor = 2; }},
+        {"menu back colour", [](Project &p) { p.DiscMenuBGColor = 3; }},
+        {"icons per page", [](Project &p) { p.DiscMenuPageIcons += 1; }},
+        {"no menu", [](Project &p) { p.NoDiscMenu = !p.NoDiscMenu; }},
+        {"album added", [](Project &p) { p.AddAlbum(QStringLiteral("丙")); }},
+        {"albums swapped", [](Project &p) { std::swap(p.Albums[0], p.Albums[1]); }},
+        {"album name", [](Project &p) { p.Albums[0]->Name = QStringLiteral("丁"); }},
+        {"album transition", [](Project &p) { p.Albums[1]->TransitionStyle = QStringLiteral("x"); }},
+        {"album speed", [](Project &p) { p.Albums[1]->TransitionSpeed = 9; }},
+        {"album delay", [](Project &p) { p.Albums[1]->PhotoDelay = 9; }},
+        {"album tiles", [](Project &p) { p.Albums[1]->TileCount = 9; }},
+        {"stretch", [](Project &p) { p.Albums[1]->StretchScreen = true; }},
+        {"caption kind", [](Project &p) { p.Albums[1]->PhotoTextType = ptkDate; }},
+        {"album caption", [](Project &p) { p.Albums[1]->PhotoText = QStringLiteral("字"); }},
+        {"album caption place", [](Project &p) { p.Albums[1]->PhotoText_Position = 4; }},
+        {"album font", [](Project &p) { p.Albums[1]->PhotoText_Font.Size = 30; }},
+        {"sync", [](Project &p) { p.Albums[1]->AutoSynchronize = true; }},
+        {"loop", [](Project &p) { p.Albums[1]->AutoLoop = true; }},
+        {"size", [](Project &p) { p.Albums[1]->TotalSize = 5; }},
+        {"audio length", [](Project &p) { p.Albums[1]->TotalAudioLength = 5; }},
+        {"music added", [](Project &p) { p.Albums[1]->Musics << QStringLiteral("/music/b.mp3"); }},
+        {"photo removed", [](Project &p) { p.Albums[1]->Photos.pop_back(); }},
+        {"photos swapped", [](Project &p) { std::swap(p.Albums[1]->Photos[0], p.Albums[1]->Photos[1]); }},
+        {"photo date", [](Project &p) { p.Albums[1]->Photos[0]->PhotoDate = QStringLiteral("2020"); }},
+        {"photo comments", [](Project &p) { p.Albums[1]->Photos[0]->Comments = QStringLiteral("c"); }},
+        {"photo transition", [](Project &p) { p.Albums[1]->Photos[0]->TransitionStyle = QStringLiteral("x"); }},
+        {"photo speed", [](Project &p) { p.Albums[1]->Photos[0]->TransitionSpeed = 9; }},
+        {"photo tiles", [](Project &p) { p.Albums[1]->Photos[0]->TileCount = 9; }},
+        {"photo delay", [](Project &p) { p.Albums[1]->Photos[0]->PhotoDelay = 9; }},
+        {"photo caption", [](Project &p) { p.Albums[1]->Photos[0]->PhotoText = QStringLiteral("字"); }},
+        {"photo caption place", [](Project &p) { p.Albums[1]->Photos[0]->PhotoText_Position = 3; }},
+        {"photo font", [](Project &p) { p.Albums[1]->Photos[0]->PhotoText_Font.Color = 0xFF; }},
+        {"photo font style", [](Project &p) { p.Albums[1]->Photos[0]->PhotoText_Font.Style = 1; }},
+        // What the file does not store.
+        {"file name", [](Project &p) { p.ProjectFileName = QStringLiteral("/other.vsa"); }},
+        {"selected album", [](Project &p) { p.SelectedAlbum = p.Albums[1].get(); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        std::unique_ptr<Project> copy = base.Clone();
+        EXPECT_TRUE(SameStoredContent(base, *copy)) << what;
+        edit(*copy);
+        EXPECT_EQ(SameStoredContent(base, *copy), fileBytes(base) == fileBytes(*copy)) << what;
+    }
 }
