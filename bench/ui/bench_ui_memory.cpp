@@ -5,7 +5,9 @@
 // (malloc's count of allocated bytes, mallinfo2), the resident size and the peak resident size;
 // a leak shows as a heap that keeps growing from round to round.
 //
-//   bench_ui_memory [ROUNDS]      # default 10; offscreen unless QT_QPA_PLATFORM says otherwise
+//   bench_ui_memory [ROUNDS] [albums,viewer,preview,editor]
+//       ROUNDS default 10; the second argument picks the steps of a round (all by default), to
+//       find which one a growth comes from. Offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "app/imageviewer.h"
 #include "app/photolistmodel.h"
@@ -120,6 +122,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const QStringList steps = QString::fromLocal8Bit(argc > 2 ? argv[2] : "albums,viewer,preview,editor").split(u',');
     QTemporaryDir dir;
 
     // One photo, linked under 10,000 names: every one is a file of its own to the program.
@@ -184,16 +187,22 @@ int main(int argc, char **argv)
             QTreeWidgetItem *root = tree->topLevelItem(0);
             if (a >= root->childCount())
                 break;
-            tree->setCurrentItem(root->child(a));
-            runUntil([&] { return !w.isBusy() && w.photoModel()->rowCount() == 1000; });
-            pause(100);
-            viewer->clear();
-            list->setCurrentIndex(w.photoModel()->index(a * 37 % 1000, 0));
-            runUntil([&] { return !viewer->image().isNull(); }, 20000);
-            viewer->clear();
+            if (steps.contains(QLatin1String("albums"))) {
+                tree->setCurrentItem(root->child(a));
+                runUntil([&] { return !w.isBusy() && w.photoModel()->rowCount() == 1000; });
+                pause(100);
+            }
+            if (steps.contains(QLatin1String("viewer"))) {
+                viewer->clear();
+                list->setCurrentIndex(w.photoModel()->index((a * 37 + round) % 1000, 0));
+                runUntil([&] { return !viewer->image().isNull(); }, 20000);
+                viewer->clear();
+            }
         }
-        w.PreviewClick();
-        w.EditPhoto(firstPhotos[round % firstPhotos.size()]);
+        if (steps.contains(QLatin1String("preview")))
+            w.PreviewClick();
+        if (steps.contains(QLatin1String("editor")))
+            w.EditPhoto(firstPhotos[round % firstPhotos.size()]);
         pause(200);
         report(round == 1 ? "after round (warm-up)" : "after round", round);
     }
