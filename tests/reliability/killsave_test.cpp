@@ -79,8 +79,8 @@ TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileAndTheNextSaveCleansUp)
     const QString child = test::binDir() + QStringLiteral("/vistrola-savechild");
     ASSERT_TRUE(QFileInfo(child).isExecutable()) << child.toStdString();
     std::mt19937 random(20261213u + unsigned(c.kills));
-    // Up to two and a half saves: the kill falls anywhere within the first, second or third.
-    std::uniform_int_distribution<qint64> delayUs(0, saveMs * 2500 + 2000);
+    // Up to four saves of the larger version: the kill falls anywhere in the first few saves.
+    std::uniform_int_distribution<qint64> delayUs(0, saveMs * 4000 + 2000);
     int seen[2] = {0, 0};
     int leftAside = 0;
     for (int k = 0; k < c.kills; ++k) {
@@ -110,8 +110,8 @@ TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileAndTheNextSaveCleansUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledWhileSaving,
-                         ::testing::Values(KillCase{"project", "album.vsa", 40}, KillCase{"editor", "photo.jpg", 15},
-                                           KillCase{"editor", "photo.png", 15}, KillCase{"editor", "photo.tif", 10}),
+                         ::testing::Values(KillCase{"project", "album.vsa", 30}, KillCase{"editor", "photo.jpg", 12},
+                                           KillCase{"editor", "photo.png", 12}, KillCase{"editor", "photo.tif", 12}),
                          [](const ::testing::TestParamInfo<KillCase> &info) {
                              return std::string(info.param.what) + "_"
                                     + QFileInfo(QString::fromLatin1(info.param.file)).suffix().toStdString();

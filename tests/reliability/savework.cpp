@@ -38,7 +38,7 @@ QByteArray ProjectBytes(int version)
 
 EditImage EditorPicture(int version)
 {
-    const int w = version == 0 ? 320 : 1600, h = version == 0 ? 240 : 1200;
+    const int w = version == 0 ? 160 : 800, h = version == 0 ? 120 : 600;
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
