@@ -227,7 +227,8 @@ TEST_F(BurnCommand, Devices)
 
     const Make none = make({QStringLiteral("devices")}, onPath(fakeCdrdao("exit 0")));
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_TRUE(none.err.contains(QStringLiteral("found no CD writer on your system"))) // the tests run in English << none.err.toStdString();
+    // The tests run in English.
+    EXPECT_TRUE(none.err.contains(QStringLiteral("found no CD writer on your system"))) << none.err.toStdString();
 
     const Make missing = make({QStringLiteral("devices")}, onPath(dir_.filePath(QStringLiteral("empty"))));
     EXPECT_EQ(missing.exitCode, 1);

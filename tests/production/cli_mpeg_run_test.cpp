@@ -231,7 +231,8 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
         QTemporaryDir bin;
         const Make m = make(args, work, bin.path());
         EXPECT_EQ(m.exitCode, 1);
-        EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) // the tests run in English << m.err.toStdString();
+        // The tests run in English.
+        EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) << m.err.toStdString();
         EXPECT_TRUE(m.err.contains(QStringLiteral("mplex was not found on the PATH")));
     }
     {
