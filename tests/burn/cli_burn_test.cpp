@@ -174,7 +174,7 @@ TEST_F(BurnCommand, FailuresSayWhyAndWriteNothing)
         {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), QStringLiteral("file:/nowhere/disc.bin")}, "does not exist", {}},
         {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "install cdrdao", onPath(dir_.filePath(QStringLiteral("empty")))},
         // The disc is written into the file and the file cannot grow: a failed write.
-        {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "抱歉。在刻录 CD 时发生错误。", sizeLimited(1 << 20)},
+        {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "Sorry, an error occurred while burning the CD.", sizeLimited(1 << 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
