@@ -121,7 +121,7 @@ TEST_F(BurnCommand, BurnsIntoAFile)
                          QStringLiteral("--speed"), QStringLiteral("8"), QStringLiteral("--eject")});
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_EQ(readFile(out), readFile(bin_));
-    EXPECT_TRUE(m.out.contains(kBurnDone));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("Congratulations! Your photo VCD has been created."))); // kBurnDone, in English
     EXPECT_TRUE(m.out.contains(out));
 
     const QString test = dir_.filePath(QStringLiteral("test.bin"));
@@ -194,7 +194,7 @@ TEST_F(BurnCommand, DriveThatCannotStartIsNotRetriedWithoutATerminal)
     const QString path = fakeCdrdao("echo 'ERROR: Unit not ready, giving up.' >&2; exit 1");
     const Make m = make({QStringLiteral("burn"), cue_, QStringLiteral("--device"), QStringLiteral("ATA:1,0,0")}, onPath(path));
     EXPECT_EQ(m.exitCode, 1);
-    EXPECT_TRUE(m.err.contains(kBurnStartFailed)) << m.err.toStdString();
+    EXPECT_TRUE(m.err.contains(QStringLiteral("Burning the CD failed."))) << m.err.toStdString(); // kBurnStartFailed, in English
     EXPECT_TRUE(m.err.contains(QStringLiteral("no disc in the drive ATA:1,0,0")));
     EXPECT_TRUE(m.err.contains(QStringLiteral("not retried")));
 }
@@ -250,7 +250,7 @@ TEST_F(BurnCommand, ImageAndBurnInOneRun)
                          QStringLiteral("--keep-work-files")},
                         o);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
-    EXPECT_TRUE(m.out.contains(kBurnDone));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("Congratulations! Your photo VCD has been created."))); // kBurnDone, in English
     EXPECT_EQ(readFile(out), readFile(work + QStringLiteral("videocd.bin")));
 
     const Make both = make({QStringLiteral("image"), project, QStringLiteral("--burn"), QStringLiteral("file:") + out,
