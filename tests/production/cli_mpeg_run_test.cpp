@@ -107,7 +107,7 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     const QString log = dir.filePath(QStringLiteral("run.log"));
     const Make m = make({vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, work);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
-    EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("All albums have been converted to MPEG files.")));
     // Sample albums: 3 photos of delay 2 and speed 3 each (218 frames, 8.72 s); the music of the
     // first two is cut at the video's end, the third has none (one second of silence).
     const double audio[3] = {8.72, 8.72, 1.0};
@@ -128,8 +128,8 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     }
     EXPECT_TRUE(noPartFiles(work));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Vistrola 专业版 ")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("正在预处理照片 <spring_1.jpg>")));
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Vistrola Professional ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Preparing photo <spring_1.jpg>")));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QLatin1String("Mplex Info:")); }));
 }
 
