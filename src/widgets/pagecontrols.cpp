@@ -64,11 +64,12 @@ QLabel *pageHeader(QWidget *parent, const QString &text)
     return l;
 }
 
-const QStringList &captionPositions()
+QStringList captionPositions()
 {
-    static const QStringList list = {QCoreApplication::translate("Widgets", "左上"), QCoreApplication::translate("Widgets", "中上"), QCoreApplication::translate("Widgets", "右上"),
-                                     QCoreApplication::translate("Widgets", "左下"), QCoreApplication::translate("Widgets", "中下"), QCoreApplication::translate("Widgets", "右下")};
-    return list;
+    // Made at each call: the texts follow the catalogues installed when a page is built.
+    return {QCoreApplication::translate("Widgets", "左上"), QCoreApplication::translate("Widgets", "中上"),
+            QCoreApplication::translate("Widgets", "右上"), QCoreApplication::translate("Widgets", "左下"),
+            QCoreApplication::translate("Widgets", "中下"), QCoreApplication::translate("Widgets", "右下")};
 }
 
 void setInputBackground(QWidget *w, bool white)

@@ -36,7 +36,7 @@ QToolButton *arrowButton(QWidget *parent, const char *name, const QString &hint,
 QLabel *pageHeader(QWidget *parent, const QString &text);
 
 // The six caption positions, in the order of their numbers.
-const QStringList &captionPositions();
+QStringList captionPositions();
 
 // White while the control takes input, the window's colour while it does not.
 void setInputBackground(QWidget *w, bool white);

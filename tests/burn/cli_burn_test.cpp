@@ -61,7 +61,7 @@ TEST_F(BurnCommand, BurnsIntoAFile)
                          QStringLiteral("--speed"), QStringLiteral("8"), QStringLiteral("--eject")});
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
     EXPECT_EQ(readFile(out), readFile(bin_));
-    EXPECT_TRUE(m.out.contains(kBurnDone));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("Congratulations! Your photo VCD has been created."))); // kBurnDone, in English
     EXPECT_TRUE(m.out.contains(out));
 
     const QString test = dir_.filePath(QStringLiteral("test.bin"));
@@ -114,7 +114,7 @@ TEST_F(BurnCommand, FailuresSayWhyAndWriteNothing)
         {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), QStringLiteral("file:/nowhere/disc.bin")}, "does not exist", {}},
         {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "install cdrdao", onPath(dir_.filePath(QStringLiteral("empty")))},
         // The disc is written into the file and the file cannot grow: a failed write.
-        {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "抱歉。在刻录 CD 时发生错误。", sizeLimited(1 << 20)},
+        {{QStringLiteral("burn"), cue_, QStringLiteral("--device"), dev}, "Sorry, an error occurred while burning the CD.", sizeLimited(1 << 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -134,7 +134,7 @@ TEST_F(BurnCommand, DriveThatCannotStartIsNotRetriedWithoutATerminal)
     const QString path = fakeCdrdao("echo 'ERROR: Unit not ready, giving up.' >&2; exit 1");
     const Make m = make({QStringLiteral("burn"), cue_, QStringLiteral("--device"), QStringLiteral("ATA:1,0,0")}, onPath(path));
     EXPECT_EQ(m.exitCode, 1);
-    EXPECT_TRUE(m.err.contains(kBurnStartFailed)) << m.err.toStdString();
+    EXPECT_TRUE(m.err.contains(QStringLiteral("Burning the CD failed."))) << m.err.toStdString(); // kBurnStartFailed, in English
     EXPECT_TRUE(m.err.contains(QStringLiteral("no disc in the drive ATA:1,0,0")));
     EXPECT_TRUE(m.err.contains(QStringLiteral("not retried")));
 }
@@ -190,7 +190,7 @@ TEST_F(BurnCommand, ImageAndBurnInOneRun)
                          QStringLiteral("--keep-work-files")},
                         o);
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
-    EXPECT_TRUE(m.out.contains(kBurnDone));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("Congratulations! Your photo VCD has been created."))); // kBurnDone, in English
     EXPECT_EQ(readFile(out), readFile(work + QStringLiteral("videocd.bin")));
 
     const Make both = make({QStringLiteral("image"), project, QStringLiteral("--burn"), QStringLiteral("file:") + out,

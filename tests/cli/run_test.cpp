@@ -61,7 +61,7 @@ TEST(CliRun, LogIsWrittenAsTheRunGoes)
     clock.start();
     bool seenWhileRunning = false;
     while (run.process.state() == QProcess::Running && clock.elapsed() < 120000) {
-        if (readFile(log).contains("正在预处理照片 <spring_1.jpg>")) {
+        if (readFile(log).contains("Preparing photo <spring_1.jpg>")) {
             seenWhileRunning = run.process.state() == QProcess::Running;
             break;
         }
@@ -71,8 +71,8 @@ TEST(CliRun, LogIsWrittenAsTheRunGoes)
     run.finish();
     EXPECT_TRUE(seenWhileRunning);
     const QByteArray written = readFile(log);
-    EXPECT_TRUE(written.startsWith("Vistrola 专业版 ")) << written.left(200).toStdString();
-    EXPECT_TRUE(written.contains("\n开始制作视频 ...\n"));
+    EXPECT_TRUE(written.startsWith("Vistrola Professional ")) << written.left(200).toStdString();
+    EXPECT_TRUE(written.contains("\nStarting to make the video…\n"));
 }
 
 TEST(CliRun, VerbosePrintsEachStatusOnce)
@@ -89,9 +89,9 @@ TEST(CliRun, VerbosePrintsEachStatusOnce)
                 dir.filePath(QStringLiteral("work")));
     ASSERT_EQ(run.finish(), 0) << run.process.readAllStandardError().toStdString();
     const QString err = QString::fromUtf8(run.process.readAllStandardError());
-    EXPECT_EQ(err.count(QStringLiteral("开始制作视频 ...")), 1) << err.toStdString();
-    EXPECT_EQ(err.count(QStringLiteral("正在预处理照片 <spring_1.jpg>")), 1);
-    EXPECT_EQ(err.count(QStringLiteral("正在生成当前相册的最终视频 ...")), 3);
+    EXPECT_EQ(err.count(QStringLiteral("Starting to make the video…")), 1) << err.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("Preparing photo <spring_1.jpg>")), 1);
+    EXPECT_EQ(err.count(QStringLiteral("Making the final video of the current album…")), 3);
     EXPECT_TRUE(err.contains(QStringLiteral("Mplex Info:")));
 }
 

@@ -40,7 +40,7 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     const QString log = dir.filePath(QStringLiteral("run.log"));
     const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--log"), log}, inWorkDir(work));
     ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
-    EXPECT_TRUE(m.out.contains(QStringLiteral("所有的相册已经顺利转换为 MPEG 文件。")));
+    EXPECT_TRUE(m.out.contains(QStringLiteral("All albums have been converted to MPEG files.")));
     // Sample albums: 3 photos of delay 2 and speed 3 each (218 frames, 8.72 s); the music of the
     // first two is cut at the video's end, the third has none (one second of silence).
     const double audio[3] = {8.72, 8.72, 1.0};
@@ -61,8 +61,8 @@ TEST(CliMpegRun, SampleProjectAsPalVcd)
     }
     EXPECT_TRUE(noPartFiles(work));
     const QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Vistrola 专业版 ")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("正在预处理照片 <spring_1.jpg>")));
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Vistrola Professional ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Preparing photo <spring_1.jpg>")));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QLatin1String("Mplex Info:")); }));
 }
 
@@ -158,7 +158,8 @@ TEST(CliMpegRun, FailuresGiveTheirMessageAndStatus)
         noTools.workDir = work;
         const Make m = make(args, noTools);
         EXPECT_EQ(m.exitCode, 1);
-        EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) // the tests run in English << m.err.toStdString();
+        // The tests run in English.
+        EXPECT_TRUE(m.err.contains(QStringLiteral("Multiplexing the audio and video failed."))) << m.err.toStdString();
         EXPECT_TRUE(m.err.contains(QStringLiteral("mplex was not found on the PATH")));
     }
     {

@@ -24,8 +24,8 @@ TEST(CliMpeg, RefusesBadOptionsAndInputs)
         {{vsa, QStringLiteral("--out"), out, QStringLiteral("--tv"), QStringLiteral("secam")}, 2, "unknown --tv"},
         {{vsa, QStringLiteral("--out"), out, QStringLiteral("--quantisation"), QStringLiteral("32")}, 2, "from 1 to 31"},
         {{vsa, QStringLiteral("--out"), out, QStringLiteral("--reduction-2x2"), QStringLiteral("x")}, 2, "from 1 to 4"},
-        {{vsa}, 2, "在继续之前请为 MPEG 文件输入一个有效的输出目录。"},
-        {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("nowhere"))}, 1, "指定给 MPEG 文件的目录不存在。"},
+        {{vsa}, 2, "Please enter a valid output folder for the MPEG files before continuing."},
+        {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("nowhere"))}, 1, "The folder given for the MPEG files does not exist."},
         {{dir.filePath(QStringLiteral("missing.vsa")), QStringLiteral("--out"), out}, 1, "no such file"},
     };
     for (const Case &c : cases) {
