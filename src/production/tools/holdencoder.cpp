@@ -64,29 +64,9 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
 bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out,
                                 QString *error)
 {
-    double gain0 = 0;
-    // MPEG-1's I picture with the default or a flat intra matrix, whichever shows the photo
-    // better: flat wins on fine detail (1.75 dB on an album of detailed photos), the default on
-    // smooth ones.
-    bool flat = false;
-    if (s_.format != kFormatSvcd) {
-        std::uint64_t errors[2] = {0, 0};
-        for (int m = 0; m < 2; ++m) {
-            LavcSegment still(s_);
-            still.setFlatIntraMatrix(m == 1);
-            if (!still.open(bufferBits, true, error) || !still.sendStill(frame, true, still.finestLambda(), error)
-                || !still.flush(error))
-                return false;
-            if (still.pictures().empty()) {
-                *error = QStringLiteral("the MPEG video encoder returned no I picture");
-                return false;
-            }
-            errors[m] = still.pictures().front().lumaError;
-        }
-        flat = errors[1] < errors[0];
-    }
-    // One encode of the photo: its I picture and, with `lambda`, a P picture refining it.
-    const auto trial = [&](int lambda, StillPictures *p, double *gain) {
+    // One encode of the photo: its I picture and, with `lambda`, a P picture refining it by
+    // `gain` dB; `intraError` is the I picture's luma error.
+    const auto trial = [&](bool flat, int lambda, StillPictures *p, double *gain, std::uint64_t *intraError) {
         LavcSegment still(s_);
         still.setFlatIntraMatrix(flat);
         if (!still.open(bufferBits, true, error) || !still.sendStill(frame, true, still.finestLambda(), error))
@@ -103,54 +83,53 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
         p->intra = pictures[0].bytes;
         p->refine.clear();
         *gain = 0;
-        if (lambda > 0 && pictures.size() >= 2 && pictures[1].lumaError > 0) {
+        *intraError = pictures[0].lumaError;
+        if (lambda > 0 && pictures.size() >= 2 && pictures[1].lumaError > 0 && pictures[0].lumaError > 0) {
             p->refine = pictures[1].bytes;
             *gain = 10.0 * std::log10(double(pictures[0].lumaError) / double(pictures[1].lumaError));
         }
         return true;
     };
-    if (!refine)
-        return trial(0, out, &gain0);
     // The refined picture may be at most kMaxRefinement better than the I picture, which every
     // group of pictures shows once, and must arrive within a frame's data. The refinement
-    // shrinks as the Lagrange factor grows: the finest factor is tried first, then the largest
-    // refinement within those limits is looked for by halving the range of factors (the
-    // decoded result decides, not a model of it).
+    // shrinks about linearly as the Lagrange factor grows, from about 1.2 dB at the finest
+    // quantiser's to nothing at 1.45 times it (measured on photos): the finest is tried first
+    // (on smooth photos even it refines by only 0.15-0.2 dB), and when that refines too much,
+    // the factor the slope points to; when that is too much too, the photo goes without.
+    const int firstLambda = refine ? finestLambda_ : 0;
+    double gain = 0;
+    std::uint64_t intraError = 0;
+    if (!trial(false, firstLambda, out, &gain, &intraError))
+        return false;
+    // MPEG-1's I picture with the default or a flat intra matrix, whichever shows the photo
+    // better: flat wins on fine detail (1.75 dB on an album of detailed photos), the default on
+    // smooth ones. Each try brings its refining picture along, so the choice costs one encode.
+    bool flat = false;
+    if (s_.format != kFormatSvcd) {
+        StillPictures other;
+        double otherGain = 0;
+        std::uint64_t otherError = 0;
+        if (!trial(true, firstLambda, &other, &otherGain, &otherError))
+            return false;
+        if (otherError < intraError) {
+            flat = true;
+            *out = std::move(other);
+            gain = otherGain;
+        }
+    }
+    if (!refine)
+        return true;
     const auto acceptable = [this](const StillPictures &p, double g) {
         return !p.refine.isEmpty() && g <= kMaxRefinement && 8.0 * double(p.refine.size()) <= rate_.bitsPerFrame();
     };
-    double gain = 0;
-    if (!trial(finestLambda_, out, &gain))
-        return false;
-    if (!acceptable(*out, gain)) {
-        StillPictures best;
-        double bestGain = 0;
-        double low = 1.0, high = 8.0; // ratios to the finest factor: `high` always acceptable
-        for (int i = 0; i < 5; ++i) {
-            const double mid = std::sqrt(low * high);
-            StillPictures p;
-            double g = 0;
-            if (!trial(int(finestLambda_ * mid), &p, &g))
-                return false;
-            if (p.refine.isEmpty() || acceptable(p, g)) {
-                high = mid;
-                if (!p.refine.isEmpty() && g > bestGain) {
-                    best = std::move(p);
-                    bestGain = g;
-                }
-            } else {
-                low = mid;
-            }
-        }
-        if (best.intra.isEmpty()) {
-            out->refine.clear();
-            return true;
-        }
-        *out = std::move(best);
-        gain = bestGain;
+    if (!acceptable(*out, gain) && gain > kMaxRefinement) {
+        constexpr double kGainPerFactor = 3.0; // dB the refinement loses per finest factor added
+        const double ratio = 1.0 + (gain - 0.9 * kMaxRefinement) / kGainPerFactor;
+        if (!trial(flat, int(finestLambda_ * ratio), out, &gain, &intraError))
+            return false;
     }
     // A refinement too small to see is not worth its bits.
-    if (gain < 0.1)
+    if (!acceptable(*out, gain) || gain < 0.1)
         out->refine.clear();
     return true;
 }
