@@ -149,6 +149,15 @@ bool ReadGif(const std::uint8_t *data, std::size_t size, GifFile &gif, QString *
         if (pixelsSoFar + count > options.maxPixels)
             return fail(Gif::tr("The GIF picture is too large (%1 × %2 pixels).").arg(frame.width).arg(frame.height));
         pixelsSoFar += count;
+        if (options.headersOnly) {
+            if (s.remaining() > 0)
+                ++s.pos; // LZW minimum code size
+            skipSubBlocks(s);
+            gif.frames.push_back(std::move(frame));
+            if (options.firstFrameOnly)
+                break;
+            continue;
+        }
         frame.pixels.assign(std::size_t(count), std::uint8_t(frame.transparentIndex >= 0 ? frame.transparentIndex : 0));
 
         const std::size_t before = s.pos;

@@ -34,6 +34,9 @@ struct GifFile {
 
 struct GifReadOptions {
     bool firstFrameOnly = false;
+    // Only the frames' headers: their image data are stepped over and `pixels` stays empty (for
+    // counting frames without allocating and decoding them).
+    bool headersOnly = false;
     // Refuse images whose frames (together) exceed this many pixels, before allocating them.
     std::int64_t maxPixels = std::int64_t(512) * 1024 * 1024;
 };

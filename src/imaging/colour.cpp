@@ -75,7 +75,9 @@ void ConvertToSrgb(QImage &image, const QByteArray &icc)
     const Profile source = openProfile(icc);
     if (!source)
         return;
-    const cmsColorSpaceSignature space = cmsGetColorSpace(source.get());
+    // Any 32-bit value from the profile's header: kept as a number, since a value the enum does
+    // not list cannot be held in an enum variable.
+    const std::uint32_t space = cmsGetColorSpace(source.get());
     if (space != cmsSigRgbData && space != cmsSigGrayData)
         return;
     if (space == cmsSigRgbData && isSrgb(source.get()))

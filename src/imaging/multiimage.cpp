@@ -182,8 +182,11 @@ int CountImagesInData(const QByteArray &bytes, const QString &path)
 {
     switch (DetectImageFormat(bytes.left(64), path)) {
     case ImageFormat::Gif: {
+        // Counted from the frames' headers: a few bytes may promise frames of many megapixels.
         GifFile gif;
-        if (!ReadGif(view(bytes).data, view(bytes).size, gif, nullptr))
+        GifReadOptions options;
+        options.headersOnly = true;
+        if (!ReadGif(view(bytes).data, view(bytes).size, gif, nullptr, options))
             return 0;
         return int(gif.frames.size());
     }
