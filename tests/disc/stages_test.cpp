@@ -286,9 +286,11 @@ TEST(CliImage, SampleProjectAsVcd)
     qputenv("VISTROLA_WORK_DIR", QFile::encodeName(dir.filePath(QStringLiteral("work"))));
     const QString bin = dir.filePath(QStringLiteral("out/sample.bin"));
     QDir().mkpath(dir.filePath(QStringLiteral("out")));
-    const RunResult r = runMake({QStringLiteral("image"), vsa, QStringLiteral("--out"), bin, QStringLiteral("--label"),
-                                 QStringLiteral("Vistrola Sample"), QStringLiteral("--store-photos"), QStringLiteral("--log"),
-                                 dir.filePath(QStringLiteral("run.log"))});
+    // In Chinese, so the result message is the program's own text as the run writes it.
+    const RunResult r = runMakeWithLocale({QStringLiteral("LANG=zh_CN.UTF-8")},
+                                          {QStringLiteral("image"), vsa, QStringLiteral("--out"), bin, QStringLiteral("--label"),
+                                           QStringLiteral("Vistrola Sample"), QStringLiteral("--store-photos"),
+                                           QStringLiteral("--log"), dir.filePath(QStringLiteral("run.log"))});
     qunsetenv("VISTROLA_WORK_DIR");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString out = QString::fromUtf8(r.out);
@@ -319,8 +321,8 @@ TEST(CliImage, RefusesBadOptions)
         const char *needle;
     };
     const Case cases[] = {
-        {{vsa}, 2, "在继续之前请为新视频指定一个有效的输出文件名。"},
-        {{vsa, QStringLiteral("--out"), QStringLiteral("  ")}, 2, "在继续之前请为新视频指定一个有效的输出文件名。"},
+        {{vsa}, 2, "Please enter a valid output file name for the new video before continuing."},
+        {{vsa, QStringLiteral("--out"), QStringLiteral("  ")}, 2, "Please enter a valid output file name for the new video before continuing."},
         {{vsa, QStringLiteral("--out"), QStringLiteral("a\"b.bin")}, 2, "holds a double quote, which a cue sheet cannot hold"},
         {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("no/such/x.bin"))}, 1, "does not exist"},
         {{vsa, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.bin")), QStringLiteral("--format"), QStringLiteral("dvd")}, 2, "unknown --format"},

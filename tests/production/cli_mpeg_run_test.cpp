@@ -133,7 +133,7 @@ TEST(CliMpegRun, CtrlCCancelsCleanly)
     QDir().mkpath(out);
     // Interrupted once the album video is under way.
     MakeOptions interrupt = inWorkDir(work);
-    interrupt.interruptOnError = QStringLiteral("正在预处理照片");
+    interrupt.interruptOnError = QStringLiteral("Preparing photo");
     interrupt.interruptDelayMs = 100;
     const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out}, interrupt);
     EXPECT_EQ(m.exitCode, 130) << m.err.toStdString();
