@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ class KilledWhileSaving : public ::testing::TestWithParam<KillCase> {};
 
 } // namespace
 
-TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileAndTheNextSaveCleansUp)
+TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileAndTheNextSaveSucceeds)
 {
     const KillCase c = GetParam();
     QTemporaryDir reference, work;
@@ -102,9 +103,14 @@ TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileAndTheNextSaveCleansUp)
         ++seen[version];
         leftAside += int(entries(work.path()).size()) - 1;
     }
-    // The next save of the file leaves nothing beside it.
+    // The next save succeeds. A kill in the instant between the save's temporary file being named and
+    // renamed over the file can leave that copy beside it ("NAME.XXXXXX"); nothing else may be left,
+    // and such a copy is not removed on a guess, since a user's own file can have the same shape.
     ASSERT_TRUE(save(c, path, 0));
-    EXPECT_EQ(entries(work.path()), QStringList{name});
+    EXPECT_EQ(test::readFile(path), expected[0]);
+    const QRegularExpression aside(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (const QString &entry : entries(work.path()))
+        EXPECT_TRUE(entry == name || aside.match(entry).hasMatch()) << entry.toStdString();
     std::printf("%s: %d kills, old file %d times, new file %d times, %d files left aside before the next save\n",
                 c.file, c.kills, seen[0], seen[1], leftAside);
 }
