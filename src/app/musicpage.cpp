@@ -285,7 +285,7 @@ void TMusicPage::PlayerNotify()
         ssbPlay->setEnabled(true);
         ssbPause->setEnabled(true);
         ssbStop->setEnabled(true);
-        host_.ShowStatus(tr("播放中 ") + playerFile_);
+        host_.ShowStatus(tr("播放中 %1").arg(playerFile_));
         break;
     case TMusicPlayer::Mode::Paused:
         ssbPlay->setEnabled(false);

@@ -500,7 +500,7 @@ void TfrmProMain::AddAlbumClick()
 {
     if (isBusy())
         return;
-    const QString proposed = tr("相册 ") + QString::number(albumTree_->nodeCount());
+    const QString proposed = tr("相册 %1").arg(albumTree_->nodeCount());
     // A character the project file cannot hold is dropped as typed, so that two names never
     // become one in the file.
     const QString name =

@@ -11,6 +11,7 @@
 #include "app/transitionpage.h"
 #include "editor/prophotoeditor.h"
 #include "model/datapaths.h"
+#include "model/language.h"
 #include "preview/propreview.h"
 #include "production/ui/discmenudialog.h"
 #include "production/ui/promakevcd.h"
@@ -27,7 +28,8 @@ QString TfrmProMain::HomePageUrl()
 
 QString TfrmProMain::HelpFilePath()
 {
-    return DataDir() + QStringLiteral("help/index.html");
+    // The page in the language the window shows: Chinese, or English for every other language.
+    return DataDir() + (ShownLanguage() == UiLanguage::Chinese ? QStringLiteral("help/index.html") : QStringLiteral("help/en/index.html"));
 }
 
 bool TfrmProMain::checkAlbumsHavePhotos(const QString &beforeWhat)

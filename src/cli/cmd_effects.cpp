@@ -156,9 +156,9 @@ int runMask(int index, int percent, const QString &outPath, QSize size, int tile
     QSaveFile file(outPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(pgm) != pgm.size() || !file.commit())
         return fail(kCmd, QCoreApplication::translate("Cli", "cannot write %1: %2").arg(outPath, file.errorString()));
-    out() << QStringLiteral("#%1 %2 at %3 %: mask %4 x %5 -> %6")
+    out() << QCoreApplication::translate("Cli", "#%1 %2 at %3 %: mask %4 x %5 -> %6")
                  .arg(index)
-                 .arg(EffectName(index).trimmed())
+                 .arg(TransitionDisplayName(EffectName(index)).trimmed())
                  .arg(percent)
                  .arg(g.MaskWidth)
                  .arg(g.MaskHeight)
@@ -188,7 +188,7 @@ int runSheet(const QString &outPath, QSize size, int tiles)
 
     installInterruptHandler();
     TerminalProgress progress;
-    progress.setStatus(QStringLiteral("rendering %1 transitions").arg(names.size()));
+    progress.setStatus(QCoreApplication::translate("Cli", "rendering %1 transitions").arg(names.size()));
     progress.begin(names.size());
     TkfxAnimation ani;
     ani.SetTileCount(tiles);
@@ -213,9 +213,10 @@ int runSheet(const QString &outPath, QSize size, int tiles)
         painter.setFont(labelFont(14, true));
         QString label = row < 2 ? QStringLiteral("%1").arg(row) : QStringLiteral("%1  #%2").arg(row).arg(row - 1);
         painter.drawText(QRect(gap, y, labelWidth - 2 * gap, size.height() / 2), Qt::AlignLeft | Qt::AlignBottom, label);
-        QString name = names[row];
+        // The names in the user's language; the random row also names the effect it drew.
+        QString name = TransitionDisplayName(names[row]);
         if (row == 0)
-            name += QStringLiteral(" → ") + ani.LastEffectName();
+            name += QStringLiteral(" → ") + TransitionDisplayName(ani.LastEffectName());
         painter.setFont(labelFont(16));
         painter.drawText(QRect(gap, y + size.height() / 2, labelWidth - 2 * gap, size.height() / 2), Qt::AlignLeft | Qt::AlignTop,
                          QStringLiteral("“%1”").arg(name));

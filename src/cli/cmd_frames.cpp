@@ -216,7 +216,7 @@ int runFrames(const QStringList &args)
     const int strides[3] = {width, width / 2, width / 2};
 
     TerminalProgress progress;
-    progress.setStatus(QStringLiteral("album %1").arg(albumIndex));
+    progress.setStatus(QCoreApplication::translate("Cli", "album %1").arg(albumIndex));
     progress.begin(plan.frames);
     bool writeFailed = false;
     int photoFailures = 0;

@@ -137,21 +137,32 @@ QJsonArray problemsJson(const std::vector<FileProblem> &problems)
     return list;
 }
 
+// The kind of file as the text report names it (the JSON keeps kindName()).
+QString kindText(FileProblem::Kind kind)
+{
+    switch (kind) {
+    case FileProblem::Photo: return QCoreApplication::translate("Cli", "photo");
+    case FileProblem::Music: return QCoreApplication::translate("Cli", "music");
+    case FileProblem::Background: return QCoreApplication::translate("Cli", "background");
+    }
+    return {};
+}
+
 void printProblems(const std::vector<FileProblem> &problems)
 {
     QTextStream &s = out();
     if (problems.empty()) {
-        s << "Files:      every photo, music file and background picture can be read\n";
+        s << QCoreApplication::translate("Cli", "Files:      every photo, music file and background picture can be read") << '\n';
         return;
     }
-    s << "Missing or unreadable files: " << problems.size() << '\n';
+    s << QCoreApplication::translate("Cli", "Missing or unreadable files: %1").arg(problems.size()) << '\n';
     for (const FileProblem &f : problems) {
-        s << "  " << kindName(f.kind);
-        if (f.album >= 0)
-            s << " of album " << f.album << " (" << f.albumName << ')';
-        s << ": " << f.path << " " << f.cause;
+        const QString line = f.album >= 0
+            ? QCoreApplication::translate("Cli", "  %1 of album %2 (%3): %4 %5").arg(kindText(f.kind)).arg(f.album).arg(f.albumName, f.path, f.cause)
+            : QCoreApplication::translate("Cli", "  %1: %2 %3").arg(kindText(f.kind), f.path, f.cause);
+        s << line;
         if (f.kind == FileProblem::Background && !QFileInfo::exists(f.path))
-            s << " (the menu pages use the background colour)";
+            s << QCoreApplication::translate("Cli", " (the menu pages use the background colour)");
         s << '\n';
     }
 }
@@ -160,28 +171,33 @@ void printText(const Project &p, const QString &file)
 {
     QTextStream &s = out();
     const QLocale c(QLocale::English); // thousands separated by commas
-    s << "Project:    " << file << '\n';
-    s << "Disc menu:  " << (p.NoDiscMenu ? "none (albums play in succession)" : "yes") << ", "
-      << p.DiscMenuPageIcons << " icons per page\n";
-    s << "  background picture: " << p.DiscMenuBGImage << '\n';
+    s << QCoreApplication::translate("Cli", "Project:    %1").arg(file) << '\n';
+    s << (p.NoDiscMenu ? QCoreApplication::translate("Cli", "Disc menu:  none (albums play in succession), %1 icons per page")
+                       : QCoreApplication::translate("Cli", "Disc menu:  yes, %1 icons per page"))
+             .arg(p.DiscMenuPageIcons)
+      << '\n';
+    s << QCoreApplication::translate("Cli", "  background picture: %1").arg(p.DiscMenuBGImage) << '\n';
     if (!p.DiscMenuBGMusic.isEmpty())
-        s << "  background music:   " << p.DiscMenuBGMusic << '\n';
-    s << "  colours: background " << colorText(p.DiscMenuBGColor) << ", frame " << colorText(p.DiscMenuFrameColor)
-      << ", text " << colorText(p.DiscMenuTextColor) << '\n';
-    s << "Albums:     " << p.Albums.size() << '\n';
+        s << QCoreApplication::translate("Cli", "  background music:   %1").arg(p.DiscMenuBGMusic) << '\n';
+    s << QCoreApplication::translate("Cli", "  colours: background %1, frame %2, text %3")
+             .arg(colorText(p.DiscMenuBGColor), colorText(p.DiscMenuFrameColor), colorText(p.DiscMenuTextColor))
+      << '\n';
+    s << QCoreApplication::translate("Cli", "Albums:     %1").arg(p.Albums.size()) << '\n';
     for (size_t i = 0; i < p.Albums.size(); ++i) {
         const TAlbum &a = *p.Albums[i];
         s << "  " << i << ". " << a.Name << '\n';
-        s << "     photos " << a.Photos.size() << ", music files " << a.Musics.size() << ", size "
-          << c.toString(qint64(a.TotalSize)) << " bytes, music "
-          << TimeText(a.TotalAudioLength) << '\n';
-        s << "     video (estimated) PAL " << TimeText(AlbumVideoLength(a, false, false)) << " ("
-          << TimeText(AlbumVideoLength(a, false, true)) << " without transitions), NTSC "
-          << TimeText(AlbumVideoLength(a, true, false)) << " (" << TimeText(AlbumVideoLength(a, true, true))
-          << " without transitions)\n";
+        s << QCoreApplication::translate("Cli", "     photos %1, music files %2, size %3 bytes, music %4")
+                 .arg(a.Photos.size())
+                 .arg(a.Musics.size())
+                 .arg(c.toString(qint64(a.TotalSize)), TimeText(a.TotalAudioLength))
+          << '\n';
+        s << QCoreApplication::translate("Cli", "     video (estimated) PAL %1 (%2 without transitions), NTSC %3 (%4 without transitions)")
+                 .arg(TimeText(AlbumVideoLength(a, false, false)), TimeText(AlbumVideoLength(a, false, true)),
+                      TimeText(AlbumVideoLength(a, true, false)), TimeText(AlbumVideoLength(a, true, true)))
+          << '\n';
         const std::vector<ImageFileInfo> infos = photoInfos(a);
         for (size_t k = 0; k < infos.size(); ++k)
-            s << "     photo " << k << ": " << a.Photos[k]->FileName << ": " << photoText(infos[k]) << '\n';
+            s << QCoreApplication::translate("Cli", "     photo %1: %2: %3").arg(k).arg(a.Photos[k]->FileName, photoText(infos[k])) << '\n';
     }
     s.flush();
 }

@@ -209,8 +209,8 @@ int JobCommand::loadProject(Project &project) const
         return failure(QCoreApplication::translate("Cli", "the project has no album"));
     for (const auto &album : project.Albums) {
         if (album->Photos.empty())
-            return failure(QCoreApplication::translate("Cli", "抱歉，你还没有添加照片到相册 [") + album->Name
-                           + QCoreApplication::translate("Cli", "]。在刻录视频 CD 前每个相册应该至少有一张照片。"));
+            return failure(QCoreApplication::translate("Cli", "抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。")
+                               .arg(album->Name));
     }
     return kGoOn;
 }

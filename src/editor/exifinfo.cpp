@@ -200,7 +200,7 @@ QString FocalLengthText(double millimetres)
 
 QString ExposureText(double seconds)
 {
-    QString t = FixedText(seconds) + QCoreApplication::translate("Editor", " 秒");
+    QString t = QCoreApplication::translate("Editor", "%1 秒").arg(FixedText(seconds));
     // The usual way of writing short exposures: 1/125 for 0.008 s.
     if (seconds > 0 && seconds <= 0.5)
         t += QStringLiteral(" (1/%1)").arg(std::llround(1.0 / seconds));
@@ -225,7 +225,7 @@ ExifReport ReadExifReport(const QString &path)
     if (path.isEmpty() || !info.isFile())
         return report;
     report.values[0] = info.fileName();
-    report.values[1] = QString::number(info.size()) + QCoreApplication::translate("Editor", " 字节");
+    report.values[1] = QCoreApplication::translate("Editor", "%1 字节").arg(info.size());
     // In the program's language, as the main window shows dates, not the system's.
     report.values[2] = InterfaceLocale().toString(info.lastModified().date(), QLocale::ShortFormat);
     report.details << QCoreApplication::translate("Editor", "========EXIF-数据=========");

@@ -61,8 +61,7 @@ bool TfrmProPhotoEditor::LoadFile(const QString &path)
     }
     bool all = false;
     if (count >= 2) {
-        const QString question = tr("文件包含 ") + QString::number(count)
-                                 + tr(" 图像。\n注意动画，所有图像\n必须载入到内在中。\n载入所有图像到内在吗？");
+        const QString question = tr("文件包含 %1 图像。\n注意动画，所有图像\n必须载入到内在中。\n载入所有图像到内在吗？").arg(count);
         all = services_.message(this, MsgIcon::Question, kAppTitle, question, QMessageBox::Yes | QMessageBox::No)
               == QMessageBox::Yes;
     }
@@ -140,7 +139,7 @@ void TfrmProPhotoEditor::SaveAsMenuClick()
     }
     if (QFileInfo::exists(name)
         && services_.message(this, MsgIcon::Question, kAppTitle,
-                             tr("文件 ") + name + tr(" 存在。\n 覆盖吗？"),
+                             tr("文件 %1 存在。\n 覆盖吗？").arg(name),
                              QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;

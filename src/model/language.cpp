@@ -84,6 +84,12 @@ UiLanguage CurrentLanguage()
                           [](const char *name) { return qEnvironmentVariable(name); });
 }
 
+UiLanguage ShownLanguage()
+{
+    const QString code = QCoreApplication::translate("Language", "zh_CN", "the code of this catalogue's language");
+    return code == QLatin1String("en") ? UiLanguage::English : UiLanguage::Chinese;
+}
+
 QString LanguageCode(UiLanguage language)
 {
     return language == UiLanguage::Chinese ? QStringLiteral("zh_CN") : QStringLiteral("en");

@@ -29,6 +29,11 @@ UiLanguage ChooseLanguage(const QString &setting, const EnvironmentReader &envir
 // ChooseLanguage for this process: the settings file's value and the process environment.
 UiLanguage CurrentLanguage();
 
+// The language the installed catalogues show the program's texts in: each catalogue translates
+// the code "zh_CN" into its own language's code, so with no catalogue (or the Chinese one) the
+// texts are Chinese. Whatever follows the texts' language (the help page) asks this.
+UiLanguage ShownLanguage();
+
 // The code of a language as catalogues and the settings file name it: "zh_CN" or "en".
 QString LanguageCode(UiLanguage language);
 

@@ -19,7 +19,7 @@ namespace vistrola {
 namespace {
 
 const TrText kIdleCaption{"Preview", QT_TRANSLATE_NOOP("Preview", "预览")};
-const TrText kPlayingCaption{"Preview", QT_TRANSLATE_NOOP("Preview", "正在播放 ")};
+const TrText kPlayingCaption{"Preview", QT_TRANSLATE_NOOP("Preview", "正在播放 %1")};
 
 // What the menu pages show, copied so that a worker thread can draw them while the window's
 // thread owns the project: the menu settings, and each album's name and first photo.
@@ -290,7 +290,7 @@ void TPreviewPlayer::PlayAlbum()
         return;
     }
     currentAlbum_ = project_.Albums[std::size_t(g - 1)].get();
-    setCaption(kPlayingCaption + currentAlbum_->Name);
+    setCaption(kPlayingCaption.text().arg(currentAlbum_->Name));
     setPlayButtons(false, true, true);
 
     music_->setAlbum(currentAlbum_);

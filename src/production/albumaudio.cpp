@@ -33,7 +33,7 @@ bool AlbumStage::PreprocessAudio(int n)
     bool result = true;
     for (int m = 0; m < K && !run_.Cancelled(); ++m) {
         const QString music = album.Musics[m];
-        run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理音乐 <") + QFileInfo(music).fileName() + QLatin1Char('>'));
+        run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理音乐 <%1>").arg(QFileInfo(music).fileName()));
         run_.setCurrent(0, 100);
         const QString target = run_.workFolder() + MovieWavName(n, m);
         QFile::remove(target);

@@ -29,7 +29,7 @@ bool AlbumStage::Run()
 bool AlbumStage::RunAlbum(int n)
 {
     TAlbum &album = *run_.project().Albums[size_t(n)];
-    run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
+    run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [%1]").arg(album.Name));
     // Each step shows bold while it runs; the total bar stands at its end once it is done.
     struct Step {
         int shown;

@@ -22,7 +22,7 @@ const TrText kAddFrameFailed{"Production", QT_TRANSLATE_NOOP("Production", "系�
 
 QString m1vFailure(const QString &reason)
 {
-    return QCoreApplication::translate("Production", "系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [") + reason + QStringLiteral("].");
+    return QCoreApplication::translate("Production", "系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [%1].").arg(reason);
 }
 } // namespace
 
@@ -99,7 +99,7 @@ bool AlbumStage::EncodeAlbum(int n)
     AlbumFrameWalk walk;
     walk.addFrames = [this](const FrameView &picture, int count) { return AddFrames(picture, count); };
     walk.photoStarted = [this](int, const TPhoto &photo) {
-        run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+        run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理照片 <%1>").arg(QFileInfo(photo.FileName).fileName()));
     };
     walk.photoFailed = [this, &result](const QString &reason) {
         run_.showMessage(JobMessage::Error, m1vFailure(reason));

@@ -27,7 +27,7 @@ QString seconds(const QElapsedTimer &clock)
 
 QString ImageDoneText(const QString &binPath)
 {
-    return QCoreApplication::translate("Production", "你的数码照片已经顺利转换到一个视频映像文件 '") + binPath + QStringLiteral("'.");
+    return QCoreApplication::translate("Production", "你的数码照片已经顺利转换到一个视频映像文件 '%1'.").arg(binPath);
 }
 
 QString DiscImagePath(const ProductionSettings &settings, const QString &workFolder)

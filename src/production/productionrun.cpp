@@ -217,11 +217,11 @@ void ProductionRun::Run()
         // The main window refuses production for an album without photos; so does the job.
         QString refusal;
         if (albumCount() == 0)
-            refusal = QStringLiteral("the project has no album");
+            refusal = QCoreApplication::translate("Production", "the project has no album");
         for (const auto &album : project_.Albums) {
             if (refusal.isEmpty() && album->Photos.empty())
-                refusal = QCoreApplication::translate("Production", "抱歉，你还没有添加照片到相册 [") + album->Name
-                          + QCoreApplication::translate("Production", "]。在刻录视频 CD 前每个相册应该至少有一张照片。");
+                refusal = QCoreApplication::translate("Production", "抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。")
+                              .arg(album->Name);
         }
         if (!refusal.isEmpty()) {
             showMessage(JobMessage::Error, refusal);

@@ -116,7 +116,7 @@ bool VideoExportStage::Run()
     for (size_t k = 0; k < albums.size(); ++k) {
         const int n = albums[k];
         TAlbum &album = *project.Albums[size_t(n)];
-        run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [") + album.Name + QLatin1Char(']'));
+        run_.setStepText(kStepAlbum, QCoreApplication::translate("Production", "制作相册视频 [%1]").arg(album.Name));
 
         // 1. The music, as CD audio in the work folder.
         run_.setStepBold(kStepAudio, true);
@@ -179,7 +179,7 @@ bool VideoExportStage::Run()
             return true;
         };
         walk.photoStarted = [&display](int, const TPhoto &photo) {
-            display.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <") + QFileInfo(photo.FileName).fileName() + QLatin1Char('>'));
+            display.setStatus(QCoreApplication::translate("Production", "正在预处理照片 <%1>").arg(QFileInfo(photo.FileName).fileName()));
         };
         walk.photoFailed = [&](const QString &reason) { fail(kPhotoFilesMissing, reason); };
         walk.cancelled = [this] { return run_.Cancelled(); };

@@ -26,7 +26,7 @@ bool MusicRow::fromFile(const QString &path, MusicRow &row)
     const QMimeType type = mimes.mimeTypeForFile(fi, QMimeDatabase::MatchExtension);
     row.typeName = type.isValid() && !type.isDefault() ? type.comment() : QString();
     if (row.typeName.isEmpty())
-        row.typeName = fi.suffix().toUpper() + QCoreApplication::translate("MainWindow", " 文件");
+        row.typeName = QCoreApplication::translate("MainWindow", "%1 文件").arg(fi.suffix().toUpper());
     row.lengthMs = MeasureLength(path);
     row.bytes = fi.size();
     return true;

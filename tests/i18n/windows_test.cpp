@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -238,6 +239,35 @@ TEST(WindowLanguage, EveryWindowShowsOnlyItsLanguage)
                     EXPECT_FALSE(looksEnglish(text)) << text.toStdString();
             }
         }
+    }
+}
+
+// F1 opens the help page of the window's language: the Chinese page in a Chinese window, the
+// English page (no Chinese in it) in an English one.
+TEST(WindowLanguage, HelpOpensThePageOfTheWindowsLanguage)
+{
+    struct Case {
+        UiLanguage language;
+        const char *page;
+        const char *htmlLanguage;
+    };
+    const Case cases[] = {{UiLanguage::Chinese, "help/index.html", "zh-CN"}, {UiLanguage::English, "help/en/index.html", "en"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        LanguageScope scope(c.language);
+        ASSERT_TRUE(scope.loaded());
+        EXPECT_EQ(ShownLanguage(), c.language);
+        test::FakeServices *fake = nullptr;
+        auto window = test::makeWindow(fake);
+        test::child<QAction>(window.get(), "actHelp")->trigger();
+        ASSERT_EQ(fake->opened.size(), 1u) << fake->texts().join(QLatin1Char('\n')).toStdString();
+        const QString path = fake->opened[0].toLocalFile();
+        EXPECT_TRUE(path.endsWith(QLatin1String(c.page))) << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString html = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(c.htmlLanguage))));
+        EXPECT_EQ(hasChinese(html), c.language == UiLanguage::Chinese);
     }
 }
 

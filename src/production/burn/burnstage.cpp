@@ -28,7 +28,7 @@ QString missingBurnTool()
 
 QString BurnLoadFailedText(const QString &cueFile)
 {
-    return QCoreApplication::translate("Burn", "不能载入 CUE/bin 映像文件 '") + cueFile + QStringLiteral("'.");
+    return QCoreApplication::translate("Burn", "不能载入 CUE/bin 映像文件 '%1'.").arg(cueFile);
 }
 
 QString BurnImageCue(const ProductionSettings &settings, const QString &workFolder)

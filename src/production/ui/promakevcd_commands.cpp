@@ -114,7 +114,7 @@ void TfrmProMake::btnReportBugClick()
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(address);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), kAppTitle + tr(" Bug 报告"));
+    query.addQueryItem(QStringLiteral("subject"), tr("%1 Bug 报告").arg(kAppTitle.text()));
     query.addQueryItem(QStringLiteral("body"), tr("请附上日志文件 %1。").arg(QDir::toNativeSeparators(file)));
     mail.setQuery(query);
     services_.openUrl(mail);
