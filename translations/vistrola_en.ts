@@ -4,10 +4,6 @@
 <context>
     <name>Burn</name>
     <message>
-        <source>不能载入 CUE/bin 映像文件 &apos;</source>
-        <translation>Cannot load the CUE/BIN image file &apos;</translation>
-    </message>
-    <message>
         <source>正在刻录视频 CD ....</source>
         <translation>Burning the Video CD…</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>恭喜! 你的照片 VCD 已经顺利创建。</source>
         <translation>Congratulations! Your photo VCD has been created.</translation>
+    </message>
+    <message>
+        <source>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</source>
+        <translation>Cannot load the CUE/BIN image file &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -53,14 +53,6 @@
     <message>
         <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)</source>
         <translation>No CD writer can be used. Burning Video CDs is disabled. (%1 was not found on the PATH; install %2)</translation>
-    </message>
-    <message>
-        <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation>Sorry, you have not added any photos to the album [</translation>
-    </message>
-    <message>
-        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation>] yet. Every album needs at least one photo before a Video CD can be made.</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -622,6 +614,94 @@
         <source>the run could not start</source>
         <translation>the run could not start</translation>
     </message>
+    <message>
+        <source>#%1 %2 at %3 %: mask %4 x %5 -&gt; %6</source>
+        <translation>#%1 %2 at %3 %: mask %4 x %5 -&gt; %6</translation>
+    </message>
+    <message>
+        <source>rendering %1 transitions</source>
+        <translation>rendering %1 transitions</translation>
+    </message>
+    <message>
+        <source>album %1</source>
+        <translation>album %1</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>photo</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>music</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>Files:      every photo, music file and background picture can be read</source>
+        <translation>Files:      every photo, music file and background picture can be read</translation>
+    </message>
+    <message>
+        <source>Missing or unreadable files: %1</source>
+        <translation>Missing or unreadable files: %1</translation>
+    </message>
+    <message>
+        <source>  %1 of album %2 (%3): %4 %5</source>
+        <translation>  %1 of album %2 (%3): %4 %5</translation>
+    </message>
+    <message>
+        <source>  %1: %2 %3</source>
+        <translation>  %1: %2 %3</translation>
+    </message>
+    <message>
+        <source> (the menu pages use the background colour)</source>
+        <translation> (the menu pages use the background colour)</translation>
+    </message>
+    <message>
+        <source>Project:    %1</source>
+        <translation>Project:    %1</translation>
+    </message>
+    <message>
+        <source>Disc menu:  none (albums play in succession), %1 icons per page</source>
+        <translation>Disc menu:  none (albums play in succession), %1 icons per page</translation>
+    </message>
+    <message>
+        <source>Disc menu:  yes, %1 icons per page</source>
+        <translation>Disc menu:  yes, %1 icons per page</translation>
+    </message>
+    <message>
+        <source>  background picture: %1</source>
+        <translation>  background picture: %1</translation>
+    </message>
+    <message>
+        <source>  background music:   %1</source>
+        <translation>  background music:   %1</translation>
+    </message>
+    <message>
+        <source>  colours: background %1, frame %2, text %3</source>
+        <translation>  colours: background %1, frame %2, text %3</translation>
+    </message>
+    <message>
+        <source>Albums:     %1</source>
+        <translation>Albums:     %1</translation>
+    </message>
+    <message>
+        <source>     photos %1, music files %2, size %3 bytes, music %4</source>
+        <translation>     photos %1, music files %2, size %3 bytes, music %4</translation>
+    </message>
+    <message>
+        <source>     video (estimated) PAL %1 (%2 without transitions), NTSC %3 (%4 without transitions)</source>
+        <translation>     video (estimated) PAL %1 (%2 without transitions), NTSC %3 (%4 without transitions)</translation>
+    </message>
+    <message>
+        <source>     photo %1: %2: %3</source>
+        <translation>     photo %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation>Sorry, you have not added any photos to the album [%1] yet. Every album needs at least one photo before a Video CD can be made.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -995,14 +1075,6 @@ prints this help for all commands as a manual page.</translation>
         <translation>Comments:</translation>
     </message>
     <message>
-        <source> 秒</source>
-        <translation> s</translation>
-    </message>
-    <message>
-        <source> 字节</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
         <source>========EXIF-数据=========</source>
         <translation>========EXIF data=========</translation>
     </message>
@@ -1017,6 +1089,14 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>====作者特殊数据====</source>
         <translation>====Maker notes====</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1224,15 @@ prints this help for all commands as a manual page.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Language</name>
     <message>
-        <source> 文件</source>
-        <translation> file</translation>
+        <source>zh_CN</source>
+        <comment>the code of this catalogue&apos;s language</comment>
+        <translation>en</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
         <translation>Music files (*.mp3,*.wav)|*.mp3;*.wav</translation>
@@ -1172,6 +1256,10 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>方案未完整载入（未命名）</source>
         <translation>Project not completely loaded (untitled)</translation>
+    </message>
+    <message>
+        <source>%1 文件</source>
+        <translation>%1 file</translation>
     </message>
 </context>
 <context>
@@ -1262,8 +1350,8 @@ prints this help for all commands as a manual page.</translation>
         <translation>Preview</translation>
     </message>
     <message>
-        <source>正在播放 </source>
-        <translation>Playing </translation>
+        <source>正在播放 %1</source>
+        <translation>Playing %1</translation>
     </message>
 </context>
 <context>
@@ -1271,10 +1359,6 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>预处理 VCD 音乐文件发生错误。</source>
         <translation>An error occurred while preparing the music files for the VCD.</translation>
-    </message>
-    <message>
-        <source>正在预处理音乐 &lt;</source>
-        <translation>Preparing music &lt;</translation>
     </message>
     <message>
         <source>正在为 VCD 准备音频 ....</source>
@@ -1307,18 +1391,6 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>系统尝试往 MPEG 添加帧时发生错误。</source>
         <translation>An error occurred while adding a frame to the MPEG video.</translation>
-    </message>
-    <message>
-        <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [</source>
-        <translation>An error occurred while opening an M1V file for writing. The error is [</translation>
-    </message>
-    <message>
-        <source>正在预处理照片 &lt;</source>
-        <translation>Preparing photo &lt;</translation>
-    </message>
-    <message>
-        <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;</source>
-        <translation>Your digital photos have been converted into the video image file &apos;</translation>
     </message>
     <message>
         <source>刻录视频 CD 的功能尚不可用。</source>
@@ -1385,20 +1457,8 @@ prints this help for all commands as a manual page.</translation>
         <translation>Burn the Video CD.</translation>
     </message>
     <message>
-        <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation>Sorry, you have not added any photos to the album [</translation>
-    </message>
-    <message>
-        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation>] yet. Every album needs at least one photo before a Video CD can be made.</translation>
-    </message>
-    <message>
         <source>开始制作视频 ...</source>
         <translation>Starting to make the video…</translation>
-    </message>
-    <message>
-        <source>制作相册视频 [</source>
-        <translation>Making the album video [</translation>
     </message>
     <message>
         <source>指定给 MPEG 文件的目录不存在。</source>
@@ -1435,6 +1495,34 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>MP4 视频已经顺利生成。</source>
         <translation>The MP4 video has been made.</translation>
+    </message>
+    <message>
+        <source>正在预处理音乐 &lt;%1&gt;</source>
+        <translation>Preparing music &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>制作相册视频 [%1]</source>
+        <translation>Making the album video [%1]</translation>
+    </message>
+    <message>
+        <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [%1].</source>
+        <translation>An error occurred while opening an M1V file for writing. The error is [%1].</translation>
+    </message>
+    <message>
+        <source>正在预处理照片 &lt;%1&gt;</source>
+        <translation>Preparing photo &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;%1&apos;.</source>
+        <translation>Your digital photos have been converted into the video image file &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>the project has no album</source>
+        <translation>the project has no album</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation>Sorry, you have not added any photos to the album [%1] yet. Every album needs at least one photo before a Video CD can be made.</translation>
     </message>
 </context>
 <context>
@@ -2349,16 +2437,16 @@ prints this help for all commands as a manual page.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>播放中 </source>
-        <translation>Playing </translation>
-    </message>
-    <message>
         <source>已暂停</source>
         <translation>Paused</translation>
     </message>
     <message>
         <source>已停止</source>
         <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>播放中 %1</source>
+        <translation>Playing %1</translation>
     </message>
 </context>
 <context>
@@ -3007,10 +3095,6 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
         <translation>Photos: %1/%2   Songs: %3/%4</translation>
     </message>
     <message>
-        <source>相册 </source>
-        <translation>Album </translation>
-    </message>
-    <message>
         <source>输入</source>
         <translation>Input</translation>
     </message>
@@ -3182,6 +3266,10 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
         <source>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</source>
         <translation>Sorry, you have not added any photos to the album [%1] yet. %2</translation>
     </message>
+    <message>
+        <source>相册 %1</source>
+        <translation>Album %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrola::TfrmProMake</name>
@@ -3282,30 +3370,16 @@ This program is provided &quot;as is&quot;, without warranty of any kind, expres
         <translation>The log file &quot;%1&quot; cannot be saved.</translation>
     </message>
     <message>
-        <source> Bug 报告</source>
-        <translation> bug report</translation>
-    </message>
-    <message>
         <source>请附上日志文件 %1。</source>
         <translation>Please attach the log file %1.</translation>
+    </message>
+    <message>
+        <source>%1 Bug 报告</source>
+        <translation>%1 bug report</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmProPhotoEditor</name>
-    <message>
-        <source>文件包含 </source>
-        <translation>The file holds </translation>
-    </message>
-    <message>
-        <source> 图像。
-注意动画，所有图像
-必须载入到内在中。
-载入所有图像到内在吗？</source>
-        <translation> pictures.
-For the animation, all pictures
-must be loaded into memory.
-Load all pictures into memory?</translation>
-    </message>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
@@ -3313,16 +3387,6 @@ Load all pictures into memory?</translation>
     <message>
         <source>必须指定包含文件格式的扩展名。</source>
         <translation>The file name must have an extension that names the file format.</translation>
-    </message>
-    <message>
-        <source>文件 </source>
-        <translation>The file </translation>
-    </message>
-    <message>
-        <source> 存在。
- 覆盖吗？</source>
-        <translation> exists.
-Overwrite it?</translation>
     </message>
     <message>
         <source>图像未保存，保存吗？</source>
@@ -3621,6 +3685,22 @@ Resize does not optimise the colours.</translation>
     <message>
         <source>打印预览</source>
         <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>文件包含 %1 图像。
+注意动画，所有图像
+必须载入到内在中。
+载入所有图像到内在吗？</source>
+        <translation>The file holds %1 pictures.
+For the animation, all pictures
+must be loaded into memory.
+Load all pictures into memory?</translation>
+    </message>
+    <message>
+        <source>文件 %1 存在。
+ 覆盖吗？</source>
+        <translation>The file %1 exists.
+Overwrite it?</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>Burn</name>
     <message>
-        <source>不能载入 CUE/bin 映像文件 &apos;</source>
-        <translation>不能载入 CUE/bin 映像文件 &apos;</translation>
-    </message>
-    <message>
         <source>正在刻录视频 CD ....</source>
         <translation>正在刻录视频 CD ....</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>恭喜! 你的照片 VCD 已经顺利创建。</source>
         <translation>恭喜! 你的照片 VCD 已经顺利创建。</translation>
+    </message>
+    <message>
+        <source>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</source>
+        <translation>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -53,14 +53,6 @@
     <message>
         <source>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)</source>
         <translation>初始化 ASPI 管理器失败。视频 CD 刻录功能已被禁用。 (%1 was not found on the PATH; install %2)</translation>
-    </message>
-    <message>
-        <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation>抱歉，你还没有添加照片到相册 [</translation>
-    </message>
-    <message>
-        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation>]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
     </message>
     <message>
         <source>空闲</source>
@@ -622,6 +614,94 @@
         <source>the run could not start</source>
         <translation>无法开始制作</translation>
     </message>
+    <message>
+        <source>#%1 %2 at %3 %: mask %4 x %5 -&gt; %6</source>
+        <translation>#%1 %2，%3 %：遮罩 %4 x %5 -&gt; %6</translation>
+    </message>
+    <message>
+        <source>rendering %1 transitions</source>
+        <translation>正在绘制 %1 种转换效果</translation>
+    </message>
+    <message>
+        <source>album %1</source>
+        <translation>相册 %1</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>Files:      every photo, music file and background picture can be read</source>
+        <translation>文件：      每张照片、每个音乐文件和背景图片都可以读取</translation>
+    </message>
+    <message>
+        <source>Missing or unreadable files: %1</source>
+        <translation>缺少或无法读取的文件：%1</translation>
+    </message>
+    <message>
+        <source>  %1 of album %2 (%3): %4 %5</source>
+        <translation>  相册 %2（%3）的%1：%4 %5</translation>
+    </message>
+    <message>
+        <source>  %1: %2 %3</source>
+        <translation>  %1：%2 %3</translation>
+    </message>
+    <message>
+        <source> (the menu pages use the background colour)</source>
+        <translation>（菜单页使用背景颜色）</translation>
+    </message>
+    <message>
+        <source>Project:    %1</source>
+        <translation>方案：      %1</translation>
+    </message>
+    <message>
+        <source>Disc menu:  none (albums play in succession), %1 icons per page</source>
+        <translation>光盘菜单：  无（相册依次播放），每页 %1 个图标</translation>
+    </message>
+    <message>
+        <source>Disc menu:  yes, %1 icons per page</source>
+        <translation>光盘菜单：  有，每页 %1 个图标</translation>
+    </message>
+    <message>
+        <source>  background picture: %1</source>
+        <translation>  背景图片：%1</translation>
+    </message>
+    <message>
+        <source>  background music:   %1</source>
+        <translation>  背景音乐：%1</translation>
+    </message>
+    <message>
+        <source>  colours: background %1, frame %2, text %3</source>
+        <translation>  颜色：背景 %1，边框 %2，文字 %3</translation>
+    </message>
+    <message>
+        <source>Albums:     %1</source>
+        <translation>相册：      %1</translation>
+    </message>
+    <message>
+        <source>     photos %1, music files %2, size %3 bytes, music %4</source>
+        <translation>     照片 %1 张，音乐文件 %2 个，大小 %3 字节，音乐 %4</translation>
+    </message>
+    <message>
+        <source>     video (estimated) PAL %1 (%2 without transitions), NTSC %3 (%4 without transitions)</source>
+        <translation>     视频（估计）PAL %1（不计转换 %2），NTSC %3（不计转换 %4）</translation>
+    </message>
+    <message>
+        <source>     photo %1: %2: %3</source>
+        <translation>     照片 %1：%2：%3</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -995,14 +1075,6 @@ prints this help for all commands as a manual page.</source>
         <translation>注释:</translation>
     </message>
     <message>
-        <source> 秒</source>
-        <translation> 秒</translation>
-    </message>
-    <message>
-        <source> 字节</source>
-        <translation> 字节</translation>
-    </message>
-    <message>
         <source>========EXIF-数据=========</source>
         <translation>========EXIF-数据=========</translation>
     </message>
@@ -1017,6 +1089,14 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>====作者特殊数据====</source>
         <translation>====作者特殊数据====</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 字节</translation>
     </message>
 </context>
 <context>
@@ -1144,11 +1224,15 @@ prints this help for all commands as a manual page.</source>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Language</name>
     <message>
-        <source> 文件</source>
-        <translation> 文件</translation>
+        <source>zh_CN</source>
+        <comment>the code of this catalogue&apos;s language</comment>
+        <translation>zh_CN</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</source>
         <translation>音乐文件 (*.mp3,*.wav)|*.mp3;*.wav</translation>
@@ -1172,6 +1256,10 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>方案未完整载入（未命名）</source>
         <translation>方案未完整载入（未命名）</translation>
+    </message>
+    <message>
+        <source>%1 文件</source>
+        <translation>%1 文件</translation>
     </message>
 </context>
 <context>
@@ -1262,8 +1350,8 @@ prints this help for all commands as a manual page.</source>
         <translation>预览</translation>
     </message>
     <message>
-        <source>正在播放 </source>
-        <translation>正在播放 </translation>
+        <source>正在播放 %1</source>
+        <translation>正在播放 %1</translation>
     </message>
 </context>
 <context>
@@ -1271,10 +1359,6 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>预处理 VCD 音乐文件发生错误。</source>
         <translation>预处理 VCD 音乐文件发生错误。</translation>
-    </message>
-    <message>
-        <source>正在预处理音乐 &lt;</source>
-        <translation>正在预处理音乐 &lt;</translation>
     </message>
     <message>
         <source>正在为 VCD 准备音频 ....</source>
@@ -1307,18 +1391,6 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>系统尝试往 MPEG 添加帧时发生错误。</source>
         <translation>系统尝试往 MPEG 添加帧时发生错误。</translation>
-    </message>
-    <message>
-        <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [</source>
-        <translation>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [</translation>
-    </message>
-    <message>
-        <source>正在预处理照片 &lt;</source>
-        <translation>正在预处理照片 &lt;</translation>
-    </message>
-    <message>
-        <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;</source>
-        <translation>你的数码照片已经顺利转换到一个视频映像文件 &apos;</translation>
     </message>
     <message>
         <source>刻录视频 CD 的功能尚不可用。</source>
@@ -1385,20 +1457,8 @@ prints this help for all commands as a manual page.</source>
         <translation>刻录视频 CD。</translation>
     </message>
     <message>
-        <source>抱歉，你还没有添加照片到相册 [</source>
-        <translation>抱歉，你还没有添加照片到相册 [</translation>
-    </message>
-    <message>
-        <source>]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
-        <translation>]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
-    </message>
-    <message>
         <source>开始制作视频 ...</source>
         <translation>开始制作视频 ...</translation>
-    </message>
-    <message>
-        <source>制作相册视频 [</source>
-        <translation>制作相册视频 [</translation>
     </message>
     <message>
         <source>指定给 MPEG 文件的目录不存在。</source>
@@ -1435,6 +1495,34 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>MP4 视频已经顺利生成。</source>
         <translation>MP4 视频已经顺利生成。</translation>
+    </message>
+    <message>
+        <source>正在预处理音乐 &lt;%1&gt;</source>
+        <translation>正在预处理音乐 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>制作相册视频 [%1]</source>
+        <translation>制作相册视频 [%1]</translation>
+    </message>
+    <message>
+        <source>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [%1].</source>
+        <translation>系统尝试打开一个 M1V 文件进行写入时发生错误。错误信息是 [%1].</translation>
+    </message>
+    <message>
+        <source>正在预处理照片 &lt;%1&gt;</source>
+        <translation>正在预处理照片 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>你的数码照片已经顺利转换到一个视频映像文件 &apos;%1&apos;.</source>
+        <translation>你的数码照片已经顺利转换到一个视频映像文件 &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>the project has no album</source>
+        <translation>方案中没有相册</translation>
+    </message>
+    <message>
+        <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
+        <translation>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
     </message>
 </context>
 <context>
@@ -2349,16 +2437,16 @@ prints this help for all commands as a manual page.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>播放中 </source>
-        <translation>播放中 </translation>
-    </message>
-    <message>
         <source>已暂停</source>
         <translation>已暂停</translation>
     </message>
     <message>
         <source>已停止</source>
         <translation>已停止</translation>
+    </message>
+    <message>
+        <source>播放中 %1</source>
+        <translation>播放中 %1</translation>
     </message>
 </context>
 <context>
@@ -3007,10 +3095,6 @@ prints this help for all commands as a manual page.</source>
         <translation>照片: %1/%2   歌曲:%3/%4</translation>
     </message>
     <message>
-        <source>相册 </source>
-        <translation>相册 </translation>
-    </message>
-    <message>
         <source>输入</source>
         <translation>输入</translation>
     </message>
@@ -3182,6 +3266,10 @@ prints this help for all commands as a manual page.</source>
         <source>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</source>
         <translation>抱歉，你还没有添加照片到相册 [%1]。%2每个相册应该至少有一张照片。</translation>
     </message>
+    <message>
+        <source>相册 %1</source>
+        <translation>相册 %1</translation>
+    </message>
 </context>
 <context>
     <name>vistrola::TfrmProMake</name>
@@ -3282,30 +3370,16 @@ prints this help for all commands as a manual page.</source>
         <translation>无法保存日志文件 “%1”。</translation>
     </message>
     <message>
-        <source> Bug 报告</source>
-        <translation> Bug 报告</translation>
-    </message>
-    <message>
         <source>请附上日志文件 %1。</source>
         <translation>请附上日志文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 Bug 报告</source>
+        <translation>%1 Bug 报告</translation>
     </message>
 </context>
 <context>
     <name>vistrola::TfrmProPhotoEditor</name>
-    <message>
-        <source>文件包含 </source>
-        <translation>文件包含 </translation>
-    </message>
-    <message>
-        <source> 图像。
-注意动画，所有图像
-必须载入到内在中。
-载入所有图像到内在吗？</source>
-        <translation> 图像。
-注意动画，所有图像
-必须载入到内在中。
-载入所有图像到内在吗？</translation>
-    </message>
     <message>
         <source>另存为</source>
         <translation>另存为</translation>
@@ -3313,16 +3387,6 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>必须指定包含文件格式的扩展名。</source>
         <translation>必须指定包含文件格式的扩展名。</translation>
-    </message>
-    <message>
-        <source>文件 </source>
-        <translation>文件 </translation>
-    </message>
-    <message>
-        <source> 存在。
- 覆盖吗？</source>
-        <translation> 存在。
- 覆盖吗？</translation>
     </message>
     <message>
         <source>图像未保存，保存吗？</source>
@@ -3621,6 +3685,22 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>打印预览</source>
         <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>文件包含 %1 图像。
+注意动画，所有图像
+必须载入到内在中。
+载入所有图像到内在吗？</source>
+        <translation>文件包含 %1 图像。
+注意动画，所有图像
+必须载入到内在中。
+载入所有图像到内在吗？</translation>
+    </message>
+    <message>
+        <source>文件 %1 存在。
+ 覆盖吗？</source>
+        <translation>文件 %1 存在。
+ 覆盖吗？</translation>
     </message>
 </context>
 <context>
