@@ -27,6 +27,286 @@
         <source>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</source>
         <translation>Cannot load the CUE/BIN image file &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>cdrdao was not found on the PATH; install cdrdao</source>
+        <translation>cdrdao was not found on the PATH; install cdrdao</translation>
+    </message>
+    <message>
+        <source>vcd-info was not found on the PATH; install vcdimager</source>
+        <translation>vcd-info was not found on the PATH; install vcdimager</translation>
+    </message>
+    <message>
+        <source>no CD writer was chosen</source>
+        <translation>no CD writer was chosen</translation>
+    </message>
+    <message>
+        <source>there is no disc in the drive %1</source>
+        <translation>there is no disc in the drive %1</translation>
+    </message>
+    <message>
+        <source>the disc in the drive %1 is not blank</source>
+        <translation>the disc in the drive %1 is not blank</translation>
+    </message>
+    <message>
+        <source>the image does not fit on the disc in the drive %1</source>
+        <translation>the image does not fit on the disc in the drive %1</translation>
+    </message>
+    <message>
+        <source>the drive %1 is busy (another program is using it)</source>
+        <translation>the drive %1 is busy (another program is using it)</translation>
+    </message>
+    <message>
+        <source>there is no drive %1</source>
+        <translation>there is no drive %1</translation>
+    </message>
+    <message>
+        <source>no permission to use the drive %1 (is the user in the cdrom group?)</source>
+        <translation>no permission to use the drive %1 (is the user in the cdrom group?)</translation>
+    </message>
+    <message>
+        <source>cdrdao failed</source>
+        <translation>cdrdao failed</translation>
+    </message>
+    <message>
+        <source>cdrdao %1 did not answer within %2 s</source>
+        <translation>cdrdao %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>the listing of the drives was stopped</source>
+        <translation>the listing of the drives was stopped</translation>
+    </message>
+    <message>
+        <source>cdrdao scanbus: %1</source>
+        <translation>cdrdao scanbus: %1</translation>
+    </message>
+    <message>
+        <source>only a drive given by its device node can be ejected, not %1</source>
+        <translation>only a drive given by its device node can be ejected, not %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot eject %1: %2</source>
+        <translation>cannot eject %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>a second FILE; only images in one file can be burnt</source>
+        <translation>a second FILE; only images in one file can be burnt</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type</source>
+        <translation>FILE needs a file name and a type</translation>
+    </message>
+    <message>
+        <source>the file type %1 is not a disc image (BINARY)</source>
+        <translation>the file type %1 is not a disc image (BINARY)</translation>
+    </message>
+    <message>
+        <source>TRACK before FILE</source>
+        <translation>TRACK before FILE</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number from 1 to 99 and a mode</source>
+        <translation>TRACK needs a number from 1 to 99 and a mode</translation>
+    </message>
+    <message>
+        <source>track mode %1 is not one of a Video CD (MODE2/2352, MODE2/2336)</source>
+        <translation>track mode %1 is not one of a Video CD (MODE2/2352, MODE2/2336)</translation>
+    </message>
+    <message>
+        <source>%1 outside a track</source>
+        <translation>%1 outside a track</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number and a time mm:ss:ff</source>
+        <translation>INDEX needs a number and a time mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>%1 needs a time mm:ss:ff</source>
+        <translation>%1 needs a time mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>unknown statement %1</source>
+        <translation>unknown statement %1</translation>
+    </message>
+    <message>
+        <source>the cue sheet names no file or no track</source>
+        <translation>the cue sheet names no file or no track</translation>
+    </message>
+    <message>
+        <source>the cue sheet has no track</source>
+        <translation>the cue sheet has no track</translation>
+    </message>
+    <message>
+        <source>track %1 has sectors of another size than track 1</source>
+        <translation>track %1 has sectors of another size than track 1</translation>
+    </message>
+    <message>
+        <source>track %1 comes after track %2</source>
+        <translation>track %1 comes after track %2</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>track %1 has no INDEX 01</translation>
+    </message>
+    <message>
+        <source>the entries of track %1 do not run forward</source>
+        <translation>the entries of track %1 do not run forward</translation>
+    </message>
+    <message>
+        <source>the first track does not begin at the start of the image file</source>
+        <translation>the first track does not begin at the start of the image file</translation>
+    </message>
+    <message>
+        <source>the image file is %1 bytes, not a whole number of %2-byte sectors: it is cut short or not a disc image</source>
+        <translation>the image file is %1 bytes, not a whole number of %2-byte sectors: it is cut short or not a disc image</translation>
+    </message>
+    <message>
+        <source>the image file holds %1 sectors, but its cue sheet places an entry at sector %2: the file is shorter than the cue sheet says</source>
+        <translation>the image file holds %1 sectors, but its cue sheet places an entry at sector %2: the file is shorter than the cue sheet says</translation>
+    </message>
+    <message>
+        <source>unknown track mode %1</source>
+        <translation>unknown track mode %1</translation>
+    </message>
+    <message>
+        <source>DATAFILE outside a track or without a file</source>
+        <translation>DATAFILE outside a track or without a file</translation>
+    </message>
+    <message>
+        <source>bad offset %1</source>
+        <translation>bad offset %1</translation>
+    </message>
+    <message>
+        <source>bad length %1</source>
+        <translation>bad length %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a length inside a track</source>
+        <translation>%1 needs a length inside a track</translation>
+    </message>
+    <message>
+        <source>%1 (audio) is not data of a Video CD</source>
+        <translation>%1 (audio) is not data of a Video CD</translation>
+    </message>
+    <message>
+        <source>the TOC file holds no track</source>
+        <translation>the TOC file holds no track</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no Video CD in the image</source>
+        <translation>vcd-info finds no Video CD in the image</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no Video CD in the image: %1</source>
+        <translation>vcd-info finds no Video CD in the image: %1</translation>
+    </message>
+    <message>
+        <source>the image is a %1 disc; a VCD 2.0 or SVCD is needed</source>
+        <translation>the image is a %1 disc; a VCD 2.0 or SVCD is needed</translation>
+    </message>
+    <message>
+        <source>vcd-info cannot read the disc: %1</source>
+        <translation>vcd-info cannot read the disc: %1</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no video track on the disc</source>
+        <translation>vcd-info finds no video track on the disc</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s playback control cannot be read</source>
+        <translation>the disc&apos;s playback control cannot be read</translation>
+    </message>
+    <message>
+        <source>the cue sheet &apos;%1&apos; does not exist</source>
+        <translation>the cue sheet &apos;%1&apos; does not exist</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be a cue sheet</source>
+        <translation>&apos;%1&apos; is too large to be a cue sheet</translation>
+    </message>
+    <message>
+        <source>cannot read the cue sheet &apos;%1&apos;: %2</source>
+        <translation>cannot read the cue sheet &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet &apos;%1&apos; cannot be burnt: %2</source>
+        <translation>the cue sheet &apos;%1&apos; cannot be burnt: %2</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; named by the cue sheet does not exist</source>
+        <translation>the image file &apos;%1&apos; named by the cue sheet does not exist</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; cannot be read</source>
+        <translation>the image file &apos;%1&apos; cannot be read</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for the disc layout in %1</source>
+        <translation>cannot make a folder for the disc layout in %1</translation>
+    </message>
+    <message>
+        <source>cannot write the disc layout into %1</source>
+        <translation>cannot write the disc layout into %1</translation>
+    </message>
+    <message>
+        <source>cdrdao does not accept the disc: %1</source>
+        <translation>cdrdao does not accept the disc: %1</translation>
+    </message>
+    <message>
+        <source>cdrdao reads the disc as %1 track(s) of %2 sectors, the cue sheet describes %3 of %4</source>
+        <translation>cdrdao reads the disc as %1 track(s) of %2 sectors, the cue sheet describes %3 of %4</translation>
+    </message>
+    <message>
+        <source>the Video CD cannot be checked: %1</source>
+        <translation>the Video CD cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no file (file:PATH)</source>
+        <translation>&apos;%1&apos; names no file (file:PATH)</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 is a folder</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s data file %1 does not exist</source>
+        <translation>the disc&apos;s data file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is the image itself</source>
+        <translation>%1 is the image itself</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s data file %1 is shorter than the disc</source>
+        <translation>the disc&apos;s data file %1 is shorter than the disc</translation>
+    </message>
+    <message>
+        <source>the TOC holds %1 bytes, the disc %2</source>
+        <translation>the TOC holds %1 bytes, the disc %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>writing %1 failed: %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1718,6 +1998,373 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>JPEG compression is for true-colour pictures only.</source>
         <translation>JPEG compression is for true-colour pictures only.</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>cannot rename %1: %2</source>
+        <translation>cannot rename %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>the music is too long for a WAV file</source>
+        <translation>the music is too long for a WAV file</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>writing %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no audio this program can decode</source>
+        <translation>%1 holds no audio this program can decode</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>cannot decode %1: %2</source>
+        <translation>cannot decode %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown decoding mode %1</source>
+        <translation>unknown decoding mode %1</translation>
+    </message>
+    <message>
+        <source>no music file is open</source>
+        <translation>no music file is open</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to 44100 Hz stereo</source>
+        <translation>cannot convert %1 to 44100 Hz stereo</translation>
+    </message>
+    <message>
+        <source>%1 holds no audio</source>
+        <translation>%1 holds no audio</translation>
+    </message>
+    <message>
+        <source>the MP2 encoder refused its settings</source>
+        <translation>the MP2 encoder refused its settings</translation>
+    </message>
+    <message>
+        <source>the MP2 encoder failed (%1)</source>
+        <translation>the MP2 encoder failed (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is not 44100 Hz stereo 16-bit PCM audio</source>
+        <translation>%1 is not 44100 Hz stereo 16-bit PCM audio</translation>
+    </message>
+    <message>
+        <source>the album&apos;s music files hold no audio (0 seconds) to cover the video</source>
+        <translation>the album&apos;s music files hold no audio (0 seconds) to cover the video</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>there is no audio to encode</source>
+        <translation>there is no audio to encode</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>the %1 encoder failed: %2</source>
+        <translation>the %1 encoder failed: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the MP4 file: %1</source>
+        <translation>cannot write the MP4 file: %1</translation>
+    </message>
+    <message>
+        <source>the audio queue ran short</source>
+        <translation>the audio queue ran short</translation>
+    </message>
+    <message>
+        <source>this libavcodec has no libx264 encoder (install libavcodec59 with libx264)</source>
+        <translation>this libavcodec has no libx264 encoder (install libavcodec59 with libx264)</translation>
+    </message>
+    <message>
+        <source>this libavcodec has no AAC encoder</source>
+        <translation>this libavcodec has no AAC encoder</translation>
+    </message>
+    <message>
+        <source>cannot resample %1 Hz audio</source>
+        <translation>cannot resample %1 Hz audio</translation>
+    </message>
+    <message>
+        <source>the MP4 file is not open</source>
+        <translation>the MP4 file is not open</translation>
+    </message>
+    <message>
+        <source>a %1 x %2 picture for a %3 x %4 video</source>
+        <translation>a %1 x %2 picture for a %3 x %4 video</translation>
+    </message>
+    <message>
+        <source>no picture to repeat</source>
+        <translation>no picture to repeat</translation>
+    </message>
+    <message>
+        <source>resampling failed: %1</source>
+        <translation>resampling failed: %1</translation>
+    </message>
+    <message>
+        <source>cannot finish the MP4 file: %1</source>
+        <translation>cannot finish the MP4 file: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid folder name on the disc</source>
+        <translation>&apos;%1&apos; is not a valid folder name on the disc</translation>
+    </message>
+    <message>
+        <source>folder &apos;%1&apos; lies too deep for the disc</source>
+        <translation>folder &apos;%1&apos; lies too deep for the disc</translation>
+    </message>
+    <message>
+        <source>&apos;%1/%2&apos; appears twice on the disc</source>
+        <translation>&apos;%1/%2&apos; appears twice on the disc</translation>
+    </message>
+    <message>
+        <source>&apos;%1/%2&apos; is not a valid file name on the disc</source>
+        <translation>&apos;%1/%2&apos; is not a valid file name on the disc</translation>
+    </message>
+    <message>
+        <source>the file for &apos;%1/%2&apos; has no usable path</source>
+        <translation>the file for &apos;%1/%2&apos; has no usable path</translation>
+    </message>
+    <message>
+        <source>unknown disc type %1</source>
+        <translation>unknown disc type %1</translation>
+    </message>
+    <message>
+        <source>album identifier &apos;%1&apos; is not at most 16 plain characters</source>
+        <translation>album identifier &apos;%1&apos; is not at most 16 plain characters</translation>
+    </message>
+    <message>
+        <source>volume identifier &apos;%1&apos; is not 1 to 32 of A-Z, 0-9 and _</source>
+        <translation>volume identifier &apos;%1&apos; is not 1 to 32 of A-Z, 0-9 and _</translation>
+    </message>
+    <message>
+        <source>identifier &apos;%1&apos; is not at most 128 plain characters</source>
+        <translation>identifier &apos;%1&apos; is not at most 128 plain characters</translation>
+    </message>
+    <message>
+        <source>volume %1 of %2 is not possible</source>
+        <translation>volume %1 of %2 is not possible</translation>
+    </message>
+    <message>
+        <source>folder name &apos;%1&apos; is kept for the disc format itself</source>
+        <translation>folder name &apos;%1&apos; is kept for the disc format itself</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; appears twice on the disc</source>
+        <translation>&apos;%1&apos; appears twice on the disc</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid identifier</source>
+        <translation>&apos;%1&apos; is not a valid identifier</translation>
+    </message>
+    <message>
+        <source>identifier &apos;%1&apos; is used twice</source>
+        <translation>identifier &apos;%1&apos; is used twice</translation>
+    </message>
+    <message>
+        <source>item &apos;%1&apos; has no usable file path</source>
+        <translation>item &apos;%1&apos; has no usable file path</translation>
+    </message>
+    <message>
+        <source>a disc needs at least one track of moving video</source>
+        <translation>a disc needs at least one track of moving video</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; refers to &apos;%2&apos;, which is no selection or play list</source>
+        <translation>&apos;%1&apos; refers to &apos;%2&apos;, which is no selection or play list</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; plays &apos;%2&apos;, which is no item of the disc</source>
+        <translation>&apos;%1&apos; plays &apos;%2&apos;, which is no item of the disc</translation>
+    </message>
+    <message>
+        <source>selection &apos;%1&apos; numbers its choices beyond 99</source>
+        <translation>selection &apos;%1&apos; numbers its choices beyond 99</translation>
+    </message>
+    <message>
+        <source>selection &apos;%1&apos; has an empty choice</source>
+        <translation>selection &apos;%1&apos; has an empty choice</translation>
+    </message>
+    <message>
+        <source>play list &apos;%1&apos; plays nothing</source>
+        <translation>play list &apos;%1&apos; plays nothing</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be the name of an image file</source>
+        <translation>&apos;%1&apos; cannot be the name of an image file</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; would be its own cue file</source>
+        <translation>the image file &apos;%1&apos; would be its own cue file</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>the folder &apos;%1&apos; does not exist</translation>
+    </message>
+    <message>
+        <source>the image builder &apos;%1&apos; is not installed</source>
+        <translation>the image builder &apos;%1&apos; is not installed</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder &apos;%1&apos;</source>
+        <translation>cannot write into the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the file &apos;%1&apos; does not exist or cannot be read</source>
+        <translation>the file &apos;%1&apos; does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>cannot link &apos;%1&apos; into the folder &apos;%2&apos;</source>
+        <translation>cannot link &apos;%1&apos; into the folder &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write the disc description: %1</source>
+        <translation>cannot write the disc description: %1</translation>
+    </message>
+    <message>
+        <source>the image builder ended with status %1</source>
+        <translation>the image builder ended with status %1</translation>
+    </message>
+    <message>
+        <source>the image builder stopped unexpectedly</source>
+        <translation>the image builder stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>the image builder wrote no image</source>
+        <translation>the image builder wrote no image</translation>
+    </message>
+    <message>
+        <source>cannot move the image into place: %1</source>
+        <translation>cannot move the image into place: %1</translation>
+    </message>
+    <message>
+        <source>mplex wrote no program stream</source>
+        <translation>mplex wrote no program stream</translation>
+    </message>
+    <message>
+        <source>%1 is not an MPEG video stream</source>
+        <translation>%1 is not an MPEG video stream</translation>
+    </message>
+    <message>
+        <source>%1 is %2 video; this format needs %3</source>
+        <translation>%1 is %2 video; this format needs %3</translation>
+    </message>
+    <message>
+        <source>unknown multiplexer format %1</source>
+        <translation>unknown multiplexer format %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2x%3, which this format does not take</source>
+        <translation>%1 is %2x%3, which this format does not take</translation>
+    </message>
+    <message>
+        <source>%1 is not MPEG-1 Layer II audio</source>
+        <translation>%1 is not MPEG-1 Layer II audio</translation>
+    </message>
+    <message>
+        <source>%1 has %2 Hz audio; discs need 44100 Hz</source>
+        <translation>%1 has %2 Hz audio; discs need 44100 Hz</translation>
+    </message>
+    <message>
+        <source>%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo</source>
+        <translation>%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo</translation>
+    </message>
+    <message>
+        <source>the multiplexer needs one video and one audio input</source>
+        <translation>the multiplexer needs one video and one audio input</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>mplex wrote an incomplete program stream</source>
+        <translation>mplex wrote an incomplete program stream</translation>
+    </message>
+    <message>
+        <source>cannot rewrite %1</source>
+        <translation>cannot rewrite %1</translation>
+    </message>
+    <message>
+        <source>the stills stream does not start with a pack</source>
+        <translation>the stills stream does not start with a pack</translation>
+    </message>
+    <message>
+        <source>the stills stream is not made of 2324-byte packs</source>
+        <translation>the stills stream is not made of 2324-byte packs</translation>
+    </message>
+    <message>
+        <source>the stills stream has no clock rate to follow</source>
+        <translation>the stills stream has no clock rate to follow</translation>
+    </message>
+    <message>
+        <source>the stills stream holds no still</source>
+        <translation>the stills stream holds no still</translation>
+    </message>
+    <message>
+        <source>still %1 needs longer than its display time to arrive</source>
+        <translation>still %1 needs longer than its display time to arrive</translation>
+    </message>
+    <message>
+        <source>%1 was not found on the PATH; install %2</source>
+        <translation>%1 was not found on the PATH; install %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 failed</translation>
+    </message>
+    <message>
+        <source>%1 ended before it had all its input%2</source>
+        <translation>%1 ended before it had all its input%2</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>writing to %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not started</source>
+        <translation>%1 was not started</translation>
+    </message>
+    <message>
+        <source>%1 crashed%2</source>
+        <translation>%1 crashed%2</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2%3</source>
+        <translation>%1 ended with exit status %2%3</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>mono</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>stereo</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,286 @@
         <source>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</source>
         <translation>不能载入 CUE/bin 映像文件 &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>cdrdao was not found on the PATH; install cdrdao</source>
+        <translation>在 PATH 中找不到 cdrdao；请安装 cdrdao</translation>
+    </message>
+    <message>
+        <source>vcd-info was not found on the PATH; install vcdimager</source>
+        <translation>在 PATH 中找不到 vcd-info；请安装 vcdimager</translation>
+    </message>
+    <message>
+        <source>no CD writer was chosen</source>
+        <translation>没有选择 CD 刻录机</translation>
+    </message>
+    <message>
+        <source>there is no disc in the drive %1</source>
+        <translation>驱动器 %1 中没有光盘</translation>
+    </message>
+    <message>
+        <source>the disc in the drive %1 is not blank</source>
+        <translation>驱动器 %1 中的光盘不是空白盘</translation>
+    </message>
+    <message>
+        <source>the image does not fit on the disc in the drive %1</source>
+        <translation>映像文件放不进驱动器 %1 中的光盘</translation>
+    </message>
+    <message>
+        <source>the drive %1 is busy (another program is using it)</source>
+        <translation>驱动器 %1 正忙（另一个程序正在使用它）</translation>
+    </message>
+    <message>
+        <source>there is no drive %1</source>
+        <translation>没有驱动器 %1</translation>
+    </message>
+    <message>
+        <source>no permission to use the drive %1 (is the user in the cdrom group?)</source>
+        <translation>没有使用驱动器 %1 的权限（用户是否在 cdrom 组中？）</translation>
+    </message>
+    <message>
+        <source>cdrdao failed</source>
+        <translation>cdrdao 运行失败</translation>
+    </message>
+    <message>
+        <source>cdrdao %1 did not answer within %2 s</source>
+        <translation>cdrdao %1 在 %2 秒内没有回应</translation>
+    </message>
+    <message>
+        <source>the listing of the drives was stopped</source>
+        <translation>列出驱动器的操作被中止</translation>
+    </message>
+    <message>
+        <source>cdrdao scanbus: %1</source>
+        <translation>cdrdao scanbus：%1</translation>
+    </message>
+    <message>
+        <source>only a drive given by its device node can be ejected, not %1</source>
+        <translation>只能弹出以设备节点指定的驱动器，不能弹出 %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot eject %1: %2</source>
+        <translation>无法弹出 %1：%2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a second FILE; only images in one file can be burnt</source>
+        <translation>出现第二个 FILE；只能刻录单个文件中的映像</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type</source>
+        <translation>FILE 需要文件名和类型</translation>
+    </message>
+    <message>
+        <source>the file type %1 is not a disc image (BINARY)</source>
+        <translation>文件类型 %1 不是光盘映像（BINARY）</translation>
+    </message>
+    <message>
+        <source>TRACK before FILE</source>
+        <translation>TRACK 出现在 FILE 之前</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number from 1 to 99 and a mode</source>
+        <translation>TRACK 需要一个 1 到 99 的编号和一种模式</translation>
+    </message>
+    <message>
+        <source>track mode %1 is not one of a Video CD (MODE2/2352, MODE2/2336)</source>
+        <translation>轨道模式 %1 不是视频 CD 的模式（MODE2/2352、MODE2/2336）</translation>
+    </message>
+    <message>
+        <source>%1 outside a track</source>
+        <translation>%1 不在轨道之内</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number and a time mm:ss:ff</source>
+        <translation>INDEX 需要一个编号和一个时间 mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>%1 needs a time mm:ss:ff</source>
+        <translation>%1 需要一个时间 mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>unknown statement %1</source>
+        <translation>未知的语句 %1</translation>
+    </message>
+    <message>
+        <source>the cue sheet names no file or no track</source>
+        <translation>CUE 文件没有指定文件或轨道</translation>
+    </message>
+    <message>
+        <source>the cue sheet has no track</source>
+        <translation>CUE 文件中没有轨道</translation>
+    </message>
+    <message>
+        <source>track %1 has sectors of another size than track 1</source>
+        <translation>轨道 %1 的扇区大小与轨道 1 不同</translation>
+    </message>
+    <message>
+        <source>track %1 comes after track %2</source>
+        <translation>轨道 %1 排在轨道 %2 之后</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>轨道 %1 没有 INDEX 01</translation>
+    </message>
+    <message>
+        <source>the entries of track %1 do not run forward</source>
+        <translation>轨道 %1 的各项位置没有依次向后</translation>
+    </message>
+    <message>
+        <source>the first track does not begin at the start of the image file</source>
+        <translation>第一个轨道不是从映像文件的开头开始</translation>
+    </message>
+    <message>
+        <source>the image file is %1 bytes, not a whole number of %2-byte sectors: it is cut short or not a disc image</source>
+        <translation>映像文件有 %1 字节，不是 %2 字节扇区的整数倍：文件不完整或者不是光盘映像</translation>
+    </message>
+    <message>
+        <source>the image file holds %1 sectors, but its cue sheet places an entry at sector %2: the file is shorter than the cue sheet says</source>
+        <translation>映像文件有 %1 个扇区，但 CUE 文件把一项放在第 %2 扇区：文件比 CUE 文件所说的短</translation>
+    </message>
+    <message>
+        <source>unknown track mode %1</source>
+        <translation>未知的轨道模式 %1</translation>
+    </message>
+    <message>
+        <source>DATAFILE outside a track or without a file</source>
+        <translation>DATAFILE 不在轨道之内或没有文件</translation>
+    </message>
+    <message>
+        <source>bad offset %1</source>
+        <translation>无效的偏移量 %1</translation>
+    </message>
+    <message>
+        <source>bad length %1</source>
+        <translation>无效的长度 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a length inside a track</source>
+        <translation>%1 需要在轨道之内并给出长度</translation>
+    </message>
+    <message>
+        <source>%1 (audio) is not data of a Video CD</source>
+        <translation>%1（音频）不是视频 CD 的数据</translation>
+    </message>
+    <message>
+        <source>the TOC file holds no track</source>
+        <translation>TOC 文件中没有轨道</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no Video CD in the image</source>
+        <translation>vcd-info 在映像中找不到视频 CD</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no Video CD in the image: %1</source>
+        <translation>vcd-info 在映像中找不到视频 CD：%1</translation>
+    </message>
+    <message>
+        <source>the image is a %1 disc; a VCD 2.0 or SVCD is needed</source>
+        <translation>映像是 %1 光盘；需要 VCD 2.0 或 SVCD</translation>
+    </message>
+    <message>
+        <source>vcd-info cannot read the disc: %1</source>
+        <translation>vcd-info 无法读取光盘：%1</translation>
+    </message>
+    <message>
+        <source>vcd-info finds no video track on the disc</source>
+        <translation>vcd-info 在光盘上找不到视频轨道</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s playback control cannot be read</source>
+        <translation>无法读取光盘的播放控制信息</translation>
+    </message>
+    <message>
+        <source>the cue sheet &apos;%1&apos; does not exist</source>
+        <translation>CUE 文件 &apos;%1&apos; 不存在</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large to be a cue sheet</source>
+        <translation>&apos;%1&apos; 太大，不可能是 CUE 文件</translation>
+    </message>
+    <message>
+        <source>cannot read the cue sheet &apos;%1&apos;: %2</source>
+        <translation>无法读取 CUE 文件 &apos;%1&apos;：%2</translation>
+    </message>
+    <message>
+        <source>the cue sheet &apos;%1&apos; cannot be burnt: %2</source>
+        <translation>CUE 文件 &apos;%1&apos; 无法刻录：%2</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; named by the cue sheet does not exist</source>
+        <translation>CUE 文件指定的映像文件 &apos;%1&apos; 不存在</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; cannot be read</source>
+        <translation>无法读取映像文件 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for the disc layout in %1</source>
+        <translation>无法在 %1 中为光盘布局建立文件夹</translation>
+    </message>
+    <message>
+        <source>cannot write the disc layout into %1</source>
+        <translation>无法把光盘布局写入 %1</translation>
+    </message>
+    <message>
+        <source>cdrdao does not accept the disc: %1</source>
+        <translation>cdrdao 不接受该光盘：%1</translation>
+    </message>
+    <message>
+        <source>cdrdao reads the disc as %1 track(s) of %2 sectors, the cue sheet describes %3 of %4</source>
+        <translation>cdrdao 读出光盘有 %1 个轨道、%2 个扇区，CUE 文件描述的是 %3 个轨道、%4 个扇区</translation>
+    </message>
+    <message>
+        <source>the Video CD cannot be checked: %1</source>
+        <translation>无法检查视频 CD：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no file (file:PATH)</source>
+        <translation>&apos;%1&apos; 没有指定文件（file:路径）</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 是一个文件夹</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s data file %1 does not exist</source>
+        <translation>光盘的数据文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is the image itself</source>
+        <translation>%1 就是映像文件本身</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s data file %1 is shorter than the disc</source>
+        <translation>光盘的数据文件 %1 比光盘短</translation>
+    </message>
+    <message>
+        <source>the TOC holds %1 bytes, the disc %2</source>
+        <translation>TOC 中有 %1 字节，光盘有 %2 字节</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>写入 %1 失败：%2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1718,6 +1998,373 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>JPEG compression is for true-colour pictures only.</source>
         <translation>JPEG 压缩只适用于真彩色图片。</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>cannot rename %1: %2</source>
+        <translation>无法重命名 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
+    <message>
+        <source>the music is too long for a WAV file</source>
+        <translation>音乐太长，WAV 文件放不下</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>写入 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds no audio this program can decode</source>
+        <translation>%1 中没有本程序能解码的音频</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>cannot decode %1: %2</source>
+        <translation>无法解码 %1：%2</translation>
+    </message>
+    <message>
+        <source>unknown decoding mode %1</source>
+        <translation>未知的解码模式 %1</translation>
+    </message>
+    <message>
+        <source>no music file is open</source>
+        <translation>没有打开音乐文件</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to 44100 Hz stereo</source>
+        <translation>无法把 %1 转换为 44100 Hz 立体声</translation>
+    </message>
+    <message>
+        <source>%1 holds no audio</source>
+        <translation>%1 中没有音频</translation>
+    </message>
+    <message>
+        <source>the MP2 encoder refused its settings</source>
+        <translation>MP2 编码器不接受其设置</translation>
+    </message>
+    <message>
+        <source>the MP2 encoder failed (%1)</source>
+        <translation>MP2 编码器出错（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is not 44100 Hz stereo 16-bit PCM audio</source>
+        <translation>%1 不是 44100 Hz 立体声 16 位 PCM 音频</translation>
+    </message>
+    <message>
+        <source>the album&apos;s music files hold no audio (0 seconds) to cover the video</source>
+        <translation>相册的音乐文件中没有音频（0 秒）可用来配合视频</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>there is no audio to encode</source>
+        <translation>没有要编码的音频</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the %1 encoder failed: %2</source>
+        <translation>%1 编码器出错：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the MP4 file: %1</source>
+        <translation>无法写入 MP4 文件：%1</translation>
+    </message>
+    <message>
+        <source>the audio queue ran short</source>
+        <translation>音频队列中的数据不足</translation>
+    </message>
+    <message>
+        <source>this libavcodec has no libx264 encoder (install libavcodec59 with libx264)</source>
+        <translation>此 libavcodec 没有 libx264 编码器（请安装带 libx264 的 libavcodec59）</translation>
+    </message>
+    <message>
+        <source>this libavcodec has no AAC encoder</source>
+        <translation>此 libavcodec 没有 AAC 编码器</translation>
+    </message>
+    <message>
+        <source>cannot resample %1 Hz audio</source>
+        <translation>无法对 %1 Hz 音频重新采样</translation>
+    </message>
+    <message>
+        <source>the MP4 file is not open</source>
+        <translation>MP4 文件没有打开</translation>
+    </message>
+    <message>
+        <source>a %1 x %2 picture for a %3 x %4 video</source>
+        <translation>%1 x %2 的图片不能用于 %3 x %4 的视频</translation>
+    </message>
+    <message>
+        <source>no picture to repeat</source>
+        <translation>没有可以重复的图片</translation>
+    </message>
+    <message>
+        <source>resampling failed: %1</source>
+        <translation>重新采样失败：%1</translation>
+    </message>
+    <message>
+        <source>cannot finish the MP4 file: %1</source>
+        <translation>无法完成 MP4 文件：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid folder name on the disc</source>
+        <translation>&apos;%1&apos; 不是光盘上有效的文件夹名</translation>
+    </message>
+    <message>
+        <source>folder &apos;%1&apos; lies too deep for the disc</source>
+        <translation>文件夹 &apos;%1&apos; 在光盘上的层次太深</translation>
+    </message>
+    <message>
+        <source>&apos;%1/%2&apos; appears twice on the disc</source>
+        <translation>&apos;%1/%2&apos; 在光盘上出现了两次</translation>
+    </message>
+    <message>
+        <source>&apos;%1/%2&apos; is not a valid file name on the disc</source>
+        <translation>&apos;%1/%2&apos; 不是光盘上有效的文件名</translation>
+    </message>
+    <message>
+        <source>the file for &apos;%1/%2&apos; has no usable path</source>
+        <translation>&apos;%1/%2&apos; 的文件没有可用的路径</translation>
+    </message>
+    <message>
+        <source>unknown disc type %1</source>
+        <translation>未知的光盘类型 %1</translation>
+    </message>
+    <message>
+        <source>album identifier &apos;%1&apos; is not at most 16 plain characters</source>
+        <translation>专辑标识 &apos;%1&apos; 不是最多 16 个普通字符</translation>
+    </message>
+    <message>
+        <source>volume identifier &apos;%1&apos; is not 1 to 32 of A-Z, 0-9 and _</source>
+        <translation>卷标识 &apos;%1&apos; 不是由 1 到 32 个 A-Z、0-9 和 _ 组成</translation>
+    </message>
+    <message>
+        <source>identifier &apos;%1&apos; is not at most 128 plain characters</source>
+        <translation>标识 &apos;%1&apos; 不是最多 128 个普通字符</translation>
+    </message>
+    <message>
+        <source>volume %1 of %2 is not possible</source>
+        <translation>第 %1 卷（共 %2 卷）是不可能的</translation>
+    </message>
+    <message>
+        <source>folder name &apos;%1&apos; is kept for the disc format itself</source>
+        <translation>文件夹名 &apos;%1&apos; 保留给光盘格式本身使用</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; appears twice on the disc</source>
+        <translation>&apos;%1&apos; 在光盘上出现了两次</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid identifier</source>
+        <translation>&apos;%1&apos; 不是有效的标识</translation>
+    </message>
+    <message>
+        <source>identifier &apos;%1&apos; is used twice</source>
+        <translation>标识 &apos;%1&apos; 被使用了两次</translation>
+    </message>
+    <message>
+        <source>item &apos;%1&apos; has no usable file path</source>
+        <translation>项目 &apos;%1&apos; 没有可用的文件路径</translation>
+    </message>
+    <message>
+        <source>a disc needs at least one track of moving video</source>
+        <translation>光盘至少需要一个活动视频轨道</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; refers to &apos;%2&apos;, which is no selection or play list</source>
+        <translation>&apos;%1&apos; 指向 &apos;%2&apos;，但它不是选择菜单或播放列表</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; plays &apos;%2&apos;, which is no item of the disc</source>
+        <translation>&apos;%1&apos; 播放 &apos;%2&apos;，但它不是光盘上的项目</translation>
+    </message>
+    <message>
+        <source>selection &apos;%1&apos; numbers its choices beyond 99</source>
+        <translation>选择菜单 &apos;%1&apos; 的选项编号超过 99</translation>
+    </message>
+    <message>
+        <source>selection &apos;%1&apos; has an empty choice</source>
+        <translation>选择菜单 &apos;%1&apos; 有一个空的选项</translation>
+    </message>
+    <message>
+        <source>play list &apos;%1&apos; plays nothing</source>
+        <translation>播放列表 &apos;%1&apos; 没有播放任何内容</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be the name of an image file</source>
+        <translation>&apos;%1&apos; 不能作为映像文件的名字</translation>
+    </message>
+    <message>
+        <source>the image file &apos;%1&apos; would be its own cue file</source>
+        <translation>映像文件 &apos;%1&apos; 会与它自己的 CUE 文件同名</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; does not exist</source>
+        <translation>文件夹 &apos;%1&apos; 不存在</translation>
+    </message>
+    <message>
+        <source>the image builder &apos;%1&apos; is not installed</source>
+        <translation>没有安装映像生成程序 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder &apos;%1&apos;</source>
+        <translation>无法写入文件夹 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the file &apos;%1&apos; does not exist or cannot be read</source>
+        <translation>文件 &apos;%1&apos; 不存在或无法读取</translation>
+    </message>
+    <message>
+        <source>cannot link &apos;%1&apos; into the folder &apos;%2&apos;</source>
+        <translation>无法把 &apos;%1&apos; 链接到文件夹 &apos;%2&apos; 中</translation>
+    </message>
+    <message>
+        <source>cannot write the disc description: %1</source>
+        <translation>无法写入光盘描述：%1</translation>
+    </message>
+    <message>
+        <source>the image builder ended with status %1</source>
+        <translation>映像生成程序以状态 %1 结束</translation>
+    </message>
+    <message>
+        <source>the image builder stopped unexpectedly</source>
+        <translation>映像生成程序意外停止</translation>
+    </message>
+    <message>
+        <source>the image builder wrote no image</source>
+        <translation>映像生成程序没有写出映像</translation>
+    </message>
+    <message>
+        <source>cannot move the image into place: %1</source>
+        <translation>无法把映像移到目标位置：%1</translation>
+    </message>
+    <message>
+        <source>mplex wrote no program stream</source>
+        <translation>mplex 没有写出节目流</translation>
+    </message>
+    <message>
+        <source>%1 is not an MPEG video stream</source>
+        <translation>%1 不是 MPEG 视频流</translation>
+    </message>
+    <message>
+        <source>%1 is %2 video; this format needs %3</source>
+        <translation>%1 是 %2 视频；此格式需要 %3</translation>
+    </message>
+    <message>
+        <source>unknown multiplexer format %1</source>
+        <translation>未知的复用格式 %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2x%3, which this format does not take</source>
+        <translation>%1 是 %2x%3，此格式不接受这个尺寸</translation>
+    </message>
+    <message>
+        <source>%1 is not MPEG-1 Layer II audio</source>
+        <translation>%1 不是 MPEG-1 Layer II 音频</translation>
+    </message>
+    <message>
+        <source>%1 has %2 Hz audio; discs need 44100 Hz</source>
+        <translation>%1 的音频是 %2 Hz；光盘需要 44100 Hz</translation>
+    </message>
+    <message>
+        <source>%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo</source>
+        <translation>%1 是 %2 kbit/s %3；VCD 需要 224 kbit/s 立体声</translation>
+    </message>
+    <message>
+        <source>the multiplexer needs one video and one audio input</source>
+        <translation>复用器需要一个视频输入和一个音频输入</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>mplex wrote an incomplete program stream</source>
+        <translation>mplex 写出的节目流不完整</translation>
+    </message>
+    <message>
+        <source>cannot rewrite %1</source>
+        <translation>无法重写 %1</translation>
+    </message>
+    <message>
+        <source>the stills stream does not start with a pack</source>
+        <translation>静止图像流不是以包开始</translation>
+    </message>
+    <message>
+        <source>the stills stream is not made of 2324-byte packs</source>
+        <translation>静止图像流不是由 2324 字节的包组成</translation>
+    </message>
+    <message>
+        <source>the stills stream has no clock rate to follow</source>
+        <translation>静止图像流没有可遵循的时钟速率</translation>
+    </message>
+    <message>
+        <source>the stills stream holds no still</source>
+        <translation>静止图像流中没有静止图像</translation>
+    </message>
+    <message>
+        <source>still %1 needs longer than its display time to arrive</source>
+        <translation>静止图像 %1 的传送时间超过了它的显示时间</translation>
+    </message>
+    <message>
+        <source>%1 was not found on the PATH; install %2</source>
+        <translation>在 PATH 中找不到 %1；请安装 %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 运行失败</translation>
+    </message>
+    <message>
+        <source>%1 ended before it had all its input%2</source>
+        <translation>%1 在收到全部输入之前就结束了%2</translation>
+    </message>
+    <message>
+        <source>writing to %1 failed: %2</source>
+        <translation>向 %1 写入失败：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not started</source>
+        <translation>%1 没有启动</translation>
+    </message>
+    <message>
+        <source>%1 crashed%2</source>
+        <translation>%1 崩溃了%2</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2%3</source>
+        <translation>%1 以退出状态 %2 结束%3</translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation>单声道</translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation>立体声</translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,9 @@ const QString kLogPrefix = QStringLiteral("CDBurn Debug:");
 QString missingBurnTool()
 {
     if (ToolProcess::locate(QStringLiteral("cdrdao")).isEmpty())
-        return QStringLiteral("cdrdao was not found on the PATH; install cdrdao");
+        return QCoreApplication::translate("Burn", "cdrdao was not found on the PATH; install cdrdao");
     if (ToolProcess::locate(QStringLiteral("vcd-info")).isEmpty())
-        return QStringLiteral("vcd-info was not found on the PATH; install vcdimager");
+        return QCoreApplication::translate("Burn", "vcd-info was not found on the PATH; install vcdimager");
     return {};
 }
 
@@ -69,7 +69,7 @@ BurnStages::Attempt BurnStages::BurnOnce(ProductionRun &run, const QString &cueF
         return Attempt::Stopped;
     }
     if (s.writerDevice.trimmed().isEmpty()) {
-        run.showMessage(JobMessage::Error, kBurnerUnavailable, QStringLiteral("no CD writer was chosen"));
+        run.showMessage(JobMessage::Error, kBurnerUnavailable, QCoreApplication::translate("Burn", "no CD writer was chosen"));
         return Attempt::Stopped;
     }
 

@@ -4,6 +4,7 @@
 #include "production/burn/cdrdaooutput.h"
 #include "production/burn/speedlist.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -38,20 +39,20 @@ QString CdrdaoWriter::ProblemText(BurnProblem problem, const QString &device, co
 {
     QString text;
     switch (problem) {
-    case BurnProblem::NoDisc: text = QStringLiteral("there is no disc in the drive %1").arg(device); break;
-    case BurnProblem::NotBlank: text = QStringLiteral("the disc in the drive %1 is not blank").arg(device); break;
-    case BurnProblem::TooSmall: text = QStringLiteral("the image does not fit on the disc in the drive %1").arg(device); break;
-    case BurnProblem::Busy: text = QStringLiteral("the drive %1 is busy (another program is using it)").arg(device); break;
-    case BurnProblem::NoDevice: text = QStringLiteral("there is no drive %1").arg(device); break;
+    case BurnProblem::NoDisc: text = QCoreApplication::translate("Burn", "there is no disc in the drive %1").arg(device); break;
+    case BurnProblem::NotBlank: text = QCoreApplication::translate("Burn", "the disc in the drive %1 is not blank").arg(device); break;
+    case BurnProblem::TooSmall: text = QCoreApplication::translate("Burn", "the image does not fit on the disc in the drive %1").arg(device); break;
+    case BurnProblem::Busy: text = QCoreApplication::translate("Burn", "the drive %1 is busy (another program is using it)").arg(device); break;
+    case BurnProblem::NoDevice: text = QCoreApplication::translate("Burn", "there is no drive %1").arg(device); break;
     case BurnProblem::NoPermission:
-        text = QStringLiteral("no permission to use the drive %1 (is the user in the cdrom group?)").arg(device);
+        text = QCoreApplication::translate("Burn", "no permission to use the drive %1 (is the user in the cdrom group?)").arg(device);
         break;
     case BurnProblem::NoTool:
     case BurnProblem::Other:
     case BurnProblem::None: break;
     }
     if (text.isEmpty())
-        return cdrdaoError.isEmpty() ? QStringLiteral("cdrdao failed") : QStringLiteral("cdrdao: ") + cdrdaoError;
+        return cdrdaoError.isEmpty() ? QCoreApplication::translate("Burn", "cdrdao failed") : QStringLiteral("cdrdao: ") + cdrdaoError;
     return cdrdaoError.isEmpty() ? text : text + QStringLiteral(" (cdrdao: ") + cdrdaoError + QLatin1Char(')');
 }
 
@@ -65,7 +66,7 @@ WriterScan CdrdaoWriter::ListWriters()
 {
     WriterScan scan;
     if (ToolProcess::locate(kCdrdao).isEmpty()) {
-        scan.error = QStringLiteral("cdrdao was not found on the PATH; install cdrdao");
+        scan.error = QCoreApplication::translate("Burn", "cdrdao was not found on the PATH; install cdrdao");
         return scan;
     }
     // One call of cdrdao, stopped when it takes too long or the listing is no longer wanted.
@@ -82,12 +83,12 @@ WriterScan CdrdaoWriter::ListWriters()
         });
     };
     const auto late = [this](const QString &what) {
-        return QStringLiteral("cdrdao %1 did not answer within %2 s").arg(what).arg(listTimeoutMs_ / 1000.0);
+        return QCoreApplication::translate("Burn", "cdrdao %1 did not answer within %2 s").arg(what).arg(listTimeoutMs_ / 1000.0);
     };
     const BurnToolRun bus = call({QStringLiteral("scanbus")});
     scan.log << bus.lines;
     if (bus.result.isCancelled()) {
-        scan.error = timedOut ? late(QStringLiteral("scanbus")) : QStringLiteral("the listing of the drives was stopped");
+        scan.error = timedOut ? late(QStringLiteral("scanbus")) : QCoreApplication::translate("Burn", "the listing of the drives was stopped");
         return scan;
     }
     scan.available = true;
@@ -97,7 +98,7 @@ WriterScan CdrdaoWriter::ListWriters()
         if (bus.result.outcome != ToolResult::Done)
             scan.error = bus.result.reason;
         else if (!error.isEmpty())
-            scan.error = QStringLiteral("cdrdao scanbus: ") + error;
+            scan.error = QCoreApplication::translate("Burn", "cdrdao scanbus: %1").arg(error);
         return scan;
     }
     for (const ScannedDrive &drive : drives) {
@@ -109,7 +110,7 @@ WriterScan CdrdaoWriter::ListWriters()
         BurnToolRun info = call({QStringLiteral("drive-info"), QStringLiteral("--device"), drive.device});
         scan.log << info.lines;
         if (info.result.isCancelled() && !timedOut) {
-            scan.error = QStringLiteral("the listing of the drives was stopped");
+            scan.error = QCoreApplication::translate("Burn", "the listing of the drives was stopped");
             return scan;
         }
         if (timedOut)
@@ -155,7 +156,7 @@ BurnOutcome CdrdaoWriter::Write(const BurnRequest &request, const BurnMonitor &m
             monitor.debug(line);
     };
     if (ToolProcess::locate(kCdrdao).isEmpty())
-        return BurnOutcome::startFailed(BurnProblem::NoTool, QStringLiteral("cdrdao was not found on the PATH; install cdrdao"));
+        return BurnOutcome::startFailed(BurnProblem::NoTool, QCoreApplication::translate("Burn", "cdrdao was not found on the PATH; install cdrdao"));
     if (request.device.startsWith(QLatin1Char('/')) && !QFileInfo::exists(request.device))
         return BurnOutcome::startFailed(BurnProblem::NoDevice, ProblemText(BurnProblem::NoDevice, request.device, {}));
 
@@ -228,16 +229,16 @@ OpResult CdrdaoWriter::Eject(const QString &device)
 OpResult EjectDevice(const QString &device)
 {
     if (!device.startsWith(QLatin1Char('/')))
-        return OpResult::failed(QStringLiteral("only a drive given by its device node can be ejected, not %1").arg(device));
+        return OpResult::failed(QCoreApplication::translate("Burn", "only a drive given by its device node can be ejected, not %1").arg(device));
     const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
-        return OpResult::failed(QStringLiteral("cannot open %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cannot open %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(errno))));
     ::ioctl(fd, CDROM_LOCKDOOR, 0);
     const int ejected = ::ioctl(fd, CDROMEJECT, 0);
     const int error = errno;
     ::close(fd);
     if (ejected != 0)
-        return OpResult::failed(QStringLiteral("cannot eject %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(error))));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cannot eject %1: %2").arg(device, QString::fromLocal8Bit(std::strerror(error))));
     return OpResult::done();
 }
 

@@ -1,5 +1,6 @@
 #include "production/burn/cuesheet.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -81,7 +82,7 @@ int tocBlockSize(const QString &mode)
 
 QString lineError(int line, const QString &what)
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("Burn", "line %1: %2").arg(line).arg(what);
 }
 
 } // namespace
@@ -130,32 +131,32 @@ bool ParseCueSheet(const QByteArray &bytes, CueSheet *sheet, QString *error)
         }
         if (key == QLatin1String("FILE")) {
             if (++files > 1) {
-                *error = lineError(n, QStringLiteral("a second FILE; only images in one file can be burnt"));
+                *error = lineError(n, QCoreApplication::translate("Burn", "a second FILE; only images in one file can be burnt"));
                 return false;
             }
             if (w.size() < 3 || w[1].isEmpty()) {
-                *error = lineError(n, QStringLiteral("FILE needs a file name and a type"));
+                *error = lineError(n, QCoreApplication::translate("Burn", "FILE needs a file name and a type"));
                 return false;
             }
             if (w[2].toUpper() != QLatin1String("BINARY")) {
-                *error = lineError(n, QStringLiteral("the file type %1 is not a disc image (BINARY)").arg(w[2]));
+                *error = lineError(n, QCoreApplication::translate("Burn", "the file type %1 is not a disc image (BINARY)").arg(w[2]));
                 return false;
             }
             sheet->file = w[1];
         } else if (key == QLatin1String("TRACK")) {
             if (files == 0) {
-                *error = lineError(n, QStringLiteral("TRACK before FILE"));
+                *error = lineError(n, QCoreApplication::translate("Burn", "TRACK before FILE"));
                 return false;
             }
             bool ok = false;
             const int number = w.value(1).toInt(&ok);
             if (w.size() < 3 || !ok || number < 1 || number > 99) {
-                *error = lineError(n, QStringLiteral("TRACK needs a number from 1 to 99 and a mode"));
+                *error = lineError(n, QCoreApplication::translate("Burn", "TRACK needs a number from 1 to 99 and a mode"));
                 return false;
             }
             const ModeInfo *mode = modeOf(w[2]);
             if (!mode) {
-                *error = lineError(n, QStringLiteral("track mode %1 is not one of a Video CD (MODE2/2352, MODE2/2336)").arg(w[2]));
+                *error = lineError(n, QCoreApplication::translate("Burn", "track mode %1 is not one of a Video CD (MODE2/2352, MODE2/2336)").arg(w[2]));
                 return false;
             }
             CueTrack t;
@@ -166,7 +167,7 @@ bool ParseCueSheet(const QByteArray &bytes, CueSheet *sheet, QString *error)
         } else if (key == QLatin1String("FLAGS") || key == QLatin1String("INDEX") || key == QLatin1String("PREGAP")
                    || key == QLatin1String("POSTGAP")) {
             if (!track) {
-                *error = lineError(n, QStringLiteral("%1 outside a track").arg(key));
+                *error = lineError(n, QCoreApplication::translate("Burn", "%1 outside a track").arg(key));
                 return false;
             }
             if (key == QLatin1String("FLAGS")) {
@@ -178,25 +179,25 @@ bool ParseCueSheet(const QByteArray &bytes, CueSheet *sheet, QString *error)
                 const int number = w.value(1).toInt(&ok);
                 const std::int64_t sector = parseMsf(w.value(2));
                 if (!ok || number < 0 || number > 99 || sector < 0) {
-                    *error = lineError(n, QStringLiteral("INDEX needs a number and a time mm:ss:ff"));
+                    *error = lineError(n, QCoreApplication::translate("Burn", "INDEX needs a number and a time mm:ss:ff"));
                     return false;
                 }
                 track->indexes.push_back({number, sector});
             } else {
                 const std::int64_t length = parseMsf(w.value(1));
                 if (length < 0) {
-                    *error = lineError(n, QStringLiteral("%1 needs a time mm:ss:ff").arg(key));
+                    *error = lineError(n, QCoreApplication::translate("Burn", "%1 needs a time mm:ss:ff").arg(key));
                     return false;
                 }
                 (key == QLatin1String("PREGAP") ? track->pregap : track->postgap) = length;
             }
         } else {
-            *error = lineError(n, QStringLiteral("unknown statement %1").arg(w[0]));
+            *error = lineError(n, QCoreApplication::translate("Burn", "unknown statement %1").arg(w[0]));
             return false;
         }
     }
     if (files == 0 || sheet->tracks.empty()) {
-        *error = QStringLiteral("the cue sheet names no file or no track");
+        *error = QCoreApplication::translate("Burn", "the cue sheet names no file or no track");
         return false;
     }
     return true;
@@ -205,35 +206,35 @@ bool ParseCueSheet(const QByteArray &bytes, CueSheet *sheet, QString *error)
 QString CheckCueLayout(const CueSheet &sheet, std::int64_t fileBytes)
 {
     if (sheet.tracks.empty())
-        return QStringLiteral("the cue sheet has no track");
+        return QCoreApplication::translate("Burn", "the cue sheet has no track");
     const int size = sheet.tracks.front().sectorSize;
     std::int64_t last = -1;
     int previousNumber = 0;
     for (const CueTrack &t : sheet.tracks) {
         if (t.sectorSize != size)
-            return QStringLiteral("track %1 has sectors of another size than track 1").arg(t.number);
+            return QCoreApplication::translate("Burn", "track %1 has sectors of another size than track 1").arg(t.number);
         if (t.number <= previousNumber)
-            return QStringLiteral("track %1 comes after track %2").arg(t.number).arg(previousNumber);
+            return QCoreApplication::translate("Burn", "track %1 comes after track %2").arg(t.number).arg(previousNumber);
         previousNumber = t.number;
         if (t.start() < 0)
-            return QStringLiteral("track %1 has no INDEX 01").arg(t.number);
+            return QCoreApplication::translate("Burn", "track %1 has no INDEX 01").arg(t.number);
         int previousIndex = -1;
         for (const CueIndex &i : t.indexes) {
             if (i.number <= previousIndex || i.sector <= last)
-                return QStringLiteral("the entries of track %1 do not run forward").arg(t.number);
+                return QCoreApplication::translate("Burn", "the entries of track %1 do not run forward").arg(t.number);
             previousIndex = i.number;
             last = i.sector;
         }
     }
     if (sheet.tracks.front().dataStart() != 0)
-        return QStringLiteral("the first track does not begin at the start of the image file");
+        return QCoreApplication::translate("Burn", "the first track does not begin at the start of the image file");
     if (fileBytes % size != 0)
-        return QStringLiteral("the image file is %1 bytes, not a whole number of %2-byte sectors: it is cut short or not a disc image")
+        return QCoreApplication::translate("Burn", "the image file is %1 bytes, not a whole number of %2-byte sectors: it is cut short or not a disc image")
             .arg(fileBytes)
             .arg(size);
     const std::int64_t sectors = fileBytes / size;
     if (last >= sectors)
-        return QStringLiteral("the image file holds %1 sectors, but its cue sheet places an entry at sector %2: the file is shorter than the cue sheet says")
+        return QCoreApplication::translate("Burn", "the image file holds %1 sectors, but its cue sheet places an entry at sector %2: the file is shorter than the cue sheet says")
             .arg(sectors)
             .arg(last);
     return {};
@@ -300,7 +301,7 @@ bool ReadTocLayout(const QByteArray &bytes, TocLayout *layout, QString *error)
         if (key == QLatin1String("TRACK")) {
             blockSize = tocBlockSize(w.value(1));
             if (blockSize == 0) {
-                *error = lineError(n, QStringLiteral("unknown track mode %1").arg(w.value(1)));
+                *error = lineError(n, QCoreApplication::translate("Burn", "unknown track mode %1").arg(w.value(1)));
                 return false;
             }
             if (w.size() > 2) // sub-channel data with every block
@@ -308,7 +309,7 @@ bool ReadTocLayout(const QByteArray &bytes, TocLayout *layout, QString *error)
             ++layout->tracks;
         } else if (key == QLatin1String("DATAFILE")) {
             if (blockSize == 0 || w.size() < 2) {
-                *error = lineError(n, QStringLiteral("DATAFILE outside a track or without a file"));
+                *error = lineError(n, QCoreApplication::translate("Burn", "DATAFILE outside a track or without a file"));
                 return false;
             }
             TocPiece piece{w[1], 0, -1};
@@ -317,32 +318,32 @@ bool ReadTocLayout(const QByteArray &bytes, TocLayout *layout, QString *error)
                 bool ok = false;
                 piece.offset = w[next].mid(1).toLongLong(&ok);
                 if (!ok || piece.offset < 0) {
-                    *error = lineError(n, QStringLiteral("bad offset %1").arg(w[next]));
+                    *error = lineError(n, QCoreApplication::translate("Burn", "bad offset %1").arg(w[next]));
                     return false;
                 }
                 ++next;
             }
             if (next < w.size() && (piece.bytes = length(w[next])) < 0) {
-                *error = lineError(n, QStringLiteral("bad length %1").arg(w[next]));
+                *error = lineError(n, QCoreApplication::translate("Burn", "bad length %1").arg(w[next]));
                 return false;
             }
             layout->pieces.push_back(piece);
         } else if (key == QLatin1String("ZERO") || key == QLatin1String("PREGAP")) {
             const std::int64_t bytes = blockSize > 0 ? length(w.value(1)) : -1;
             if (bytes < 0) {
-                *error = lineError(n, QStringLiteral("%1 needs a length inside a track").arg(key));
+                *error = lineError(n, QCoreApplication::translate("Burn", "%1 needs a length inside a track").arg(key));
                 return false;
             }
             layout->pieces.push_back({QString(), 0, bytes});
         } else if (key == QLatin1String("FILE") || key == QLatin1String("AUDIOFILE") || key == QLatin1String("SILENCE")
                    || key == QLatin1String("FIFO")) {
-            *error = lineError(n, QStringLiteral("%1 (audio) is not data of a Video CD").arg(key));
+            *error = lineError(n, QCoreApplication::translate("Burn", "%1 (audio) is not data of a Video CD").arg(key));
             return false;
         }
         // Session type, flags, START, INDEX and CD-TEXT only describe the data.
     }
     if (layout->tracks == 0 || layout->pieces.empty()) {
-        *error = QStringLiteral("the TOC file holds no track");
+        *error = QCoreApplication::translate("Burn", "the TOC file holds no track");
         return false;
     }
     return true;

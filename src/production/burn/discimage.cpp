@@ -3,6 +3,7 @@
 #include "production/burn/burntool.h"
 #include "production/burn/cdrdaooutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,16 +82,17 @@ QString VcdInfoProblem(const QStringList &lines, QString *format)
         *format = found;
     if (found.isEmpty()) {
         const QString why = !firstError.isEmpty() ? firstError : firstWarning;
-        return QStringLiteral("vcd-info finds no Video CD in the image") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        return (why.isEmpty() ? QCoreApplication::translate("Burn", "vcd-info finds no Video CD in the image")
+                            : QCoreApplication::translate("Burn", "vcd-info finds no Video CD in the image: %1").arg(why));
     }
     if (found != QLatin1String("VCD 2.0") && found != QLatin1String("SVCD"))
-        return QStringLiteral("the image is a %1 disc; a VCD 2.0 or SVCD is needed").arg(found);
+        return QCoreApplication::translate("Burn", "the image is a %1 disc; a VCD 2.0 or SVCD is needed").arg(found);
     if (!firstError.isEmpty())
-        return QStringLiteral("vcd-info cannot read the disc: %1").arg(firstError);
+        return QCoreApplication::translate("Burn", "vcd-info cannot read the disc: %1").arg(firstError);
     if (trackCount < 2)
-        return QStringLiteral("vcd-info finds no video track on the disc");
+        return QCoreApplication::translate("Burn", "vcd-info finds no video track on the disc");
     if (psd > 0 && !psdRead)
-        return QStringLiteral("the disc's playback control cannot be read");
+        return QCoreApplication::translate("Burn", "the disc's playback control cannot be read");
     return {};
 }
 
@@ -103,21 +105,21 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
     *image = PreparedImage();
     const QFileInfo cue(cueFile);
     if (!cue.isFile())
-        return OpResult::failed(QStringLiteral("the cue sheet '%1' does not exist").arg(cueFile));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the cue sheet '%1' does not exist").arg(cueFile));
     if (cue.size() > kLargestCueSheet)
-        return OpResult::failed(QStringLiteral("'%1' is too large to be a cue sheet").arg(cueFile));
+        return OpResult::failed(QCoreApplication::translate("Burn", "'%1' is too large to be a cue sheet").arg(cueFile));
     QFile cueIn(cue.absoluteFilePath());
     if (!cueIn.open(QIODevice::ReadOnly))
-        return OpResult::failed(QStringLiteral("cannot read the cue sheet '%1': %2").arg(cueFile, cueIn.errorString()));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cannot read the cue sheet '%1': %2").arg(cueFile, cueIn.errorString()));
     QString why;
     if (!ParseCueSheet(cueIn.readAll(), &image->sheet, &why))
-        return OpResult::failed(QStringLiteral("the cue sheet '%1' cannot be burnt: %2").arg(cueFile, why));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the cue sheet '%1' cannot be burnt: %2").arg(cueFile, why));
 
     const QFileInfo data(cue.absoluteDir(), image->sheet.file);
     if (!data.exists())
-        return OpResult::failed(QStringLiteral("the image file '%1' named by the cue sheet does not exist").arg(data.absoluteFilePath()));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the image file '%1' named by the cue sheet does not exist").arg(data.absoluteFilePath()));
     if (!data.isFile() || !data.isReadable())
-        return OpResult::failed(QStringLiteral("the image file '%1' cannot be read").arg(data.absoluteFilePath()));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the image file '%1' cannot be read").arg(data.absoluteFilePath()));
     if (const QString problem = CheckCueLayout(image->sheet, data.size()); !problem.isEmpty())
         return OpResult::failed(problem + QStringLiteral(" (") + data.absoluteFilePath() + QLatin1Char(')'));
     image->cueFile = cue.absoluteFilePath();
@@ -127,13 +129,13 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
 
     image->dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vistrola-burn-XXXXXX"));
     if (!image->dir_->isValid())
-        return OpResult::failed(QStringLiteral("cannot make a folder for the disc layout in %1").arg(QDir::tempPath()));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cannot make a folder for the disc layout in %1").arg(QDir::tempPath()));
     image->folder = image->dir_->path();
     image->tocFile = image->dir_->filePath(kTocName);
     if (!QFile::link(image->dataFile, image->dir_->filePath(kDataName))
         || !writeFile(image->tocFile, CueToToc(image->sheet, kDataName, data.size()))
         || !writeFile(image->dir_->filePath(kCueName), cueText(image->sheet)))
-        return OpResult::failed(QStringLiteral("cannot write the disc layout into %1").arg(image->folder));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cannot write the disc layout into %1").arg(image->folder));
 
     // The disc as cdrdao reads it must be the disc of the cue sheet.
     BurnToolRun show = RunBurnTool(QStringLiteral("cdrdao"), QStringLiteral("cdrdao"),
@@ -142,11 +144,11 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
         const QString error = FirstToolError(show.lines);
         for (const QString &line : show.lines)
             note(line);
-        return OpResult::failed(QStringLiteral("cdrdao does not accept the disc: %1").arg(error.isEmpty() ? show.result.reason : error));
+        return OpResult::failed(QCoreApplication::translate("Burn", "cdrdao does not accept the disc: %1").arg(error.isEmpty() ? show.result.reason : error));
     }
     const ShowTocReport toc = ParseShowToc(show.lines);
     if (!toc.ok || toc.blocks != image->sectors || toc.tracks != int(image->sheet.tracks.size()))
-        return OpResult::failed(QStringLiteral("cdrdao reads the disc as %1 track(s) of %2 sectors, the cue sheet describes %3 of %4")
+        return OpResult::failed(QCoreApplication::translate("Burn", "cdrdao reads the disc as %1 track(s) of %2 sectors, the cue sheet describes %3 of %4")
                                     .arg(toc.tracks)
                                     .arg(toc.blocks)
                                     .arg(image->sheet.tracks.size())
@@ -160,11 +162,11 @@ OpResult PrepareDiscImage(const QString &cueFile, PreparedImage *image, const st
     BurnToolRun info = RunBurnTool(QStringLiteral("vcd-info"), QStringLiteral("vcdimager"), vcdArgs, image->folder);
     // vcd-info ends with status 1 when it cannot read the disc; its report says why.
     if (info.result.outcome != ToolResult::Done && info.lines.isEmpty())
-        return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the Video CD cannot be checked: %1").arg(info.result.reason));
     if (const QString problem = VcdInfoProblem(info.lines, &image->format); !problem.isEmpty())
         return OpResult::failed(problem);
     if (info.result.outcome != ToolResult::Done)
-        return OpResult::failed(QStringLiteral("the Video CD cannot be checked: %1").arg(info.result.reason));
+        return OpResult::failed(QCoreApplication::translate("Burn", "the Video CD cannot be checked: %1").arg(info.result.reason));
     note(QStringLiteral("vcd-info: %1, %2 track(s)").arg(image->format).arg(image->sheet.tracks.size()));
     return OpResult::done();
 }

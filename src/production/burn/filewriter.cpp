@@ -5,6 +5,7 @@
 #include "production/burn/cuesheet.h"
 #include "production/burn/speedlist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,18 +68,18 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
     // The drive: a file in an existing folder.
     const QString target = FileOf(request.device);
     if (target.isEmpty())
-        return BurnOutcome::startFailed(BurnProblem::NoDevice, QStringLiteral("'%1' names no file (file:PATH)").arg(request.device));
+        return BurnOutcome::startFailed(BurnProblem::NoDevice, QCoreApplication::translate("Burn", "'%1' names no file (file:PATH)").arg(request.device));
     const QFileInfo targetInfo(target);
     if (!QFileInfo(targetInfo.absolutePath()).isDir())
-        return BurnOutcome::startFailed(BurnProblem::NoDevice, QStringLiteral("the folder %1 does not exist").arg(targetInfo.absolutePath()));
+        return BurnOutcome::startFailed(BurnProblem::NoDevice, QCoreApplication::translate("Burn", "the folder %1 does not exist").arg(targetInfo.absolutePath()));
     if (targetInfo.isDir())
-        return BurnOutcome::startFailed(BurnProblem::NoDevice, QStringLiteral("%1 is a folder").arg(target));
+        return BurnOutcome::startFailed(BurnProblem::NoDevice, QCoreApplication::translate("Burn", "%1 is a folder").arg(target));
 
     // The disc: checked by cdrdao, read from the TOC's data statements.
     const QFileInfo toc(request.tocFile);
     QFile tocIn(toc.absoluteFilePath());
     if (!tocIn.open(QIODevice::ReadOnly))
-        return BurnOutcome::startFailed(BurnProblem::Other, QStringLiteral("cannot read %1: %2").arg(request.tocFile, tocIn.errorString()));
+        return BurnOutcome::startFailed(BurnProblem::Other, QCoreApplication::translate("Burn", "cannot read %1: %2").arg(request.tocFile, tocIn.errorString()));
     TocLayout layout;
     QString why;
     if (!ReadTocLayout(tocIn.readAll(), &layout, &why))
@@ -89,7 +90,7 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
         const QString error = FirstToolError(show.lines);
         const bool noTool = !show.result.started;
         return BurnOutcome::startFailed(noTool ? BurnProblem::NoTool : BurnProblem::Other,
-                                        noTool ? show.result.reason : QStringLiteral("cdrdao does not accept the disc: ") + error);
+                                        noTool ? show.result.reason : QCoreApplication::translate("Burn", "cdrdao does not accept the disc: %1").arg(error));
     }
     const ShowTocReport report = ParseShowToc(show.lines);
 
@@ -101,22 +102,22 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
         if (!piece.file.isEmpty()) {
             const QFileInfo file(toc.absoluteDir(), piece.file);
             if (!file.isFile())
-                return BurnOutcome::startFailed(BurnProblem::Other, QStringLiteral("the disc's data file %1 does not exist").arg(file.absoluteFilePath()));
+                return BurnOutcome::startFailed(BurnProblem::Other, QCoreApplication::translate("Burn", "the disc's data file %1 does not exist").arg(file.absoluteFilePath()));
             s.path = file.canonicalFilePath();
             if (!canonicalTarget.isEmpty() && s.path == canonicalTarget)
-                return BurnOutcome::startFailed(BurnProblem::Other, QStringLiteral("%1 is the image itself").arg(target));
+                return BurnOutcome::startFailed(BurnProblem::Other, QCoreApplication::translate("Burn", "%1 is the image itself").arg(target));
             const std::int64_t available = file.size() - piece.offset;
             if (s.bytes < 0)
                 s.bytes = available;
             if (piece.offset > file.size() || s.bytes > available)
-                return BurnOutcome::startFailed(BurnProblem::Other, QStringLiteral("the disc's data file %1 is shorter than the disc").arg(s.path));
+                return BurnOutcome::startFailed(BurnProblem::Other, QCoreApplication::translate("Burn", "the disc's data file %1 is shorter than the disc").arg(s.path));
         }
         total += s.bytes;
         sources.push_back(s);
     }
     if (report.ok && request.bytes > 0 && total != request.bytes)
         return BurnOutcome::startFailed(BurnProblem::Other,
-                                        QStringLiteral("the TOC holds %1 bytes, the disc %2").arg(total).arg(request.bytes));
+                                        QCoreApplication::translate("Burn", "the TOC holds %1 bytes, the disc %2").arg(total).arg(request.bytes));
     debug(QStringLiteral("%1 %2: %3 bytes, %4 sectors")
               .arg(request.testWrite ? QStringLiteral("test write to") : QStringLiteral("writing"), target)
               .arg(total)
@@ -127,7 +128,7 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
     if (!request.testWrite && !out.open(QIODevice::WriteOnly)) {
         const bool denied = out.error() == QFileDevice::PermissionsError;
         return BurnOutcome::startFailed(denied ? BurnProblem::NoPermission : BurnProblem::Other,
-                                        QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+                                        QCoreApplication::translate("Burn", "cannot write %1: %2").arg(target, out.errorString()));
     }
 
     std::int64_t written = 0;
@@ -138,7 +139,7 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
         QFile in(s.path);
         if (!s.path.isEmpty() && (!in.open(QIODevice::ReadOnly) || !in.seek(s.offset))) {
             out.cancelWriting();
-            return BurnOutcome::writeFailed(QStringLiteral("cannot read %1: %2").arg(s.path, in.errorString()));
+            return BurnOutcome::writeFailed(QCoreApplication::translate("Burn", "cannot read %1: %2").arg(s.path, in.errorString()));
         }
         for (std::int64_t left = s.bytes; left > 0;) {
             if (cancelled()) {
@@ -152,13 +153,13 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
                 chunk = in.read(n);
                 if (chunk.size() != n) {
                     out.cancelWriting();
-                    return BurnOutcome::writeFailed(QStringLiteral("cannot read %1: %2").arg(s.path, in.errorString()));
+                    return BurnOutcome::writeFailed(QCoreApplication::translate("Burn", "cannot read %1: %2").arg(s.path, in.errorString()));
                 }
             }
             if (!request.testWrite && out.write(chunk) != n) {
                 const QString error = out.errorString();
                 out.cancelWriting();
-                return BurnOutcome::writeFailed(QStringLiteral("writing %1 failed: %2").arg(target, error));
+                return BurnOutcome::writeFailed(QCoreApplication::translate("Burn", "writing %1 failed: %2").arg(target, error));
             }
             left -= n;
             written += n;
@@ -167,7 +168,7 @@ BurnOutcome FileWriter::Write(const BurnRequest &request, const BurnMonitor &mon
         }
     }
     if (!request.testWrite && !out.commit())
-        return BurnOutcome::writeFailed(QStringLiteral("writing %1 failed: %2").arg(target, out.errorString()));
+        return BurnOutcome::writeFailed(QCoreApplication::translate("Burn", "writing %1 failed: %2").arg(target, out.errorString()));
     return BurnOutcome::done();
 }
 

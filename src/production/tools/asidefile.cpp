@@ -1,5 +1,6 @@
 #include "production/tools/asidefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +20,7 @@ bool RenameOver(const QString &from, const QString &to, QString *error)
     // the target in one step or fails without a trace.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    *error = QStringLiteral("cannot rename %1: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno)));
+    *error = QCoreApplication::translate("Tools", "cannot rename %1: %2").arg(from, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "production/tools/asidefile.h"
 #include "production/tools/avlog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <twolame.h>
@@ -48,7 +49,7 @@ public:
         path_ = path;
         file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
         if (!file_) {
-            *error = QStringLiteral("cannot create %1: %2").arg(path, errnoText());
+            *error = QCoreApplication::translate("Tools", "cannot create %1: %2").arg(path, errnoText());
             return false;
         }
         unsigned char h[44] = {};
@@ -60,7 +61,7 @@ public:
     {
         const size_t bytes = size_t(frames) * kCdChannels * 2;
         if (data_ + bytes > 0xFFFFFFFFull - 36) {
-            *error = QStringLiteral("the music is too long for a WAV file");
+            *error = QCoreApplication::translate("Tools", "the music is too long for a WAV file");
             return false;
         }
         data_ += bytes;
@@ -73,9 +74,9 @@ public:
         header(h, quint32(data_));
         bool ok = std::fseek(file_, 0, SEEK_SET) == 0 && put(h, 44, error) && std::fflush(file_) == 0;
         if (!ok && error->isEmpty())
-            *error = QStringLiteral("writing %1 failed: %2").arg(path_, errnoText());
+            *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(path_, errnoText());
         if (std::fclose(file_) != 0 && ok) {
-            *error = QStringLiteral("writing %1 failed: %2").arg(path_, errnoText());
+            *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(path_, errnoText());
             ok = false;
         }
         file_ = nullptr;
@@ -115,7 +116,7 @@ private:
     bool put(const void *p, size_t n, QString *error)
     {
         if (std::fwrite(p, 1, n, file_) != n) {
-            *error = QStringLiteral("writing %1 failed: %2").arg(path_, errnoText());
+            *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(path_, errnoText());
             return false;
         }
         return true;
@@ -156,33 +157,33 @@ bool TMp3util::OpenMp3(const QString &path, QString *error)
     const QByteArray local = QFile::encodeName(path);
     int rc = avformat_open_input(&in->format, local.constData(), nullptr, nullptr);
     if (rc < 0) {
-        *error = QStringLiteral("cannot open %1: %2").arg(path, AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "cannot open %1: %2").arg(path, AvErrorText(rc));
         return false;
     }
     if (OnDebug)
         RouteAvLog(in->format, [d = OnDebug](const QString &line) { d(line, 1); });
     rc = avformat_find_stream_info(in->format, nullptr);
     if (rc < 0) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "cannot read %1: %2").arg(path, AvErrorText(rc));
         return false;
     }
     const AVCodec *decoder = nullptr;
     in->stream = av_find_best_stream(in->format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (in->stream < 0 || !decoder) {
-        *error = QStringLiteral("%1 holds no audio this program can decode").arg(path);
+        *error = QCoreApplication::translate("Tools", "%1 holds no audio this program can decode").arg(path);
         return false;
     }
     in->codec = avcodec_alloc_context3(decoder);
     if (!in->codec
         || avcodec_parameters_to_context(in->codec, in->format->streams[in->stream]->codecpar) < 0) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     if (OnDebug)
         RouteAvLog(in->codec, [d = OnDebug](const QString &line) { d(line, 1); });
     rc = avcodec_open2(in->codec, decoder, nullptr);
     if (rc < 0) {
-        *error = QStringLiteral("cannot decode %1: %2").arg(path, AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "cannot decode %1: %2").arg(path, AvErrorText(rc));
         return false;
     }
     length_ = in->format->duration != AV_NOPTS_VALUE && in->format->duration > 0
@@ -211,9 +212,9 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
 {
     (void)length;
     if (mode != 1)
-        return OpResult::failed(QStringLiteral("unknown decoding mode %1").arg(mode));
+        return OpResult::failed(QCoreApplication::translate("Tools", "unknown decoding mode %1").arg(mode));
     if (!in_)
-        return OpResult::failed(QStringLiteral("no music file is open"));
+        return OpResult::failed(QCoreApplication::translate("Tools", "no music file is open"));
     AVCodecContext *dec = in_->codec;
     position_ = 0;
 
@@ -232,7 +233,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
     av_channel_layout_uninit(&inLayout);
     if (rc < 0 || swr_init(swr) < 0) {
         swr_free(&swr);
-        return OpResult::failed(QStringLiteral("cannot convert %1 to 44100 Hz stereo").arg(path_));
+        return OpResult::failed(QCoreApplication::translate("Tools", "cannot convert %1 to 44100 Hz stereo").arg(path_));
     }
 
     AsideFile output(target);
@@ -259,7 +260,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
         uint8_t *dst[1] = {reinterpret_cast<uint8_t *>(out.data())};
         const int got = swr_convert(swr, dst, room, f ? const_cast<const uint8_t **>(f->extended_data) : nullptr, inSamples);
         if (got < 0) {
-            error = QStringLiteral("cannot convert %1 to 44100 Hz stereo").arg(path_);
+            error = QCoreApplication::translate("Tools", "cannot convert %1 to 44100 Hz stereo").arg(path_);
             return false;
         }
         if (got > 0 && !wav.write(out.data(), got, &error))
@@ -278,7 +279,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return true;
             if (r < 0) {
-                error = QStringLiteral("cannot decode %1: %2").arg(path_, AvErrorText(r));
+                error = QCoreApplication::translate("Tools", "cannot decode %1: %2").arg(path_, AvErrorText(r));
                 return false;
             }
             const bool ok = convert(frame);
@@ -297,7 +298,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
         if (rc == AVERROR_EOF)
             break;
         if (rc < 0) {
-            error = QStringLiteral("cannot read %1: %2").arg(path_, AvErrorText(rc));
+            error = QCoreApplication::translate("Tools", "cannot read %1: %2").arg(path_, AvErrorText(rc));
             failed = true;
             break;
         }
@@ -305,7 +306,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
             rc = avcodec_send_packet(dec, packet);
             // A damaged frame in the middle of a song is skipped, as players do.
             if (rc < 0 && rc != AVERROR(EAGAIN) && rc != AVERROR_INVALIDDATA) {
-                error = QStringLiteral("cannot decode %1: %2").arg(path_, AvErrorText(rc));
+                error = QCoreApplication::translate("Tools", "cannot decode %1: %2").arg(path_, AvErrorText(rc));
                 failed = true;
             } else if (!receive()) {
                 failed = true;
@@ -327,7 +328,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
     }
     if (written == 0) {
         wav.discard();
-        return OpResult::failed(QStringLiteral("%1 holds no audio").arg(path_));
+        return OpResult::failed(QCoreApplication::translate("Tools", "%1 holds no audio").arg(path_));
     }
     if (!wav.finish(&error) || !output.commit(&error))
         return OpResult::failed(error);
@@ -367,7 +368,7 @@ bool Mp2Writer::open(const QString &path, QString *error)
     s->path = path;
     s->opts = twolame_init();
     if (!s->opts) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     twolame_set_num_channels(s->opts, kCdChannels);
@@ -381,12 +382,12 @@ bool Mp2Writer::open(const QString &path, QString *error)
     twolame_set_original(s->opts, 1);
     twolame_set_verbosity(s->opts, 0);
     if (twolame_init_params(s->opts) != 0) {
-        *error = QStringLiteral("the MP2 encoder refused its settings");
+        *error = QCoreApplication::translate("Tools", "the MP2 encoder refused its settings");
         return false;
     }
     s->file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!s->file) {
-        *error = QStringLiteral("cannot create %1: %2").arg(path, errnoText());
+        *error = QCoreApplication::translate("Tools", "cannot create %1: %2").arg(path, errnoText());
         return false;
     }
     s_ = std::move(s);
@@ -399,11 +400,11 @@ bool Mp2Writer::write(const std::int16_t *samples, int frames, QString *error)
     s_->buffer.resize(size_t(frames) * 5 / 4 + 7200);
     const int n = twolame_encode_buffer_interleaved(s_->opts, samples, frames, s_->buffer.data(), int(s_->buffer.size()));
     if (n < 0) {
-        *error = QStringLiteral("the MP2 encoder failed (%1)").arg(n);
+        *error = QCoreApplication::translate("Tools", "the MP2 encoder failed (%1)").arg(n);
         return false;
     }
     if (std::fwrite(s_->buffer.data(), 1, size_t(n), s_->file) != size_t(n)) {
-        *error = QStringLiteral("writing %1 failed: %2").arg(s_->path, errnoText());
+        *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(s_->path, errnoText());
         return false;
     }
     return true;
@@ -415,9 +416,9 @@ bool Mp2Writer::finish(QString *error)
     const int n = twolame_encode_flush(s_->opts, s_->buffer.data(), int(s_->buffer.size()));
     bool ok = n >= 0 && std::fwrite(s_->buffer.data(), 1, size_t(n), s_->file) == size_t(n) && std::fflush(s_->file) == 0;
     if (!ok)
-        *error = QStringLiteral("writing %1 failed: %2").arg(s_->path, errnoText());
+        *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(s_->path, errnoText());
     if (std::fclose(s_->file) != 0 && ok) {
-        *error = QStringLiteral("writing %1 failed: %2").arg(s_->path, errnoText());
+        *error = QCoreApplication::translate("Tools", "writing %1 failed: %2").arg(s_->path, errnoText());
         ok = false;
     }
     s_->file = nullptr;
@@ -475,14 +476,14 @@ bool WavJoin::open(const QStringList &wavs, std::int64_t length, std::int64_t fa
             continue;
         const WavFormat w = ReadWavFormat(path);
         if (!w.isCdAudio()) {
-            *error = QStringLiteral("%1 is not 44100 Hz stereo 16-bit PCM audio").arg(path);
+            *error = QCoreApplication::translate("Tools", "%1 is not 44100 Hz stereo 16-bit PCM audio").arg(path);
             return false;
         }
         if (w.dataSize >= 4)
             pieces_.push_back({path, w.dataOffset, w.dataSize / 4});
     }
     if (!wavs.isEmpty() && pieces_.empty() && length > 0) {
-        *error = QStringLiteral("the album's music files hold no audio (0 seconds) to cover the video");
+        *error = QCoreApplication::translate("Tools", "the album's music files hold no audio (0 seconds) to cover the video");
         return false;
     }
     return true;
@@ -502,14 +503,14 @@ int WavJoin::read(std::int16_t *samples, int frames, QString *error)
             if (!file_) {
                 file_ = std::make_unique<QFile>(p.path);
                 if (!file_->open(QIODevice::ReadOnly) || !file_->seek(p.offset + inPiece_ * 4)) {
-                    *error = QStringLiteral("cannot read %1").arg(p.path);
+                    *error = QCoreApplication::translate("Tools", "cannot read %1").arg(p.path);
                     return -1;
                 }
             }
             const int n = int(std::min<std::int64_t>(want - got, p.frames - inPiece_));
             const qint64 bytes = qint64(n) * 4;
             if (file_->read(reinterpret_cast<char *>(samples + 2 * got), bytes) != bytes) {
-                *error = QStringLiteral("cannot read %1").arg(p.path);
+                *error = QCoreApplication::translate("Tools", "cannot read %1").arg(p.path);
                 return -1;
             }
             got += n;
@@ -538,7 +539,7 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
         if (QFile::exists(path)) {
             w = ReadWavFormat(path);
             if (!w.isCdAudio())
-                return OpResult::failed(QStringLiteral("%1 is not 44100 Hz stereo 16-bit PCM audio").arg(path));
+                return OpResult::failed(QCoreApplication::translate("Tools", "%1 is not 44100 Hz stereo 16-bit PCM audio").arg(path));
             total += w.dataSize;
         } else if (OnDebug) {
             OnDebug(QStringLiteral("%1 does not exist and is left out").arg(path), 1);
@@ -546,7 +547,7 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
         formats.push_back(w);
     }
     if (total == 0)
-        return OpResult::failed(QStringLiteral("there is no audio to encode"));
+        return OpResult::failed(QCoreApplication::translate("Tools", "there is no audio to encode"));
     if (length_ > 0)
         total = std::min<std::int64_t>(total, length_ * 4);
     std::int64_t written = 0; // sample frames
@@ -571,7 +572,7 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
         QFile f(wavs_[i]);
         if (!f.open(QIODevice::ReadOnly) || !f.seek(w.dataOffset)) {
             mp2.discard();
-            return OpResult::failed(QStringLiteral("cannot read %1").arg(wavs_[i]));
+            return OpResult::failed(QCoreApplication::translate("Tools", "cannot read %1").arg(wavs_[i]));
         }
         std::int64_t left = w.dataSize - w.dataSize % 4;
         if (length_ > 0)
@@ -581,7 +582,7 @@ OpResult TMPEGUtil::EncodeMp2(const QString &target)
             const qint64 got = f.read(reinterpret_cast<char *>(samples.data()), want);
             if (got <= 0 || got % 4) {
                 mp2.discard();
-                return OpResult::failed(QStringLiteral("cannot read %1").arg(wavs_[i]));
+                return OpResult::failed(QCoreApplication::translate("Tools", "cannot read %1").arg(wavs_[i]));
             }
             fadeOut(samples.data(), int(got / 4), written);
             written += got / 4;

@@ -1,5 +1,6 @@
 #include "production/tools/filecopy.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QFileDevice>
 
@@ -12,7 +13,7 @@ bool CopyFileData(QFileDevice &in, QFileDevice &out, QString *error, const std::
     QByteArray chunk;
     while (!(chunk = in.read(kChunk)).isEmpty()) {
         if (out.write(chunk) != chunk.size()) {
-            *error = QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString());
+            *error = QCoreApplication::translate("Tools", "cannot write %1: %2").arg(out.fileName(), out.errorString());
             return false;
         }
         if (cancelled && cancelled()) {
@@ -21,7 +22,7 @@ bool CopyFileData(QFileDevice &in, QFileDevice &out, QString *error, const std::
         }
     }
     if (in.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(in.fileName(), in.errorString());
+        *error = QCoreApplication::translate("Tools", "cannot read %1: %2").arg(in.fileName(), in.errorString());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "production/tools/avlog.h"
 #include "production/tools/videobackend.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
 
@@ -74,14 +75,14 @@ struct Mp4Writer::State {
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return true;
             if (r < 0) {
-                *error = QStringLiteral("the %1 encoder failed: %2").arg(QString::fromLatin1(ctx->codec->name), AvErrorText(r));
+                *error = QCoreApplication::translate("Tools", "the %1 encoder failed: %2").arg(QString::fromLatin1(ctx->codec->name), AvErrorText(r));
                 return false;
             }
             av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
             packet->stream_index = stream->index;
             const int w = av_interleaved_write_frame(fmt, packet);
             if (w < 0) {
-                *error = QStringLiteral("cannot write the MP4 file: %1").arg(AvErrorText(w));
+                *error = QCoreApplication::translate("Tools", "cannot write the MP4 file: %1").arg(AvErrorText(w));
                 return false;
             }
         }
@@ -91,7 +92,7 @@ struct Mp4Writer::State {
     {
         const int r = avcodec_send_frame(ctx, frame);
         if (r < 0 && r != AVERROR_EOF) {
-            *error = QStringLiteral("the %1 encoder failed: %2").arg(QString::fromLatin1(ctx->codec->name), AvErrorText(r));
+            *error = QCoreApplication::translate("Tools", "the %1 encoder failed: %2").arg(QString::fromLatin1(ctx->codec->name), AvErrorText(r));
             return false;
         }
         return drain(ctx, stream, error);
@@ -107,7 +108,7 @@ struct Mp4Writer::State {
         }
         sound->nb_samples = n;
         if (av_audio_fifo_read(fifo, reinterpret_cast<void **>(sound->data), n) != n) {
-            *error = QStringLiteral("the audio queue ran short");
+            *error = QCoreApplication::translate("Tools", "the audio queue ran short");
             return false;
         }
         sound->pts = audioPts;
@@ -153,10 +154,10 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     // Video: H.264 High profile 4:2:0, BT.709, constant frame rate.
     const AVCodec *h264 = avcodec_find_encoder_by_name("libx264");
     if (!h264)
-        return fail(QStringLiteral("this libavcodec has no libx264 encoder (install libavcodec59 with libx264)"));
+        return fail(QCoreApplication::translate("Tools", "this libavcodec has no libx264 encoder (install libavcodec59 with libx264)"));
     s.video = avcodec_alloc_context3(h264);
     if (!s.video)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("Tools", "out of memory"));
     AVCodecContext *v = s.video;
     v->width = settings_.width;
     v->height = settings_.height;
@@ -190,10 +191,10 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     // Audio: AAC-LC stereo 48 kHz.
     const AVCodec *aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!aac)
-        return fail(QStringLiteral("this libavcodec has no AAC encoder"));
+        return fail(QCoreApplication::translate("Tools", "this libavcodec has no AAC encoder"));
     s.audio = avcodec_alloc_context3(aac);
     if (!s.audio)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("Tools", "out of memory"));
     AVCodecContext *a = s.audio;
     a->sample_fmt = AV_SAMPLE_FMT_FLTP;
     a->sample_rate = kAudioRate;
@@ -210,7 +211,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     s.videoStream = avformat_new_stream(s.fmt, nullptr);
     s.audioStream = avformat_new_stream(s.fmt, nullptr);
     if (!s.videoStream || !s.audioStream)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("Tools", "out of memory"));
     avcodec_parameters_from_context(s.videoStream->codecpar, v);
     s.videoStream->time_base = v->time_base;
     s.videoStream->avg_frame_rate = v->framerate;
@@ -223,14 +224,14 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     if (const int r = swr_alloc_set_opts2(&s.swr, &a->ch_layout, AV_SAMPLE_FMT_FLTP, kAudioRate, &inLayout,
                                           AV_SAMPLE_FMT_S16, settings_.audioRate, 0, nullptr);
         r < 0 || swr_init(s.swr) < 0)
-        return fail(QStringLiteral("cannot resample %1 Hz audio").arg(settings_.audioRate));
+        return fail(QCoreApplication::translate("Tools", "cannot resample %1 Hz audio").arg(settings_.audioRate));
     s.fifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, kChannels, 4 * a->frame_size);
 
     s.picture = av_frame_alloc();
     s.sound = av_frame_alloc();
     s.packet = av_packet_alloc();
     if (!s.fifo || !s.picture || !s.sound || !s.packet)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("Tools", "out of memory"));
     s.picture->format = AV_PIX_FMT_YUV420P;
     s.picture->width = v->width;
     s.picture->height = v->height;
@@ -254,7 +255,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         auto **list = static_cast<AVChapter **>(av_realloc_array(s.fmt->chapters, s.fmt->nb_chapters + 1, sizeof(AVChapter *)));
         if (!chapter || !list) {
             av_free(chapter);
-            return fail(QStringLiteral("out of memory"));
+            return fail(QCoreApplication::translate("Tools", "out of memory"));
         }
         s.fmt->chapters = list;
         chapter->id = std::int64_t(i);
@@ -266,7 +267,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     }
 
     if (const int r = avio_open(&s.fmt->pb, file.constData(), AVIO_FLAG_WRITE); r < 0)
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, AvErrorText(r)));
+        return fail(QCoreApplication::translate("Tools", "cannot write %1: %2").arg(path, AvErrorText(r)));
     s.fileOpen = true;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
@@ -280,12 +281,12 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
 bool Mp4Writer::addFrame(const FrameView &picture, QString *error)
 {
     if (!isOpen()) {
-        *error = QStringLiteral("the MP4 file is not open");
+        *error = QCoreApplication::translate("Tools", "the MP4 file is not open");
         return false;
     }
     State &s = *s_;
     if (picture.width != settings_.width || picture.height != settings_.height || picture.isNull()) {
-        *error = QStringLiteral("a %1 x %2 picture for a %3 x %4 video")
+        *error = QCoreApplication::translate("Tools", "a %1 x %2 picture for a %3 x %4 video")
                      .arg(picture.width)
                      .arg(picture.height)
                      .arg(settings_.width)
@@ -305,7 +306,7 @@ bool Mp4Writer::addFrame(const FrameView &picture, QString *error)
 bool Mp4Writer::repeatFrame(QString *error)
 {
     if (!isOpen() || !s_->hasPicture) {
-        *error = QStringLiteral("no picture to repeat");
+        *error = QCoreApplication::translate("Tools", "no picture to repeat");
         return false;
     }
     State &s = *s_;
@@ -316,7 +317,7 @@ bool Mp4Writer::repeatFrame(QString *error)
 bool Mp4Writer::addAudio(const std::int16_t *samples, int frames, QString *error)
 {
     if (!isOpen()) {
-        *error = QStringLiteral("the MP4 file is not open");
+        *error = QCoreApplication::translate("Tools", "the MP4 file is not open");
         return false;
     }
     State &s = *s_;
@@ -327,11 +328,11 @@ bool Mp4Writer::addAudio(const std::int16_t *samples, int frames, QString *error
     const uint8_t *in[1] = {reinterpret_cast<const uint8_t *>(samples)};
     const int got = swr_convert(s.swr, out, room, samples ? in : nullptr, frames);
     if (got < 0) {
-        *error = QStringLiteral("resampling failed: %1").arg(AvErrorText(got));
+        *error = QCoreApplication::translate("Tools", "resampling failed: %1").arg(AvErrorText(got));
         return false;
     }
     if (got > 0 && av_audio_fifo_write(s.fifo, reinterpret_cast<void **>(out), got) != got) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     const int frameSize = s.audio->frame_size;
@@ -352,7 +353,7 @@ void Mp4Writer::setChapter(int index, std::int64_t first, std::int64_t end)
 bool Mp4Writer::close(QString *error)
 {
     if (!isOpen()) {
-        *error = QStringLiteral("the MP4 file is not open");
+        *error = QCoreApplication::translate("Tools", "the MP4 file is not open");
         return false;
     }
     State &s = *s_;
@@ -374,7 +375,7 @@ bool Mp4Writer::close(QString *error)
             const int n = int(std::min<std::int64_t>(left, std::int64_t(silence.size())));
             void *planes[2] = {silence.data(), silence.data()};
             if (av_audio_fifo_write(s.fifo, planes, n) != n)
-                return fail(QStringLiteral("out of memory"));
+                return fail(QCoreApplication::translate("Tools", "out of memory"));
             left -= n;
         }
     }
@@ -395,11 +396,11 @@ bool Mp4Writer::close(QString *error)
     if (!s.send(s.video, s.videoStream, nullptr, error) || !s.send(s.audio, s.audioStream, nullptr, error))
         return fail(*error);
     if (const int r = av_write_trailer(s.fmt); r < 0)
-        return fail(QStringLiteral("cannot finish the MP4 file: %1").arg(AvErrorText(r)));
+        return fail(QCoreApplication::translate("Tools", "cannot finish the MP4 file: %1").arg(AvErrorText(r)));
     const int r = avio_closep(&s.fmt->pb);
     s.fileOpen = false;
     if (r < 0)
-        return fail(QStringLiteral("cannot write the MP4 file: %1").arg(AvErrorText(r)));
+        return fail(QCoreApplication::translate("Tools", "cannot write the MP4 file: %1").arg(AvErrorText(r)));
     s_.reset();
     return true;
 }

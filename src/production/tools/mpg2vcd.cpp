@@ -3,6 +3,7 @@
 #include "production/tools/asidefile.h"
 #include "production/workfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,13 +86,13 @@ QString checkFolder(const DiscFolder &folder, const QString &parentPath, int dep
 {
     const QString path = parentPath + folder.Name;
     if (!IsIsoLevel1Name(folder.Name, true))
-        return QStringLiteral("'%1' is not a valid folder name on the disc").arg(path);
+        return QCoreApplication::translate("Tools", "'%1' is not a valid folder name on the disc").arg(path);
     if (depth > 7)
-        return QStringLiteral("folder '%1' lies too deep for the disc").arg(path);
+        return QCoreApplication::translate("Tools", "folder '%1' lies too deep for the disc").arg(path);
     QSet<QString> seen;
     for (const DiscFolder &sub : folder.Folders) {
         if (seen.contains(sub.Name.toUpper()))
-            return QStringLiteral("'%1/%2' appears twice on the disc").arg(path, sub.Name);
+            return QCoreApplication::translate("Tools", "'%1/%2' appears twice on the disc").arg(path, sub.Name);
         seen.insert(sub.Name.toUpper());
         const QString problem = checkFolder(sub, path + QLatin1Char('/'), depth + 1);
         if (!problem.isEmpty())
@@ -99,12 +100,12 @@ QString checkFolder(const DiscFolder &folder, const QString &parentPath, int dep
     }
     for (const DiscFile &file : folder.Files) {
         if (!IsIsoLevel1Name(file.Name, false))
-            return QStringLiteral("'%1/%2' is not a valid file name on the disc").arg(path, file.Name);
+            return QCoreApplication::translate("Tools", "'%1/%2' is not a valid file name on the disc").arg(path, file.Name);
         if (seen.contains(file.Name.toUpper()))
-            return QStringLiteral("'%1/%2' appears twice on the disc").arg(path, file.Name);
+            return QCoreApplication::translate("Tools", "'%1/%2' appears twice on the disc").arg(path, file.Name);
         seen.insert(file.Name.toUpper());
         if (file.Source.isEmpty() || !isCleanText(file.Source))
-            return QStringLiteral("the file for '%1/%2' has no usable path").arg(path, file.Name);
+            return QCoreApplication::translate("Tools", "the file for '%1/%2' has no usable path").arg(path, file.Name);
     }
     return {};
 }
@@ -172,24 +173,24 @@ bool IsIsoLevel1Name(const QString &name, bool folder)
 QString ValidateDisc(const DiscDescription &disc)
 {
     if (disc.DiscType != kDiscTypeVcd && disc.DiscType != kDiscTypeSvcd)
-        return QStringLiteral("unknown disc type %1").arg(disc.DiscType);
+        return QCoreApplication::translate("Tools", "unknown disc type %1").arg(disc.DiscType);
     if (disc.AlbumId.size() > 16 || !isPrintableAscii(disc.AlbumId))
-        return QStringLiteral("album identifier '%1' is not at most 16 plain characters").arg(disc.AlbumId);
+        return QCoreApplication::translate("Tools", "album identifier '%1' is not at most 16 plain characters").arg(disc.AlbumId);
     if (disc.VolumeId.isEmpty() || disc.VolumeId.size() > 32 || !isDChars(disc.VolumeId))
-        return QStringLiteral("volume identifier '%1' is not 1 to 32 of A-Z, 0-9 and _").arg(disc.VolumeId);
+        return QCoreApplication::translate("Tools", "volume identifier '%1' is not 1 to 32 of A-Z, 0-9 and _").arg(disc.VolumeId);
     for (const QString *id : {&disc.SystemId, &disc.ApplicationId, &disc.PublisherId, &disc.PreparerId})
         if (id->size() > 128 || !isPrintableAscii(*id))
-            return QStringLiteral("identifier '%1' is not at most 128 plain characters").arg(*id);
+            return QCoreApplication::translate("Tools", "identifier '%1' is not at most 128 plain characters").arg(*id);
     if (disc.VolumeCount < 1 || disc.VolumeNumber < 1 || disc.VolumeNumber > disc.VolumeCount)
-        return QStringLiteral("volume %1 of %2 is not possible").arg(disc.VolumeNumber).arg(disc.VolumeCount);
+        return QCoreApplication::translate("Tools", "volume %1 of %2 is not possible").arg(disc.VolumeNumber).arg(disc.VolumeCount);
 
     QSet<QString> rootNames;
     for (const DiscFolder &folder : disc.Folders) {
         const QString upper = folder.Name.toUpper();
         if (reservedRootNames().contains(upper))
-            return QStringLiteral("folder name '%1' is kept for the disc format itself").arg(folder.Name);
+            return QCoreApplication::translate("Tools", "folder name '%1' is kept for the disc format itself").arg(folder.Name);
         if (rootNames.contains(upper))
-            return QStringLiteral("'%1' appears twice on the disc").arg(folder.Name);
+            return QCoreApplication::translate("Tools", "'%1' appears twice on the disc").arg(folder.Name);
         rootNames.insert(upper);
         const QString problem = checkFolder(folder, QString(), 1);
         if (!problem.isEmpty())
@@ -200,16 +201,16 @@ QString ValidateDisc(const DiscDescription &disc)
     QSet<QString> ids, playable, lists;
     auto claim = [&](const QString &id, QSet<QString> &kind) -> QString {
         if (!isXmlId(id))
-            return QStringLiteral("'%1' is not a valid identifier").arg(id);
+            return QCoreApplication::translate("Tools", "'%1' is not a valid identifier").arg(id);
         if (ids.contains(id))
-            return QStringLiteral("identifier '%1' is used twice").arg(id);
+            return QCoreApplication::translate("Tools", "identifier '%1' is used twice").arg(id);
         ids.insert(id);
         kind.insert(id);
         return {};
     };
     auto cleanSource = [](const QString &id, const QString &source) -> QString {
         if (source.isEmpty() || !isCleanText(source))
-            return QStringLiteral("item '%1' has no usable file path").arg(id);
+            return QCoreApplication::translate("Tools", "item '%1' has no usable file path").arg(id);
         return {};
     };
     for (const DiscSegmentItem &s : disc.Segments) {
@@ -220,7 +221,7 @@ QString ValidateDisc(const DiscDescription &disc)
             return problem;
     }
     if (disc.Sequences.empty())
-        return QStringLiteral("a disc needs at least one track of moving video");
+        return QCoreApplication::translate("Tools", "a disc needs at least one track of moving video");
     for (const DiscSequenceItem &s : disc.Sequences) {
         QString problem = claim(s.Id, playable);
         if (problem.isEmpty())
@@ -239,22 +240,22 @@ QString ValidateDisc(const DiscDescription &disc)
 
     auto link = [&](const QString &from, const QString &to) -> QString {
         if (!to.isEmpty() && !lists.contains(to))
-            return QStringLiteral("'%1' refers to '%2', which is no selection or play list").arg(from, to);
+            return QCoreApplication::translate("Tools", "'%1' refers to '%2', which is no selection or play list").arg(from, to);
         return {};
     };
     auto play = [&](const QString &from, const QString &item) -> QString {
         if (!playable.contains(item))
-            return QStringLiteral("'%1' plays '%2', which is no item of the disc").arg(from, item);
+            return QCoreApplication::translate("Tools", "'%1' plays '%2', which is no item of the disc").arg(from, item);
         return {};
     };
     for (const DiscSelection &s : disc.Selections) {
         if (s.Bsn < 1 || s.Bsn + s.Selects.size() - 1 > 99)
-            return QStringLiteral("selection '%1' numbers its choices beyond 99").arg(s.Id);
+            return QCoreApplication::translate("Tools", "selection '%1' numbers its choices beyond 99").arg(s.Id);
         for (const QString *to : {&s.Prev, &s.Next, &s.Return})
             if (QString problem = link(s.Id, *to); !problem.isEmpty())
                 return problem;
         for (const QString &to : s.Selects)
-            if (QString problem = to.isEmpty() ? QStringLiteral("selection '%1' has an empty choice").arg(s.Id)
+            if (QString problem = to.isEmpty() ? QCoreApplication::translate("Tools", "selection '%1' has an empty choice").arg(s.Id)
                                                : link(s.Id, to);
                 !problem.isEmpty())
                 return problem;
@@ -267,7 +268,7 @@ QString ValidateDisc(const DiscDescription &disc)
             if (QString problem = link(p.Id, *to); !problem.isEmpty())
                 return problem;
         if (p.PlayItems.isEmpty())
-            return QStringLiteral("play list '%1' plays nothing").arg(p.Id);
+            return QCoreApplication::translate("Tools", "play list '%1' plays nothing").arg(p.Id);
         for (const QString &item : p.PlayItems)
             if (QString problem = play(p.Id, item); !problem.isEmpty())
                 return problem;
@@ -453,16 +454,16 @@ ToolResult TMPG2VCD::BuildImage(const QString &binPath)
     const QString binName = bin.fileName();
     // The cue names the image file in double quotes on one line.
     if (binName.isEmpty() || binName.contains(QLatin1Char('"')) || !isCleanText(binName))
-        return ToolResult::refused(QStringLiteral("'%1' cannot be the name of an image file").arg(binPath));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "'%1' cannot be the name of an image file").arg(binPath));
     if (binName.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
-        return ToolResult::refused(QStringLiteral("the image file '%1' would be its own cue file").arg(binPath));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "the image file '%1' would be its own cue file").arg(binPath));
     const QString folder = bin.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return ToolResult::refused(QStringLiteral("the folder '%1' does not exist").arg(folder));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "the folder '%1' does not exist").arg(folder));
 
     const QString program = ToolProcess::locate(program_);
     if (program.isEmpty())
-        return ToolResult::refused(QStringLiteral("the image builder '%1' is not installed").arg(program_));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "the image builder '%1' is not installed").arg(program_));
 
     // The image is written in a staging folder beside its destination and moved into place when
     // complete, so neither a failure nor a cancel leaves a half-written image under its name.
@@ -471,7 +472,7 @@ ToolResult TMPG2VCD::BuildImage(const QString &binPath)
     RemoveStaleImageStaging(folder);
     QTemporaryDir stage(ImageStagingTemplate(folder));
     if (!stage.isValid())
-        return ToolResult::refused(QStringLiteral("cannot write into the folder '%1'").arg(folder));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "cannot write into the folder '%1'").arg(folder));
     // Every source file is handed to the builder as a link with a plain ASCII name in the staging
     // folder: the builder mangles non-ASCII paths of the stored files, and plain names keep its
     // messages short. The messages name the real files again (realNames).
@@ -491,15 +492,15 @@ ToolResult TMPG2VCD::BuildImage(const QString &binPath)
     };
     forEachSource(staged, stageSource);
     if (!missing.isEmpty())
-        return ToolResult::refused(QStringLiteral("the file '%1' does not exist or cannot be read").arg(missing));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "the file '%1' does not exist or cannot be read").arg(missing));
     if (!QDir(stage.path()).mkdir(QStringLiteral("sources")))
-        return ToolResult::refused(QStringLiteral("cannot write into the folder '%1'").arg(folder));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "cannot write into the folder '%1'").arg(folder));
     for (int i = 0; i < sources_.size(); ++i)
         if (!QFile::link(sources_[i], stage.filePath(QStringLiteral("sources/%1").arg(i))))
-            return ToolResult::refused(QStringLiteral("cannot link '%1' into the folder '%2'").arg(sources_[i], folder));
+            return ToolResult::refused(QCoreApplication::translate("Tools", "cannot link '%1' into the folder '%2'").arg(sources_[i], folder));
     QFile xml(stage.filePath(kStagedXml));
     if (!xml.open(QIODevice::WriteOnly) || xml.write(DiscDescriptionXml(staged)) < 0 || !xml.flush())
-        return ToolResult::refused(QStringLiteral("cannot write the disc description: %1").arg(xml.errorString()));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "cannot write the disc description: %1").arg(xml.errorString()));
     xml.close();
 
     const QString cueName = QFileInfo(CueFileFor(binName)).fileName();
@@ -535,17 +536,17 @@ ToolResult TMPG2VCD::BuildImage(const QString &binPath)
         return ToolResult::failed(why, exitCode);
     };
     if (r.isFailed()) {
-        QString why = r.exitCode >= 0 ? QStringLiteral("the image builder ended with status %1").arg(r.exitCode)
-                                      : QStringLiteral("the image builder stopped unexpectedly");
+        QString why = r.exitCode >= 0 ? QCoreApplication::translate("Tools", "the image builder ended with status %1").arg(r.exitCode)
+                                      : QCoreApplication::translate("Tools", "the image builder stopped unexpectedly");
         if (!run.lastProblem.isEmpty())
             why = run.lastProblem + QStringLiteral(" (") + why + QLatin1Char(')');
         return failure(why, r.exitCode);
     }
     if (QFileInfo(binOut.path()).size() <= 0 || QFileInfo(cueOut.path()).size() <= 0)
-        return failure(QStringLiteral("the image builder wrote no image"), r.exitCode);
+        return failure(QCoreApplication::translate("Tools", "the image builder wrote no image"), r.exitCode);
     QString why;
     if (!binOut.commit(&why) || !cueOut.commit(&why))
-        return failure(QStringLiteral("cannot move the image into place: %1").arg(why), r.exitCode);
+        return failure(QCoreApplication::translate("Tools", "cannot move the image into place: %1").arg(why), r.exitCode);
     if (OnProgress)
         OnProgress(100, QStringLiteral("write"));
     return r;

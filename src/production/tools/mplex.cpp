@@ -9,6 +9,7 @@
 #include "production/tools/toollog.h"
 #include "production/tools/toolprocess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -32,27 +33,27 @@ bool joinPieces(const std::function<QString(int)> &piece, const QString &target,
     while (QFile::exists(piece(count + 1)))
         ++count;
     if (count == 0) {
-        *error = QStringLiteral("mplex wrote no program stream");
+        *error = QCoreApplication::translate("Tools", "mplex wrote no program stream");
         return false;
     }
     if (count == 1)
         return RenameOver(piece(1), target, error);
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        *error = QCoreApplication::translate("Tools", "cannot write %1: %2").arg(target, out.errorString());
         return false;
     }
     for (int k = 1; k <= count; ++k) {
         QFile in(piece(k));
         if (!in.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1: %2").arg(piece(k), in.errorString());
+            *error = QCoreApplication::translate("Tools", "cannot read %1: %2").arg(piece(k), in.errorString());
             return false;
         }
         if (!CopyFileData(in, out, error))
             return false;
     }
     if (!out.flush()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(target, out.errorString());
+        *error = QCoreApplication::translate("Tools", "cannot write %1: %2").arg(target, out.errorString());
         return false;
     }
     return true;
@@ -64,10 +65,10 @@ QString Tmplex::CheckInputs(int format, const QString &video, const QString &aud
 {
     const VideoStreamInfo v = ScanVideoStream(head(video, 256 * 1024));
     if (!v.valid)
-        return QStringLiteral("%1 is not an MPEG video stream").arg(video);
+        return QCoreApplication::translate("Tools", "%1 is not an MPEG video stream").arg(video);
     const bool wantMpeg2 = format == kFormatSvcd || format == kFormatSvcdStills;
     if (v.mpeg2 != wantMpeg2)
-        return QStringLiteral("%1 is %2 video; this format needs %3")
+        return QCoreApplication::translate("Tools", "%1 is %2 video; this format needs %3")
             .arg(video, v.mpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"),
                  wantMpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"));
     bool sizeOk = false;
@@ -77,19 +78,19 @@ QString Tmplex::CheckInputs(int format, const QString &video, const QString &aud
     case kFormatSvcd: sizeOk = v.width == 480 && tallOk; break;
     case kFormatVcdStills: sizeOk = (v.width == 704 && tallOk) || (v.width == 352 && (v.height == 288 || v.height == 240)); break;
     case kFormatSvcdStills: sizeOk = (v.width == 704 || v.width == 480) && tallOk; break;
-    default: return QStringLiteral("unknown multiplexer format %1").arg(format);
+    default: return QCoreApplication::translate("Tools", "unknown multiplexer format %1").arg(format);
     }
     if (!sizeOk)
-        return QStringLiteral("%1 is %2x%3, which this format does not take").arg(video).arg(v.width).arg(v.height);
+        return QCoreApplication::translate("Tools", "%1 is %2x%3, which this format does not take").arg(video).arg(v.width).arg(v.height);
 
     const AudioStreamInfo a = ScanAudioStream(head(audio, 64 * 1024));
     if (!a.valid || a.version != 1 || a.layer != 2)
-        return QStringLiteral("%1 is not MPEG-1 Layer II audio").arg(audio);
+        return QCoreApplication::translate("Tools", "%1 is not MPEG-1 Layer II audio").arg(audio);
     if (a.sampleRate != kCdRate)
-        return QStringLiteral("%1 has %2 Hz audio; discs need 44100 Hz").arg(audio).arg(a.sampleRate);
+        return QCoreApplication::translate("Tools", "%1 has %2 Hz audio; discs need 44100 Hz").arg(audio).arg(a.sampleRate);
     if (format == kFormatVcd && (a.bitrateKbps != kMp2Kbps || a.channels != 2))
-        return QStringLiteral("%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo")
-            .arg(audio).arg(a.bitrateKbps).arg(a.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo"));
+        return QCoreApplication::translate("Tools", "%1 is %2 kbit/s %3; a VCD needs 224 kbit/s stereo")
+            .arg(audio).arg(a.bitrateKbps).arg(a.channels == 1 ? QCoreApplication::translate("Tools", "mono") : QCoreApplication::translate("Tools", "stereo"));
     return {};
 }
 
@@ -115,12 +116,12 @@ ToolResult Tmplex::StartMux(const QString &output)
 {
     frameDataLate_ = false;
     if (inputs_.size() != 2)
-        return ToolResult::refused(QStringLiteral("the multiplexer needs one video and one audio input"));
+        return ToolResult::refused(QCoreApplication::translate("Tools", "the multiplexer needs one video and one audio input"));
     const QString video = QFileInfo(inputs_[0]).absoluteFilePath();
     const QString audio = QFileInfo(inputs_[1]).absoluteFilePath();
     for (const QString &in : {video, audio}) {
         if (!QFileInfo::exists(in))
-            return ToolResult::refused(QStringLiteral("%1 does not exist").arg(in));
+            return ToolResult::refused(QCoreApplication::translate("Tools", "%1 does not exist").arg(in));
     }
     const QString problem = CheckInputs(Format, video, audio);
     if (!problem.isEmpty())
@@ -172,13 +173,13 @@ ToolResult Tmplex::StartMux(const QString &output)
     if (!joinPieces(piece, stream.path(), &why))
         return ToolResult::failed(why);
     if (!LooksLikeProgramStream(stream.path()))
-        return ToolResult::failed(QStringLiteral("mplex wrote no program stream"));
+        return ToolResult::failed(QCoreApplication::translate("Tools", "mplex wrote no program stream"));
     // Every byte of the inputs is in the stream, plus packet headers (VCD stills carry no audio).
     const qint64 least = QFileInfo(video).size() + (Format == kFormatVcdStills ? 0 : QFileInfo(audio).size());
     if (QFileInfo(stream.path()).size() < least)
-        return ToolResult::failed(QStringLiteral("mplex wrote an incomplete program stream"));
+        return ToolResult::failed(QCoreApplication::translate("Tools", "mplex wrote an incomplete program stream"));
     if ((Format == kFormatVcdStills || Format == kFormatSvcdStills) && !retimeStills(stream.path(), video))
-        return ToolResult::failed(QStringLiteral("cannot rewrite %1").arg(stream.path()));
+        return ToolResult::failed(QCoreApplication::translate("Tools", "cannot rewrite %1").arg(stream.path()));
     if (!stream.commit(&why))
         return ToolResult::failed(why);
     if (OnProgress)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace vistrola {
 
@@ -129,14 +130,14 @@ bool RetimeStills(QByteArray &stream, qint64 intervalTicks, qint64 framePeriodTi
                   QString *error)
 {
     if (stream.size() < 14 || stream.left(4) != QByteArray("\x00\x00\x01\xBA", 4)) {
-        *error = QStringLiteral("the stills stream does not start with a pack");
+        *error = QCoreApplication::translate("Tools", "the stills stream does not start with a pack");
         return false;
     }
     const bool mpeg2 = (u8(stream, 4)[0] >> 6) == 1;
     qsizetype end = 0;
     const std::optional<std::vector<Pack>> read = readPacks(stream, mpeg2, &end);
     if (!read) {
-        *error = QStringLiteral("the stills stream is not made of 2324-byte packs");
+        *error = QCoreApplication::translate("Tools", "the stills stream is not made of 2324-byte packs");
         return false;
     }
     const std::vector<Pack> &packs = *read;
@@ -146,12 +147,12 @@ bool RetimeStills(QByteArray &stream, qint64 intervalTicks, qint64 framePeriodTi
         sector = packs[i].scr - packs[i - 1].scr;
     const auto padding = std::find_if(packs.begin() + 1, packs.end(), [](const Pack &p) { return p.paddingOnly; });
     if (sector <= 0 || (constantRate && padding == packs.end())) {
-        *error = QStringLiteral("the stills stream has no clock rate to follow");
+        *error = QCoreApplication::translate("Tools", "the stills stream has no clock rate to follow");
         return false;
     }
     const auto firstStill = std::find_if(packs.begin(), packs.end(), [](const Pack &p) { return p.pts >= 0; });
     if (firstStill == packs.end()) {
-        *error = QStringLiteral("the stills stream holds no still");
+        *error = QCoreApplication::translate("Tools", "the stills stream holds no still");
         return false;
     }
     const Ticks firstDts = readStamp(u8(stream, firstStill->dts >= 0 ? firstStill->dts : firstStill->pts));
@@ -176,7 +177,7 @@ bool RetimeStills(QByteArray &stream, qint64 intervalTicks, qint64 framePeriodTi
             return true;
         const Ticks due = firstDts + Ticks(still) * intervalTicks;
         if (arrived > due) {
-            *error = QStringLiteral("still %1 needs longer than its display time to arrive").arg(still + 1);
+            *error = QCoreApplication::translate("Tools", "still %1 needs longer than its display time to arrive").arg(still + 1);
             return false;
         }
         decode = due;

@@ -2,6 +2,7 @@
 
 #include "production/tools/toollog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -54,7 +55,7 @@ bool ToolProcess::start(QString *error)
     out_ = std::make_unique<LineSplitter>();
     const QString path = locate(program_);
     if (path.isEmpty()) {
-        end(ToolResult::refused(QStringLiteral("%1 was not found on the PATH; install %2").arg(program_, package_)));
+        end(ToolResult::refused(QCoreApplication::translate("Tools", "%1 was not found on the PATH; install %2").arg(program_, package_)));
         *error = result_.reason;
         return false;
     }
@@ -66,7 +67,7 @@ bool ToolProcess::start(QString *error)
         process_->setWorkingDirectory(workingDirectory_);
     process_->start(QIODevice::ReadWrite);
     if (!process_->waitForStarted(30000)) {
-        end(ToolResult::refused(QStringLiteral("%1 could not be started: %2").arg(name_, process_->errorString())));
+        end(ToolResult::refused(QCoreApplication::translate("Tools", "%1 could not be started: %2").arg(name_, process_->errorString())));
         process_.reset();
         *error = result_.reason;
         return false;
@@ -127,7 +128,7 @@ bool ToolProcess::checkEnd()
 void ToolProcess::fail(const QString &reason)
 {
     if (failReason_.isEmpty())
-        failReason_ = reason.isEmpty() ? QStringLiteral("%1 failed").arg(name_) : reason;
+        failReason_ = reason.isEmpty() ? QCoreApplication::translate("Tools", "%1 failed").arg(name_) : reason;
 }
 
 bool ToolProcess::write(const char *data, qint64 size, QString *error)
@@ -143,11 +144,11 @@ bool ToolProcess::write(const char *data, qint64 size, QString *error)
     if (!process_ || process_->state() != QProcess::Running) {
         drain();
         halt();
-        end(ToolResult::failed(QStringLiteral("%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
+        end(ToolResult::failed(QCoreApplication::translate("Tools", "%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
         return ended();
     }
     if (process_->write(data, size) != size) {
-        end(ToolResult::failed(QStringLiteral("writing to %1 failed: %2").arg(name_, process_->errorString())));
+        end(ToolResult::failed(QCoreApplication::translate("Tools", "writing to %1 failed: %2").arg(name_, process_->errorString())));
         halt();
         return ended();
     }
@@ -158,7 +159,7 @@ bool ToolProcess::write(const char *data, qint64 size, QString *error)
             return ended();
         if (process_->state() != QProcess::Running) {
             halt();
-            end(ToolResult::failed(QStringLiteral("%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
+            end(ToolResult::failed(QCoreApplication::translate("Tools", "%1 ended before it had all its input%2").arg(name_, lastErrorSuffix())));
             return ended();
         }
     }
@@ -173,7 +174,7 @@ ToolResult ToolProcess::finish()
     if (checkEnd())
         return result_;
     if (!process_) {
-        end(ToolResult::refused(QStringLiteral("%1 was not started").arg(name_)));
+        end(ToolResult::refused(QCoreApplication::translate("Tools", "%1 was not started").arg(name_)));
         return result_;
     }
     // Let the rest of the input go out before closing it.
@@ -198,10 +199,10 @@ ToolResult ToolProcess::finish()
         return result_;
     const int exitCode = process_->exitCode();
     if (process_->exitStatus() != QProcess::NormalExit)
-        end(ToolResult::failed(QStringLiteral("%1 crashed%2").arg(name_, lastErrorSuffix())));
+        end(ToolResult::failed(QCoreApplication::translate("Tools", "%1 crashed%2").arg(name_, lastErrorSuffix())));
     else if (exitCode != 0)
         end(ToolResult::failed(
-            QStringLiteral("%1 ended with exit status %2%3").arg(name_).arg(exitCode).arg(lastErrorSuffix()), exitCode));
+            QCoreApplication::translate("Tools", "%1 ended with exit status %2%3").arg(name_).arg(exitCode).arg(lastErrorSuffix()), exitCode));
     else
         end(ToolResult::done());
     process_.reset();
