@@ -982,6 +982,14 @@
         <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
         <translation>Sorry, you have not added any photos to the album [%1] yet. Every album needs at least one photo before a Video CD can be made.</translation>
     </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>--out FILE.mp4 is required</source>
+        <translation>--out FILE.mp4 is required</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -1633,6 +1641,10 @@ prints this help for all commands as a manual page.</translation>
         <source>正在播放 %1</source>
         <translation>Playing %1</translation>
     </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>unexpected error</translation>
+    </message>
 </context>
 <context>
     <name>Production</name>
@@ -1803,6 +1815,46 @@ prints this help for all commands as a manual page.</translation>
     <message>
         <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
         <translation>Sorry, you have not added any photos to the album [%1] yet. Every album needs at least one photo before a Video CD can be made.</translation>
+    </message>
+    <message>
+        <source>the album&apos;s music files hold no audio (0 seconds) to cover %1 s of video</source>
+        <translation>the album&apos;s music files hold no audio (0 seconds) to cover %1 s of video</translation>
+    </message>
+    <message>
+        <source>no frame renderer in this build</source>
+        <translation>no frame renderer in this build</translation>
+    </message>
+    <message>
+        <source>this build has no CD burning stage; the image is %1</source>
+        <translation>this build has no CD burning stage; the image is %1</translation>
+    </message>
+    <message>
+        <source>the menu has no page %1 (pages 1..%2)</source>
+        <translation>the menu has no page %1 (pages 1..%2)</translation>
+    </message>
+    <message>
+        <source>this build cannot make disc menus, images or burn discs yet</source>
+        <translation>this build cannot make disc menus, images or burn discs yet</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the project has no album %1</source>
+        <translation>the project has no album %1</translation>
     </message>
 </context>
 <context>

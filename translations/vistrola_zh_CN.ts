@@ -982,6 +982,14 @@
         <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
         <translation>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
     </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>--out FILE.mp4 is required</source>
+        <translation>必须给出 --out 文件.mp4</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -1633,6 +1641,10 @@ prints this help for all commands as a manual page.</source>
         <source>正在播放 %1</source>
         <translation>正在播放 %1</translation>
     </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
 </context>
 <context>
     <name>Production</name>
@@ -1803,6 +1815,46 @@ prints this help for all commands as a manual page.</source>
     <message>
         <source>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</source>
         <translation>抱歉，你还没有添加照片到相册 [%1]。在刻录视频 CD 前每个相册应该至少有一张照片。</translation>
+    </message>
+    <message>
+        <source>the album&apos;s music files hold no audio (0 seconds) to cover %1 s of video</source>
+        <translation>相册的音乐文件中没有音频（0 秒）可用来配合 %1 秒的视频</translation>
+    </message>
+    <message>
+        <source>no frame renderer in this build</source>
+        <translation>此版本没有画面生成器</translation>
+    </message>
+    <message>
+        <source>this build has no CD burning stage; the image is %1</source>
+        <translation>此版本没有刻录 CD 的步骤；映像文件是 %1</translation>
+    </message>
+    <message>
+        <source>the menu has no page %1 (pages 1..%2)</source>
+        <translation>菜单中没有第 %1 页（页码为 1..%2）</translation>
+    </message>
+    <message>
+        <source>this build cannot make disc menus, images or burn discs yet</source>
+        <translation>此版本还不能制作光盘菜单、映像文件或刻录光盘</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>the project has no album %1</source>
+        <translation>方案中没有相册 %1</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ int runBurn(const QStringList &args)
     if (!imageInfo.exists())
         return command.failure(QCoreApplication::translate("Cli", "no such file: %1").arg(image));
     if (!imageInfo.isFile())
-        return command.failure(QStringLiteral("%1 is not a file").arg(image));
+        return command.failure(QCoreApplication::translate("Cli", "%1 is not a file").arg(image));
 
     ProductionSettings settings;
     settings.operation = Operation::BurnExistingFile;

@@ -36,7 +36,7 @@ int runVideo(const QStringList &args)
     settings.operation = Operation::ExportVideo;
     const QString file = cl.value(outOpt).trimmed();
     if (file.isEmpty())
-        return command.usageError(QStringLiteral("--out FILE.mp4 is required"));
+        return command.usageError(QCoreApplication::translate("Cli", "--out FILE.mp4 is required"));
     if (!ParseVideoSize(cl.value(sizeOpt), &settings.videoSize))
         return command.usageError(QCoreApplication::translate("Cli", "--size must be 2160p, 1080p, 720p or 480p"));
     bool ok = false;

@@ -1,5 +1,6 @@
 #include "preview/previewworker.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -19,7 +20,7 @@ void TPreviewWorker::run(const QObject *receiver, Work work, Done done)
         } catch (...) {
             TPreviewPicture failed;
             failed.ok = false;
-            failed.error = QStringLiteral("unexpected error");
+            failed.error = QCoreApplication::translate("Preview", "unexpected error");
             return failed;
         }
     }));

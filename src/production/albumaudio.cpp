@@ -147,7 +147,7 @@ bool AlbumStage::PrepareCdAudio(int n)
         // A pass that adds nothing would repeat for ever.
         if (coveredSamples == before) {
             run_.showMessage(JobMessage::Error, kAudioFailed,
-                        QStringLiteral("the album's music files hold no audio (0 seconds) to cover %1 s of video")
+                        QCoreApplication::translate("Production", "the album's music files hold no audio (0 seconds) to cover %1 s of video")
                             .arg(videoSeconds_));
             result = false;
             break;

@@ -53,12 +53,12 @@ bool AlbumStage::EncodeAlbum(int n)
     albumIndex_ = n;
 
     if (!run_.frameProducerFactory()) {
-        run_.showMessage(JobMessage::Error, m1vFailure(QStringLiteral("no frame renderer in this build")));
+        run_.showMessage(JobMessage::Error, m1vFailure(QCoreApplication::translate("Production", "no frame renderer in this build")));
         return false;
     }
     std::unique_ptr<AlbumFrameProducer> producer = run_.frameProducerFactory()();
     if (!producer) {
-        run_.showMessage(JobMessage::Error, m1vFailure(QStringLiteral("no frame renderer in this build")));
+        run_.showMessage(JobMessage::Error, m1vFailure(QCoreApplication::translate("Production", "no frame renderer in this build")));
         return false;
     }
 

@@ -169,7 +169,8 @@ bool DiscStages::BuildDiscImage(ProductionRun &run)
 bool DiscStages::Burn(ProductionRun &run)
 {
     run.showMessage(JobMessage::Error, QCoreApplication::translate("Production", "刻录视频 CD 的功能尚不可用。"),
-                    QStringLiteral("this build has no CD burning stage; the image is ") + DiscImagePath(run.settings(), run.workFolder()));
+                    QCoreApplication::translate("Production", "this build has no CD burning stage; the image is %1")
+                        .arg(DiscImagePath(run.settings(), run.workFolder())));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "render/photoframe.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QFontMetrics>
@@ -181,7 +182,7 @@ bool RenderMenuPage(const Project &project, int a, QImage &picture, QString *err
     // Page 1 of a project without albums is a page without icons.
     if (a < 1 || (a > pages && a != 1)) {
         if (error)
-            *error = QStringLiteral("the menu has no page %1 (pages 1..%2)").arg(a).arg(pages);
+            *error = QCoreApplication::translate("Production", "the menu has no page %1 (pages 1..%2)").arg(a).arg(pages);
         return false;
     }
     const int first = (a - 1) * k;

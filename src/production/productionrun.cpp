@@ -206,7 +206,7 @@ void ProductionRun::Run()
     const bool needsStages = settings_.operation != Operation::TransferMPEG && settings_.operation != Operation::ExportVideo;
     if (needsStages && !stages_) {
         showMessage(JobMessage::Error, QCoreApplication::translate("Production", "创建磁盘菜单失败。"),
-                    QStringLiteral("this build cannot make disc menus, images or burn discs yet"));
+                    QCoreApplication::translate("Production", "this build cannot make disc menus, images or burn discs yet"));
         StopRun();
         return;
     }
@@ -290,19 +290,19 @@ bool ProductionRun::copyFile(const QString &from, const QString &to, QString *er
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(from, in.errorString());
+        *error = QCoreApplication::translate("Production", "cannot read %1: %2").arg(from, in.errorString());
         return false;
     }
     QSaveFile out(to);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
+        *error = QCoreApplication::translate("Production", "cannot write %1: %2").arg(to, out.errorString());
         return false;
     }
     if (!CopyFileData(in, out, error, [this] { return Cancelled(); }))
         return false;
     if (!out.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(to, out.errorString());
+        *error = QCoreApplication::translate("Production", "cannot write %1: %2").arg(to, out.errorString());
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "render/albumtiming.h"
 #include "render/caption.h"
 #include "render/photoframe.h"
+#include <QCoreApplication>
 
 namespace vistrola {
 
@@ -51,7 +52,7 @@ public:
         QString why;
         if (!LoadPhotoFrame(photo.FileName, frame_.width(), frame_.height(), frame_, album.StretchScreen, &why,
                             shape_.displayAspect)) {
-            *error = why.isEmpty() ? QStringLiteral("%1 does not exist").arg(photo.FileName)
+            *error = why.isEmpty() ? QCoreApplication::translate("Production", "%1 does not exist").arg(photo.FileName)
                                    : QStringLiteral("%1: %2").arg(photo.FileName, why);
             return false;
         }

@@ -165,7 +165,7 @@ QString FolderWriteProblem(const QString &folder)
     if (!fi.exists())
         return QCoreApplication::translate("RunChecks", "the folder %1 does not exist").arg(quoted(folder));
     if (!fi.isDir())
-        return QStringLiteral("%1 is not a folder").arg(quoted(folder));
+        return QCoreApplication::translate("Production", "%1 is not a folder").arg(quoted(folder));
     // Trying is the only sure test (permissions, read-only mounts, access control lists).
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vistrola-write-test-XXXXXX")));
     if (!probe.open())
@@ -178,7 +178,7 @@ QString MakeFolderProblem(const QString &folder, const QString &what)
     if (!QDir().mkpath(folder)) {
         const QString ancestor = existingAncestor(folder);
         const QString why = QFileInfo(ancestor).isDir() ? QCoreApplication::translate("RunChecks", "%1 cannot be written").arg(quoted(ancestor))
-                                                        : QStringLiteral("%1 is not a folder").arg(quoted(ancestor));
+                                                        : QCoreApplication::translate("Production", "%1 is not a folder").arg(quoted(ancestor));
         return QCoreApplication::translate("RunChecks", "%1 %2 cannot be created: %3").arg(what, quoted(folder), why);
     }
     const QString why = FolderWriteProblem(folder);

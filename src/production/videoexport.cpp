@@ -54,11 +54,11 @@ bool VideoExportStage::Run()
     const std::vector<int> albums = chosenAlbums();
     if (albums.empty()) {
         run_.showMessage(JobMessage::Error, kVideoFailed,
-                    QStringLiteral("the project has no album %1").arg(settings.videoAlbum + 1));
+                    QCoreApplication::translate("Production", "the project has no album %1").arg(settings.videoAlbum + 1));
         return false;
     }
     if (!makeProducer || !makeProducer()) {
-        run_.showMessage(JobMessage::Error, kVideoFailed, QStringLiteral("no frame renderer in this build"));
+        run_.showMessage(JobMessage::Error, kVideoFailed, QCoreApplication::translate("Production", "no frame renderer in this build"));
         return false;
     }
     const int fps = settings.videoFps == 30 ? 30 : 25;
