@@ -990,6 +990,22 @@
         <source>--out FILE.mp4 is required</source>
         <translation>--out FILE.mp4 is required</translation>
     </message>
+    <message>
+        <source>%1: %2 frames of %3 x %4</source>
+        <translation>%1: %2 frames of %3 x %4</translation>
+    </message>
+    <message>
+        <source>  (not retried: standard input is not a terminal)</source>
+        <translation>  (not retried: standard input is not a terminal)</translation>
+    </message>
+    <message>
+        <source>Retry? [y/N] </source>
+        <translation>Retry? [y/N] </translation>
+    </message>
+    <message>
+        <source>vistrola-make %1: try a test write first (--simulate)</source>
+        <translation>vistrola-make %1: try a test write first (--simulate)</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -990,6 +990,22 @@
         <source>--out FILE.mp4 is required</source>
         <translation>必须给出 --out 文件.mp4</translation>
     </message>
+    <message>
+        <source>%1: %2 frames of %3 x %4</source>
+        <translation>%1：%2 帧，每帧 %3 x %4</translation>
+    </message>
+    <message>
+        <source>  (not retried: standard input is not a terminal)</source>
+        <translation>  （没有重试：标准输入不是终端）</translation>
+    </message>
+    <message>
+        <source>Retry? [y/N] </source>
+        <translation>重试？[y/N] </translation>
+    </message>
+    <message>
+        <source>vistrola-make %1: try a test write first (--simulate)</source>
+        <translation>vistrola-make %1：请先试写一次（--simulate）</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>

@@ -260,7 +260,7 @@ int runFrames(const QStringList &args)
     if (!sink.commit(&error))
         return cl.failure(error);
     if (outPath != QLatin1String("-")) {
-        out() << outPath << ": " << written << " frames of " << width << " x " << height << Qt::endl;
+        out() << QCoreApplication::translate("Cli", "%1: %2 frames of %3 x %4").arg(outPath).arg(written).arg(width).arg(height) << Qt::endl;
     }
     return kExitOk;
 }

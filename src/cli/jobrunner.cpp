@@ -39,10 +39,10 @@ bool intOption(const QCommandLineParser &parser, const QCommandLineOption &optio
 bool AskRetry()
 {
     if (!isatty(STDIN_FILENO)) {
-        err() << "  (not retried: standard input is not a terminal)" << Qt::endl;
+        err() << QCoreApplication::translate("Cli", "  (not retried: standard input is not a terminal)") << Qt::endl;
         return false;
     }
-    err() << "Retry? [y/N] " << Qt::flush;
+    err() << QCoreApplication::translate("Cli", "Retry? [y/N] ") << Qt::flush;
     QByteArray answer;
     while (!interruptRequested()) {
         pollfd p = {STDIN_FILENO, POLLIN, 0};
@@ -284,7 +284,7 @@ int JobCommand::run(Project &project, const ProductionSettings &settings, std::s
     });
     QObject::connect(&job, &ProductionJob::testOnlyChanged, &job, [this](bool testOnly) {
         if (testOnly)
-            err() << "vistrola-make " << name_ << ": try a test write first (--simulate)" << Qt::endl;
+            err() << QCoreApplication::translate("Cli", "vistrola-make %1: try a test write first (--simulate)").arg(QLatin1String(name_)) << Qt::endl;
     });
     // Ctrl-C: the job stops at its next check and cleans up; a second Ctrl-C ends at once.
     QTimer interrupt;
