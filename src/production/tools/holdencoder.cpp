@@ -1,5 +1,7 @@
 #include "production/tools/holdencoder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -77,7 +79,7 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
             return false;
         auto &pictures = still.pictures();
         if (pictures.empty() || pictures.front().type != kIntra) {
-            *error = QStringLiteral("the MPEG video encoder returned no I picture");
+            *error = QCoreApplication::translate("Tools", "the MPEG video encoder returned no I picture");
             return false;
         }
         p->intra = pictures[0].bytes;
@@ -256,7 +258,7 @@ bool HoldEncoder::writePicture(QByteArray bytes, std::int64_t display, int tempo
     }
     PictureHeader header;
     if (picture < 0 || !ReadPictureHeader(bytes, picture, &header)) {
-        *error = QStringLiteral("the MPEG video encoder wrote a picture without a picture header");
+        *error = QCoreApplication::translate("Tools", "the MPEG video encoder wrote a picture without a picture header");
         return false;
     }
     if (temporalReference >= 0) {
@@ -308,7 +310,7 @@ bool HoldEncoder::put(const QByteArray &bytes, QString *error)
 {
     const size_t n = size_t(bytes.size());
     if (std::fwrite(bytes.constData(), 1, n, out_) != n) {
-        *error = QStringLiteral("writing the video stream failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("Tools", "writing the video stream failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return true;

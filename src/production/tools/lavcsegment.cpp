@@ -2,6 +2,8 @@
 
 #include "production/tools/avlog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -160,14 +162,14 @@ bool LavcSegment::open(double bufferBits, bool still, QString *error)
 {
     const AVCodec *codec = avcodec_find_encoder(s_.format == kFormatSvcd ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG1VIDEO);
     if (!codec) {
-        *error = QStringLiteral("libavcodec has no MPEG video encoder");
+        *error = QCoreApplication::translate("Tools", "libavcodec has no MPEG video encoder");
         return false;
     }
     ctx_ = avcodec_alloc_context3(codec);
     packet_ = av_packet_alloc();
     input_ = av_frame_alloc();
     if (!ctx_ || !packet_ || !input_) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     configure(bufferBits, still);
@@ -177,7 +179,7 @@ bool LavcSegment::open(double bufferBits, bool still, QString *error)
     }
     const int rc = avcodec_open2(ctx_, codec, nullptr);
     if (rc < 0) {
-        *error = QStringLiteral("the MPEG video encoder refused its settings: %1").arg(AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "the MPEG video encoder refused its settings: %1").arg(AvErrorText(rc));
         return false;
     }
     return true;
@@ -213,7 +215,7 @@ int LavcSegment::finestLambda() const
 bool LavcSegment::sendFrame(const AVFrame *frame, int type, int lambda, QString *error)
 {
     if (av_frame_ref(input_, frame) < 0) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     input_->pts = nextPts_++;
@@ -222,7 +224,7 @@ bool LavcSegment::sendFrame(const AVFrame *frame, int type, int lambda, QString 
     const int rc = avcodec_send_frame(ctx_, input_);
     av_frame_unref(input_);
     if (rc < 0) {
-        *error = QStringLiteral("the MPEG video encoder refused a frame: %1").arg(AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "the MPEG video encoder refused a frame: %1").arg(AvErrorText(rc));
         return false;
     }
     return drain(error);
@@ -232,7 +234,7 @@ bool LavcSegment::flush(QString *error)
 {
     const int rc = avcodec_send_frame(ctx_, nullptr);
     if (rc < 0 && rc != AVERROR_EOF) {
-        *error = QStringLiteral("the MPEG video encoder failed: %1").arg(AvErrorText(rc));
+        *error = QCoreApplication::translate("Tools", "the MPEG video encoder failed: %1").arg(AvErrorText(rc));
         return false;
     }
     return drain(error);
@@ -245,7 +247,7 @@ bool LavcSegment::drain(QString *error)
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
             return true;
         if (rc < 0) {
-            *error = QStringLiteral("the MPEG video encoder failed: %1").arg(AvErrorText(rc));
+            *error = QCoreApplication::translate("Tools", "the MPEG video encoder failed: %1").arg(AvErrorText(rc));
             return false;
         }
         CodedPicture p;

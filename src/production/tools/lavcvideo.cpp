@@ -9,6 +9,7 @@
 #include "production/tools/holdencoder.h"
 #include "production/tools/videobackend.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -92,7 +93,7 @@ bool LavcBackend::open(const QString &partPath, QString *error)
 {
     file_ = std::fopen(QFile::encodeName(partPath).constData(), "wb");
     if (!file_) {
-        *error = QStringLiteral("cannot create %1: %2").arg(partPath, errnoText());
+        *error = QCoreApplication::translate("Tools", "cannot create %1: %2").arg(partPath, errnoText());
         return false;
     }
     encoder_ = std::make_unique<HoldEncoder>(s_, file_);
@@ -131,7 +132,7 @@ bool LavcBackend::add(const FrameView &frame, QString *error)
             av_frame_free(&next->frame);
     }
     if (!next->frame) {
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("Tools", "out of memory");
         return false;
     }
     ConvertToYuv420(frame, next->frame->data, next->frame->linesize);
@@ -164,7 +165,7 @@ bool LavcBackend::repeat(QString *error)
     if (failedWith(error))
         return false;
     if (!open_) {
-        *error = QStringLiteral("no frame to repeat");
+        *error = QCoreApplication::translate("Tools", "no frame to repeat");
         return false;
     }
     ++open_->count;
@@ -285,12 +286,12 @@ bool LavcBackend::close(QString *error)
     if (ok) {
         static const unsigned char sequenceEnd[4] = {0x00, 0x00, 0x01, 0xB7};
         if (std::fwrite(sequenceEnd, 1, 4, file_) != 4 || std::fflush(file_) != 0) {
-            *error = QStringLiteral("writing the video stream failed: %1").arg(errnoText());
+            *error = QCoreApplication::translate("Tools", "writing the video stream failed: %1").arg(errnoText());
             ok = false;
         }
     }
     if (file_ && std::fclose(file_) != 0 && ok) {
-        *error = QStringLiteral("writing the video stream failed: %1").arg(errnoText());
+        *error = QCoreApplication::translate("Tools", "writing the video stream failed: %1").arg(errnoText());
         ok = false;
     }
     file_ = nullptr;

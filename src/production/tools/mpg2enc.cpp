@@ -3,6 +3,8 @@
 #include "production/tools/streamcheck.h"
 #include "production/tools/videobackend.h"
 
+#include <QCoreApplication>
+
 namespace vistrola {
 
 TMpg2enc::TMpg2enc() = default;
@@ -17,15 +19,15 @@ bool TMpg2enc::OpenOutput(const QString &path, QString *error)
     AbortOutput();
     const bool stills = Format == kFormatVcdStills || Format == kFormatSvcdStills;
     if (Format != kFormatVcd && Format != kFormatSvcd && !stills) {
-        *error = QStringLiteral("unknown video format %1").arg(Format);
+        *error = QCoreApplication::translate("Tools", "unknown video format %1").arg(Format);
         return false;
     }
     if (FrameRateCode != kFrameRate25 && FrameRateCode != kFrameRate2997) {
-        *error = QStringLiteral("unknown frame rate code %1").arg(FrameRateCode);
+        *error = QCoreApplication::translate("Tools", "unknown frame rate code %1").arg(FrameRateCode);
         return false;
     }
     if (Width <= 0 || Height <= 0 || Width % 2 || Height % 2 || Width > 720 || Height > 576) {
-        *error = QStringLiteral("frame size %1x%2 is not usable for MPEG video").arg(Width).arg(Height);
+        *error = QCoreApplication::translate("Tools", "frame size %1x%2 is not usable for MPEG video").arg(Width).arg(Height);
         return false;
     }
     VideoSettings s;
@@ -52,11 +54,11 @@ bool TMpg2enc::OpenOutput(const QString &path, QString *error)
 bool TMpg2enc::AddFrame(const FrameView &frame, QString *error)
 {
     if (!backend_) {
-        *error = QStringLiteral("no output is open");
+        *error = QCoreApplication::translate("Tools", "no output is open");
         return false;
     }
     if (frame.isNull() || frame.width != Width || frame.height != Height) {
-        *error = QStringLiteral("frame of %1x%2 given to an encoder of %3x%4")
+        *error = QCoreApplication::translate("Tools", "frame of %1x%2 given to an encoder of %3x%4")
                      .arg(frame.width).arg(frame.height).arg(Width).arg(Height);
         return false;
     }
@@ -69,7 +71,7 @@ bool TMpg2enc::AddFrame(const FrameView &frame, QString *error)
 bool TMpg2enc::RepeatFrame(QString *error)
 {
     if (!backend_ || framesAdded_ == 0) {
-        *error = QStringLiteral("no frame to repeat");
+        *error = QCoreApplication::translate("Tools", "no frame to repeat");
         return false;
     }
     if (!backend_->repeat(error))
@@ -81,7 +83,7 @@ bool TMpg2enc::RepeatFrame(QString *error)
 bool TMpg2enc::CloseOutput(QString *error)
 {
     if (!backend_) {
-        *error = QStringLiteral("no output is open");
+        *error = QCoreApplication::translate("Tools", "no output is open");
         return false;
     }
     std::unique_ptr<VideoBackend> backend = std::move(backend_);
@@ -93,13 +95,13 @@ bool TMpg2enc::CloseOutput(QString *error)
         const VideoStreamInfo info = ScanVideoStream(output->path());
         const bool mpeg2Wanted = Format == kFormatSvcd || Format == kFormatSvcdStills;
         if (!info.valid) {
-            *error = QStringLiteral("the encoder wrote no MPEG video");
+            *error = QCoreApplication::translate("Tools", "the encoder wrote no MPEG video");
             ok = false;
         } else if (info.pictures != framesAdded_) {
-            *error = QStringLiteral("the encoder wrote %1 of %2 frames").arg(info.pictures).arg(framesAdded_);
+            *error = QCoreApplication::translate("Tools", "the encoder wrote %1 of %2 frames").arg(info.pictures).arg(framesAdded_);
             ok = false;
         } else if (info.width != Width || info.height != Height || info.mpeg2 != mpeg2Wanted) {
-            *error = QStringLiteral("the encoder wrote %1x%2 %3 instead of %4x%5")
+            *error = QCoreApplication::translate("Tools", "the encoder wrote %1x%2 %3 instead of %4x%5")
                          .arg(info.width).arg(info.height)
                          .arg(info.mpeg2 ? QStringLiteral("MPEG-2") : QStringLiteral("MPEG-1"))
                          .arg(Width).arg(Height);
