@@ -2434,6 +2434,70 @@ prints this help for all commands as a manual page.</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
+    <message>
+        <source>the MPEG video encoder returned no I picture</source>
+        <translation>the MPEG video encoder returned no I picture</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder wrote a picture without a picture header</source>
+        <translation>the MPEG video encoder wrote a picture without a picture header</translation>
+    </message>
+    <message>
+        <source>writing the video stream failed: %1</source>
+        <translation>writing the video stream failed: %1</translation>
+    </message>
+    <message>
+        <source>libavcodec has no MPEG video encoder</source>
+        <translation>libavcodec has no MPEG video encoder</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder refused its settings: %1</source>
+        <translation>the MPEG video encoder refused its settings: %1</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder refused a frame: %1</source>
+        <translation>the MPEG video encoder refused a frame: %1</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder failed: %1</source>
+        <translation>the MPEG video encoder failed: %1</translation>
+    </message>
+    <message>
+        <source>no frame to repeat</source>
+        <translation>no frame to repeat</translation>
+    </message>
+    <message>
+        <source>unknown video format %1</source>
+        <translation>unknown video format %1</translation>
+    </message>
+    <message>
+        <source>unknown frame rate code %1</source>
+        <translation>unknown frame rate code %1</translation>
+    </message>
+    <message>
+        <source>frame size %1x%2 is not usable for MPEG video</source>
+        <translation>frame size %1x%2 is not usable for MPEG video</translation>
+    </message>
+    <message>
+        <source>no output is open</source>
+        <translation>no output is open</translation>
+    </message>
+    <message>
+        <source>frame of %1x%2 given to an encoder of %3x%4</source>
+        <translation>frame of %1x%2 given to an encoder of %3x%4</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MPEG video</source>
+        <translation>the encoder wrote no MPEG video</translation>
+    </message>
+    <message>
+        <source>the encoder wrote %1 of %2 frames</source>
+        <translation>the encoder wrote %1 of %2 frames</translation>
+    </message>
+    <message>
+        <source>the encoder wrote %1x%2 %3 instead of %4x%5</source>
+        <translation>the encoder wrote %1x%2 %3 instead of %4x%5</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

@@ -2434,6 +2434,70 @@ prints this help for all commands as a manual page.</source>
         <source>stereo</source>
         <translation>立体声</translation>
     </message>
+    <message>
+        <source>the MPEG video encoder returned no I picture</source>
+        <translation>MPEG 视频编码器没有返回 I 帧</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder wrote a picture without a picture header</source>
+        <translation>MPEG 视频编码器写出了一帧没有图像头的画面</translation>
+    </message>
+    <message>
+        <source>writing the video stream failed: %1</source>
+        <translation>写入视频流失败：%1</translation>
+    </message>
+    <message>
+        <source>libavcodec has no MPEG video encoder</source>
+        <translation>libavcodec 没有 MPEG 视频编码器</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder refused its settings: %1</source>
+        <translation>MPEG 视频编码器不接受它的设置：%1</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder refused a frame: %1</source>
+        <translation>MPEG 视频编码器拒绝了一帧画面：%1</translation>
+    </message>
+    <message>
+        <source>the MPEG video encoder failed: %1</source>
+        <translation>MPEG 视频编码器出错：%1</translation>
+    </message>
+    <message>
+        <source>no frame to repeat</source>
+        <translation>没有可重复的画面</translation>
+    </message>
+    <message>
+        <source>unknown video format %1</source>
+        <translation>未知的视频格式 %1</translation>
+    </message>
+    <message>
+        <source>unknown frame rate code %1</source>
+        <translation>未知的帧率代码 %1</translation>
+    </message>
+    <message>
+        <source>frame size %1x%2 is not usable for MPEG video</source>
+        <translation>画面大小 %1x%2 不能用于 MPEG 视频</translation>
+    </message>
+    <message>
+        <source>no output is open</source>
+        <translation>没有打开输出文件</translation>
+    </message>
+    <message>
+        <source>frame of %1x%2 given to an encoder of %3x%4</source>
+        <translation>%3x%4 的编码器收到了 %1x%2 的画面</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MPEG video</source>
+        <translation>编码器没有写出 MPEG 视频</translation>
+    </message>
+    <message>
+        <source>the encoder wrote %1 of %2 frames</source>
+        <translation>编码器只写出了 %2 帧中的 %1 帧</translation>
+    </message>
+    <message>
+        <source>the encoder wrote %1x%2 %3 instead of %4x%5</source>
+        <translation>编码器写出的是 %1x%2 %3，而不是 %4x%5</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>
