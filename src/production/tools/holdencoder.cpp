@@ -49,6 +49,8 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
         segment->setMovingFloor(movingFloor_);
         if (!segment->open(vbv_.fullness(), false, error))
             return false;
+        if (movingFloor_ == 1)
+            note(QStringLiteral("moving pictures from picture %1 after a smooth photo: finest quantiser 1").arg(nextDisplay_));
         if (!described_ && s_.debug) {
             s_.debug(segment->describe(), 0);
             described_ = true;
