@@ -199,8 +199,9 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     // An I picture far below its budget was held back by the finest quantiser, not the buffer:
     // the photo is smooth, and the frames leaving it can afford quantiser 1 as well (dark
     // photos gain about 2 dB; after busy photos it would spend what a transition's last
-    // frames need).
-    if (intraBits < kSmoothShare * budget)
+    // frames need). A quantiser the settings name stays the floor.
+    const int named = s_.options.quantisation();
+    if (intraBits < kSmoothShare * budget && !(named >= 1 && named <= 31))
         movingFloor_ = 1;
     note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
              .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
