@@ -3,7 +3,8 @@
 // encoder, reports progress and handles cancel and failures; the pictures themselves — a photo
 // composed into a TV frame with its caption, and the transition frames between two photos — come
 // from an AlbumFrameProducer. One producer serves one album encode: it holds the frame picture,
-// the "from" and "to" pictures and the transition, and is used from one thread.
+// the "from" and "to" pictures and the transition, and is used from one thread (the default
+// producer reads the next photo ahead on a thread of its own, see PreparePhoto).
 
 #include "production/tools/frameview.h"
 
@@ -44,6 +45,9 @@ public:
     // Composes the photo into the frame picture and draws its caption; `videoFrame` is false for
     // stills. False with the reason when the photo is missing or cannot be read.
     virtual bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) = 0;
+    // `photo` is the one the next ComposePhoto will get: a producer may start reading it now, on
+    // a thread of its own, as long as the frames come out the same as without this call.
+    virtual void PreparePhoto(const TAlbum &album, const TPhoto &photo) { (void)album, (void)photo; }
     // The frame picture as it stands.
     virtual FrameView Frame() const = 0;
     // "from" / "to" become copies of the frame picture.

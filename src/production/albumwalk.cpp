@@ -61,7 +61,11 @@ bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumF
             photoStarted(i, photo);
         try {
             QString error;
-            if (!producer.ComposePhoto(album, photo, !stills, &error)) {
+            const bool composed = producer.ComposePhoto(album, photo, !stills, &error);
+            // The next photo is read while this one's transition and hold are handed on.
+            if (i + 1 < m)
+                producer.PreparePhoto(album, *album.Photos[size_t(i + 1)]);
+            if (!composed) {
                 if (photoFailed)
                     photoFailed(error);
             } else {

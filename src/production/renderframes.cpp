@@ -10,6 +10,8 @@
 #include "render/albumtiming.h"
 #include "render/caption.h"
 #include "render/photoframe.h"
+#include "render/photoframeahead.h"
+
 #include <QCoreApplication>
 
 namespace vistrola {
@@ -50,8 +52,7 @@ public:
     bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) override
     {
         QString why;
-        if (!LoadPhotoFrame(photo.FileName, frame_.width(), frame_.height(), frame_, album.StretchScreen, &why,
-                            shape_.displayAspect)) {
+        if (!ahead_.take(requestFor(album, photo), frame_, &why)) {
             *error = why.isEmpty() ? QCoreApplication::translate("Production", "%1 does not exist").arg(photo.FileName)
                                    : QStringLiteral("%1: %2").arg(photo.FileName, why);
             return false;
@@ -59,6 +60,8 @@ public:
         DrawPhotoCaption(videoFrame, album, frame_, photo, shape_.captionScale);
         return true;
     }
+
+    void PreparePhoto(const TAlbum &album, const TPhoto &photo) override { ahead_.start(requestFor(album, photo)); }
 
     FrameView Frame() const override { return FrameView::of(frame_); }
     void SetFrom() override { from_.Assign(frame_); }
@@ -74,10 +77,16 @@ public:
     }
 
 private:
+    PhotoFrameRequest requestFor(const TAlbum &album, const TPhoto &photo) const
+    {
+        return {photo.FileName, frame_.width(), frame_.height(), album.StretchScreen, shape_.displayAspect};
+    }
+
     FrameShape shape_;
     QImage frame_;
     TkfxBitmap from_, to_;
     TkfxAnimation animation_;
+    PhotoFrameAhead ahead_; // the next photo's frame, read ahead
 };
 
 } // namespace

@@ -353,6 +353,43 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
     }
 }
 
+TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
+{
+    // A dark, smooth photo's I picture stays far below its budget: the fade leaving it is
+    // encoded with quantiser 1 allowed. After photos full of noise the floor stays at 2.
+    const auto dark = [](int w, int h, quint32 seed) {
+        QImage img(w, h, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, w, h);
+        g.setColorAt(0, QColor::fromHsv(int(seed * 47 % 360), 120, 40));
+        g.setColorAt(1, QColor::fromHsv(int(seed * 47 % 360 + 140) % 360, 90, 12));
+        p.fillRect(img.rect(), g);
+        p.end();
+        return img;
+    };
+    struct Case {
+        Format f;
+        QImage (*make)(int, int, quint32);
+        bool finest;
+    };
+    const Case cases[] = {{kVcdPal, +dark, true}, {kSvcdPal, +dark, true}, {kVcdPal, photo, false}, {kSvcdPal, photo, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.f.name) + (c.finest ? " dark" : " noisy"));
+        const Album album(c.f.width, c.f.height, 2 * int(std::lround(c.f.fps)), c.make);
+        TMpg2enc enc;
+        setUp(enc, c.f);
+        QStringList notes;
+        enc.OnDebug = [&notes](const QString &msg, int) { notes << msg; };
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("album.m1v"));
+        ASSERT_EQ(album.encode(enc, path), QString());
+        EXPECT_EQ(notes.filter(QStringLiteral("finest quantiser 1")).size(), c.finest ? 1 : 0) << notes.join(u'\n').toStdString();
+        const DecodedVideo v = decodeVideo(path);
+        ASSERT_TRUE(v.ok);
+        EXPECT_EQ(v.luma.size(), album.frames.size());
+    }
+}
+
 TEST(HeldPhotos, FramesThatConvertEqualAreOneHold)
 {
     // A photo and a copy one blue step lighter in one pixel, handed in alternately as new

@@ -6,6 +6,8 @@
 #include "common/testutil.h"
 #include "model/project.h"
 #include "production/albumstage.h"
+#include "production/albumwalk.h"
+#include "production/discformat.h"
 #include "model/utilfuncs.h"
 #include "production/productionjob.h"
 #include "production/progressmath.h"
@@ -13,6 +15,7 @@
 #include "render/albumtiming.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -561,5 +564,104 @@ TEST(AlbumVideo, TransitionsOfTheRealRenderer)
         ASSERT_TRUE(albums.EncodeAlbum(0));
         EXPECT_EQ(run.encoder().FrameCount, 60);
         EXPECT_EQ(probeFile(f.work + MovieVideoName(0)).video()->frames, c.encoded);
+    }
+}
+
+namespace {
+
+// The default producer with PreparePhoto replaced: ignored (every photo read when composed), or
+// pointed at the wrong photo (the photo read ahead is never the one composed next).
+class ReadAheadProducer final : public AlbumFrameProducer {
+public:
+    enum class Ahead { Default, None, Wrong };
+    explicit ReadAheadProducer(Ahead ahead) : ahead_(ahead), p_(DefaultFrameProducerFactory()()) {}
+    int TransitionFrames(int speed) override { return p_->TransitionFrames(speed); }
+    bool AutoSyncFrames(TAlbum &album, bool ntsc, int &s, int &t) override { return p_->AutoSyncFrames(album, ntsc, s, t); }
+    using AlbumFrameProducer::Begin;
+    void Begin(int width, int height, const FrameShape &shape) override { p_->Begin(width, height, shape); }
+    void SetTransition(const QString &style, int step, int tileCount) override { p_->SetTransition(style, step, tileCount); }
+    bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) override
+    {
+        return p_->ComposePhoto(album, photo, videoFrame, error);
+    }
+    void PreparePhoto(const TAlbum &album, const TPhoto &photo) override
+    {
+        if (ahead_ == Ahead::Default)
+            p_->PreparePhoto(album, photo);
+        else if (ahead_ == Ahead::Wrong)
+            p_->PreparePhoto(album, *album.Photos.front());
+    }
+    FrameView Frame() const override { return p_->Frame(); }
+    void SetFrom() override { p_->SetFrom(); }
+    void SetTo() override { p_->SetTo(); }
+    void RenderTransition(const std::function<bool(const FrameView &)> &onFrame) override { p_->RenderTransition(onFrame); }
+
+private:
+    Ahead ahead_;
+    std::unique_ptr<AlbumFrameProducer> p_;
+};
+
+// Every picture the walk hands on (a digest of its pixels and its frame count), and the failures.
+QStringList walkAlbum(TAlbum &album, AlbumFrameProducer &producer, DiscMode mode)
+{
+    QStringList seen;
+    const AlbumFramePlan plan = PlanAlbumFrames(album, producer, mode, TvStandard::Pal);
+    producer.Begin(FrameWidth(mode), FrameHeight(mode, TvStandard::Pal));
+    AlbumFrameWalk walk;
+    walk.addFrames = [&](const FrameView &picture, int count) {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (int y = 0; y < picture.height; ++y)
+            h.addData(QByteArrayView(picture.bits + y * picture.bytesPerLine, qsizetype(picture.width) * 4));
+        seen << QStringLiteral("%1 x%2").arg(QString::fromLatin1(h.result().toHex()), QString::number(count));
+        return true;
+    };
+    walk.photoFailed = [&](const QString &reason) { seen << QStringLiteral("failed: ") + reason; };
+    walk.run(album, plan, producer, mode, TvStandard::Pal);
+    return seen;
+}
+
+} // namespace
+
+TEST(AlbumVideo, PhotosReadAheadGiveTheFramesOfAPlainWalk)
+{
+    // Photos of several sizes and shapes, one missing and one unreadable, fitted and stretched,
+    // moving video and stills: reading the next photo ahead (or reading the wrong one ahead)
+    // hands on exactly the pictures and failures of a walk that reads each photo when composed.
+    Fixture f;
+    TAlbum *a = f.album(QStringLiteral("A"), {1, 1, 1, 1, 1, 1}, 20);
+    const QSize sizes[] = {{1600, 1200}, {600, 900}, {0, 0}, {0, 0}, {2400, 1000}, {700, 700}};
+    for (size_t i = 0; i < a->Photos.size(); ++i) {
+        TPhoto &p = *a->Photos[i];
+        p.TransitionStyle = QStringLiteral("交叉淡入");
+        p.PhotoText = QStringLiteral("照片 %1").arg(i);
+        if (i == 2) {
+            QFile::remove(p.FileName);
+            continue;
+        }
+        if (i == 3) {
+            QFile bad(p.FileName);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+            bad.write("\xFF\xD8\xFF\xE0 not a picture");
+            continue;
+        }
+        QImage img(sizes[i], QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb((x * 7 + int(i) * 40) & 255, (y * 5) & 255, ((x ^ y) * 3) & 255));
+        ASSERT_TRUE(img.save(p.FileName, "JPEG", 90));
+    }
+    for (const bool stretch : {false, true}) {
+        for (const DiscMode mode : {DiscMode::Vcd, DiscMode::Svcd, DiscMode::VcdStills}) {
+            SCOPED_TRACE(QStringLiteral("stretch %1, mode %2").arg(stretch).arg(int(mode)).toStdString());
+            a->StretchScreen = stretch;
+            ReadAheadProducer plain(ReadAheadProducer::Ahead::None);
+            const QStringList expected = walkAlbum(*a, plain, mode);
+            ASSERT_EQ(expected.filter(QStringLiteral("failed: ")).size(), 2);
+            ASSERT_GE(expected.size(), 6);
+            for (const auto ahead : {ReadAheadProducer::Ahead::Default, ReadAheadProducer::Ahead::Wrong}) {
+                ReadAheadProducer producer(ahead);
+                EXPECT_EQ(walkAlbum(*a, producer, mode), expected);
+            }
+        }
     }
 }

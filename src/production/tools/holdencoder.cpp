@@ -48,8 +48,11 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
 {
     if (!segment_) {
         auto segment = std::make_unique<LavcSegment>(s_);
+        segment->setMovingFloor(movingFloor_);
         if (!segment->open(vbv_.fullness(), false, error))
             return false;
+        if (movingFloor_ == 1)
+            note(QStringLiteral("moving pictures from picture %1 after a smooth photo: finest quantiser 1").arg(nextDisplay_));
         if (!described_ && s_.debug) {
             s_.debug(segment->describe(), 0);
             described_ = true;
@@ -178,6 +181,7 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
         budget = std::max(budget, HoldIntraBudget(vbv_, HoldCopyPositions(frames, k, rate_.maxGop), frames,
                                                   repeatBits_, reserve, !last));
     }
+    movingFloor_ = 2;
     if (budget < rate_.bitsPerFrame()) {
         // No room for an I picture worth repeating (a short hold right after a busy
         // transition): the rest of the hold goes through an ordinary encode.
@@ -194,6 +198,13 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
+    // An I picture far below its budget was held back by the finest quantiser, not the buffer:
+    // the photo is smooth, and the frames leaving it can afford quantiser 1 as well (dark
+    // photos gain about 2 dB; after busy photos it would spend what a transition's last
+    // frames need). A quantiser the settings name stays the floor.
+    const int named = s_.options.quantisation();
+    if (intraBits < kSmoothShare * budget && !(named >= 1 && named <= 31))
+        movingFloor_ = 1;
     note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
              .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());

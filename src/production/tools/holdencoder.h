@@ -79,6 +79,10 @@ private:
     // How much better than its I picture a held photo may become (the I picture shows once in
     // every group of pictures, so the picture dips by this much for one frame).
     static constexpr double kMaxRefinement = 0.9;
+    // A held photo whose I picture at the finest quantiser takes less than this share of its
+    // budget is smooth: the transition from it may use quantiser 1 (movingFloor_).
+    static constexpr double kSmoothShare = 0.4;
+    int movingFloor_ = 2;
     int refill_ = 1; // frames for the buffer to fill enough for a photo's I picture
     int finestLambda_ = 0;
     double repeatBits_ = 0;

@@ -135,9 +135,10 @@ void LavcSegment::configure(double bufferBits, bool still)
     // for a held photo's I picture, the finest there is (reached when the buffer is full;
     // libavcodec's own floor, 2, costs a still photo about 2.5 dB), and for moving pictures that
     // floor of 2: at 1 the first frames of a transition spend the buffer its last frames then
-    // lack (on the reference album its worst frame lost 1.3 dB on SVCD and 2.9 dB on VCD).
+    // lack (on the reference album its worst frame lost 1.3 dB on SVCD and 2.9 dB on VCD);
+    // the hold encoder lowers it to 1 after a photo too smooth to drain the buffer.
     const int q = o.quantisation();
-    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : still ? 1 : 2;
+    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : still ? 1 : std::clamp(movingFloor_, 1, 2);
     av_opt_set_int(ctx_->priv_data, "lmin", std::int64_t(ctx_->qmin) * FF_QP2LAMBDA, 0);
     if (still)
         ctx_->global_quality = ctx_->qmin * FF_QP2LAMBDA;

@@ -57,6 +57,9 @@ public:
     // texture at the finest quantisers; MPEG-1 only, whose sequence header carries the matrix
     // and every later header without one returns to the default).
     void setFlatIntraMatrix(bool flat) { flatIntra_ = flat; }
+    // Before open: the finest quantiser a moving encode may use when the settings name none
+    // (2 unless set; 1 only where the pictures cannot drain the buffer, see HoldEncoder).
+    void setMovingFloor(int q) { movingFloor_ = q; }
     // Encodes `frame` as the next frame; the coded pictures that come out are queued.
     bool send(const AVFrame *frame, QString *error);
     // A still encode's next frame: an I picture (`intra`) or a P picture, with the Lagrange
@@ -82,6 +85,7 @@ private:
     AVFrame *input_ = nullptr;
     std::int64_t nextPts_ = 0;
     bool flatIntra_ = false;
+    int movingFloor_ = 2;
     std::deque<CodedPicture> pictures_;
 };
 

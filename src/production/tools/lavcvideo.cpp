@@ -30,9 +30,11 @@ namespace vistrola {
 
 namespace {
 
-// Frames converted but not yet encoded, at most this many bytes of them: enough for the encoder
-// to keep working while the next photo is decoded (about 100 frames of VCD, 40 of SVCD).
-constexpr size_t kQueueBytes = 16 << 20;
+// Frames converted but not yet encoded, at most this many bytes of them (about 50 frames of VCD,
+// 20 of SVCD): enough to keep the encoder busy while a transition's first frames are drawn. The
+// next photo is decoded ahead on a thread of its own (the album walk), so the queue need not
+// cover a photo's decoding.
+constexpr size_t kQueueBytes = 8 << 20;
 
 QString errnoText()
 {
