@@ -180,9 +180,10 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     // The lookahead runs with the encode instead of buffering frames ahead for a thread of its
     // own: the same pictures, 30 MB less at 1080p and no slower on two cores.
     // A slideshow's motion is a fade or a wipe, never a pan a wide search would find: the
-    // diamond search with one refinement step and no sub-partitions of inter blocks spend a
-    // quarter less time than veryfast's hexagon search, with held photos as sharp (measured).
-    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=0:me=dia:subme=1:partitions=none", 0);
+    // diamond search in whole pixels and no sub-partitions of inter blocks spend a fifth less
+    // time than veryfast's hexagon search, with held photos as sharp (measured). Without
+    // sub-pixel search libx264 keeps no interpolated planes: about 48 MB less at 1080p.
+    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=0:me=dia:subme=0:partitions=none", 0);
     if (settings_.log) {
         RouteAvLog(v, settings_.log);
         RouteAvLog(v->priv_data, settings_.log);
