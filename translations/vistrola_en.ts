@@ -311,8 +311,8 @@
         <translation>The YUV4MPEG file to write, or - for standard output (required).</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: from the clock).</source>
-        <translation>Seed of the random transition choice (default: from the clock).</translation>
+        <source>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</source>
+        <translation>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</translation>
     </message>
     <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>

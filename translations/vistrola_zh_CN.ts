@@ -311,8 +311,8 @@
         <translation>要写入的 YUV4MPEG 文件，或用 - 表示标准输出（必需）。</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: from the clock).</source>
-        <translation>随机选择转换效果的种子（默认：取自时钟）。</translation>
+        <source>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</source>
+        <translation>随机选择转换效果的种子（默认：相册自己的种子，与编码器所用的相同）。</translation>
     </message>
     <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>

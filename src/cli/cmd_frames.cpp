@@ -6,7 +6,6 @@
 #include "cli/commandline.h"
 #include "cli/inputs.h"
 #include "cli/terminalprogress.h"
-#include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
 #include "production/videoformat.h"
@@ -20,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -118,7 +118,7 @@ int runFrames(const QStringList &args)
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
     const QCommandLineOption tv = TvOption();
     const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QCoreApplication::translate("Cli", "Seed of the random transition choice (default: from the clock)."),
+                                  QCoreApplication::translate("Cli", "Seed of the random transition choice (default: the album's own, as the encoder uses it)."),
                                   QStringLiteral("N"));
     const QCommandLineOption size(QStringLiteral("size"),
                                   QCoreApplication::translate("Cli", "The frames of the HD video export instead of a disc's: 2160p, 1080p, 720p or 480p "
@@ -164,11 +164,12 @@ int runFrames(const QStringList &args)
         mode = DiscMode::Vcd;
         tvStandard = frameRate == 30 ? TvStandard::Ntsc : TvStandard::Pal;
     }
+    std::optional<std::uint32_t> walkSeed;
     if (cl.isSet(seed)) {
         const qint64 s = cl.value(seed).toLongLong(&ok);
         if (!ok || s < 0 || s > 0xFFFFFFFFLL)
             return cl.usageError(QCoreApplication::translate("Cli", "--seed takes a whole number from 0 to 4294967295"));
-        FxSetRandSeed(std::uint32_t(s));
+        walkSeed = std::uint32_t(s);
     }
     const QString outPath = cl.value(output);
     if (outPath.isEmpty())
@@ -222,6 +223,7 @@ int runFrames(const QStringList &args)
     int photoFailures = 0;
     std::int64_t written = 0;
     AlbumFrameWalk walk;
+    walk.seed = walkSeed;
     walk.addFrames = [&](const FrameView &picture, int count) {
         ConvertToYuv420(picture, planes, strides, matrix);
         for (int k = 0; k < count; ++k) {

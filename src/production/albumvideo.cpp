@@ -6,7 +6,6 @@
 
 #include "production/productionrun.h"
 
-#include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
 #include "production/workfiles.h"
@@ -67,11 +66,8 @@ bool AlbumStage::EncodeAlbum(int n)
     videoSeconds_ = plan.videoSeconds;
     const std::int64_t F = plan.frames;
 
-    // 2. Encoder set-up.
-    if (tightFit_)
-        FxSetRandSeed(albumSeed_);
-    else
-        albumSeed_ = FxRandSeed();
+    // 2. Encoder set-up. (The walk seeds the transitions from the album, so an encode again shows
+    // the same ones.)
     run_.ApplyEncoderOptions();
     run_.encoder().TightFit = tightFit_;
     run_.encoder().FrameCount = int(F);

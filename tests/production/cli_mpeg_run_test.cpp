@@ -123,6 +123,41 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
     }
 }
 
+TEST(CliMpegRun, TheSameProjectGivesTheSameBytes)
+{
+    // Random transitions, an album with music and one without: two runs, each in a process (and
+    // so at a clock) of its own, must write the same streams, byte for byte.
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(makeTone(song, 2.0, 44100, 2, QStringLiteral("libmp3lame")));
+    const QString vsa = photoProject(dir.path(), {3, 2}, 1, song, kSmall);
+    Project project;
+    ASSERT_TRUE(LoadProject(project, vsa).ok());
+    for (const auto &album : project.Albums) {
+        for (const auto &photo : album->Photos)
+            photo->TransitionStyle = kRandomTransition;
+    }
+    project.Albums[1]->Musics.clear();
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+
+    QList<QByteArray> firstRun;
+    for (int run = 0; run < 2; ++run) {
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(run));
+        QDir().mkpath(out);
+        const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out},
+                            inWorkDir(dir.filePath(QStringLiteral("work%1").arg(run))));
+        ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+        for (int n = 0; n < 2; ++n) {
+            const QByteArray bytes = readFile(out + QStringLiteral("/album_%1.mpg").arg(n + 1));
+            ASSERT_FALSE(bytes.isEmpty()) << n;
+            if (run == 0)
+                firstRun << bytes;
+            else
+                EXPECT_TRUE(bytes == firstRun[n]) << "album " << n + 1 << " differs between two runs";
+        }
+    }
+}
+
 TEST(CliMpegRun, CtrlCCancelsCleanly)
 {
     QTemporaryDir dir;
