@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the burning tests: a small Video CD image made once per process (with a second entry
-// point in its first album, so its cue sheet has an INDEX 02 line), copies of it for each test, and
-// a PATH of the test's own for stand-ins of cdrdao.
+// point in its first album, so its cue sheet has an INDEX 02 line), a copy of it for each test
+// (ImageCopyTest), and a PATH of the test's own for stand-ins of cdrdao (PathOverride).
 
 #include "common/pathoverride.h"
 
