@@ -311,10 +311,6 @@
         <translation>The YUV4MPEG file to write, or - for standard output (required).</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</source>
-        <translation>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</translation>
-    </message>
-    <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
         <translation>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</translation>
     </message>
@@ -621,6 +617,10 @@
     <message>
         <source>the run could not start</source>
         <translation>the run could not start</translation>
+    </message>
+    <message>
+        <source>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</source>
+        <translation>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</translation>
     </message>
 </context>
 <context>

@@ -311,10 +311,6 @@
         <translation>要写入的 YUV4MPEG 文件，或用 - 表示标准输出（必需）。</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: the album&apos;s own, as the encoder uses it).</source>
-        <translation>随机选择转换效果的种子（默认：相册自己的种子，与编码器所用的相同）。</translation>
-    </message>
-    <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
         <translation>使用高清视频导出的画面而不是光盘的：2160p、1080p、720p 或 480p（方形像素，16:9）。</translation>
     </message>
@@ -621,6 +617,10 @@
     <message>
         <source>the run could not start</source>
         <translation>无法开始制作</translation>
+    </message>
+    <message>
+        <source>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</source>
+        <translation>随机转换效果的种子，0 .. 4294967295：相同的 N 每次运行都得到相同的输出（默认：取自时钟，每次运行的转换效果不同）。</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,9 @@ private:
     bool forVideoExport_ = false;
     // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
     bool tightFit_ = false;
+    // The seed the album's walk started from, so that a second encode of the album shows the
+    // same transitions.
+    std::uint32_t albumSeed_ = 0;
 };
 
 } // namespace vistrola

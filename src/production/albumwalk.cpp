@@ -35,7 +35,7 @@ AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, Disc
     return plan;
 }
 
-std::uint32_t AlbumRandomSeed(const TAlbum &album)
+std::uint32_t AlbumRandomSeed(const TAlbum &album, std::uint32_t runSeed)
 {
     // FNV-1a over the UTF-8 text: a fixed function (qHash is seeded per process).
     std::uint32_t h = 2166136261u;
@@ -48,6 +48,7 @@ std::uint32_t AlbumRandomSeed(const TAlbum &album)
         h ^= 0xFFu; // the end of a text, so that "ab", "c" and "a", "bc" differ
         h *= 16777619u;
     };
+    add(QString::number(runSeed));
     add(album.Name);
     for (const auto &photo : album.Photos) {
         add(QFileInfo(photo->FileName).fileName());
@@ -77,7 +78,8 @@ bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumF
     const int r = HoldRate(tv);
     const int m = int(album.Photos.size());
     bool stopped = false;
-    FxSetRandSeed(seed ? *seed : AlbumRandomSeed(album));
+    if (seed)
+        FxSetRandSeed(*seed);
     for (int i = 0; i < m && !stopped; ++i) {
         const TPhoto &photo = *album.Photos[size_t(i)];
         const int step = plan.synchronised ? 100 / plan.transitionFrames : photo.TransitionSpeed;
