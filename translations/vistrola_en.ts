@@ -583,10 +583,6 @@
         <translation>The YUV4MPEG file to write, or - for standard output (required).</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: from the clock).</source>
-        <translation>Seed of the random transition choice (default: from the clock).</translation>
-    </message>
-    <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
         <translation>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>vistrola-make %1: try a test write first (--simulate)</source>
         <translation>vistrola-make %1: try a test write first (--simulate)</translation>
+    </message>
+    <message>
+        <source>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</source>
+        <translation>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</translation>
     </message>
 </context>
 <context>

@@ -583,10 +583,6 @@
         <translation>要写入的 YUV4MPEG 文件，或用 - 表示标准输出（必需）。</translation>
     </message>
     <message>
-        <source>Seed of the random transition choice (default: from the clock).</source>
-        <translation>随机选择转换效果的种子（默认：取自时钟）。</translation>
-    </message>
-    <message>
         <source>The frames of the HD video export instead of a disc&apos;s: 2160p, 1080p, 720p or 480p (square pixels, 16:9).</source>
         <translation>使用高清视频导出的画面而不是光盘的：2160p、1080p、720p 或 480p（方形像素，16:9）。</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>vistrola-make %1: try a test write first (--simulate)</source>
         <translation>vistrola-make %1：请先试写一次（--simulate）</translation>
+    </message>
+    <message>
+        <source>Seed of the random transitions, 0 .. 4294967295: the same N gives the same output in every run (default: from the clock, other transitions each run).</source>
+        <translation>随机转换效果的种子，0 .. 4294967295：相同的 N 每次运行都得到相同的输出（默认：取自时钟，每次运行的转换效果不同）。</translation>
     </message>
 </context>
 <context>

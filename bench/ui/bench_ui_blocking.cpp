@@ -8,6 +8,8 @@
 //   bench_ui_blocking                      # offscreen
 //   QT_QPA_PLATFORM=xcb bench_ui_blocking  # on a display
 
+#include "benchphoto.h"
+
 #include "app/imageviewer.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
@@ -20,9 +22,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -138,17 +137,8 @@ void measure(const char *what, const std::function<void()> &act, const std::func
 
 QString writeBigPhoto(const QString &dir)
 {
-    QImage img(4000, 3000, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 4000, 3000);
-    g.setColorAt(0, Qt::darkCyan);
-    g.setColorAt(1, Qt::yellow);
-    p.fillRect(img.rect(), g);
-    for (int i = 0; i < 400; ++i)
-        p.drawLine(i * 10, 0, 4000 - i * 10, 3000);
-    p.end();
     const QString path = dir + QStringLiteral("/big.jpg");
-    img.save(path, "JPG", 92);
+    bench::DrawBenchPhoto(4000, 3000, Qt::darkCyan).save(path, "JPG", 92);
     return path;
 }
 

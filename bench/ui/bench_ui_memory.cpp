@@ -9,6 +9,8 @@
 //       ROUNDS default 10; the second argument picks the steps of a round (all by default), to
 //       find which one a growth comes from. Offscreen unless QT_QPA_PLATFORM says otherwise.
 
+#include "benchphoto.h"
+
 #include "app/imageviewer.h"
 #include "app/photolistmodel.h"
 #include "app/promain.h"
@@ -24,9 +26,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -126,18 +125,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
 
     // One photo, linked under 10,000 names: every one is a file of its own to the program.
-    QImage img(1600, 1200, QImage::Format_RGB32);
-    {
-        QPainter p(&img);
-        QLinearGradient g(0, 0, 1600, 1200);
-        g.setColorAt(0, Qt::darkBlue);
-        g.setColorAt(1, Qt::yellow);
-        p.fillRect(img.rect(), g);
-        for (int i = 0; i < 160; ++i)
-            p.drawLine(i * 10, 0, 1600 - i * 10, 1200);
-    }
     const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
-    if (!img.save(photo, "JPG", 90))
+    if (!bench::DrawBenchPhoto(1600, 1200, Qt::darkBlue).save(photo, "JPG", 90))
         return 1;
     Project project;
     QStringList firstPhotos;

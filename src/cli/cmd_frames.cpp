@@ -6,7 +6,6 @@
 #include "cli/commandline.h"
 #include "cli/inputs.h"
 #include "cli/terminalprogress.h"
-#include "fx/fx_random.h"
 #include "model/project.h"
 #include "production/albumwalk.h"
 #include "production/videoformat.h"
@@ -20,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -117,9 +117,7 @@ int runFrames(const QStringList &args)
     const QCommandLineOption format(QStringLiteral("format"), QCoreApplication::translate("Cli", "vcd, svcd, vcd-stills or svcd-stills."),
                                     QStringLiteral("FORMAT"), QStringLiteral("vcd"));
     const QCommandLineOption tv = TvOption();
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QCoreApplication::translate("Cli", "Seed of the random transition choice (default: from the clock)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption seed = SeedOption();
     const QCommandLineOption size(QStringLiteral("size"),
                                   QCoreApplication::translate("Cli", "The frames of the HD video export instead of a disc's: 2160p, 1080p, 720p or 480p "
                                                  "(square pixels, 16:9)."),
@@ -164,12 +162,9 @@ int runFrames(const QStringList &args)
         mode = DiscMode::Vcd;
         tvStandard = frameRate == 30 ? TvStandard::Ntsc : TvStandard::Pal;
     }
-    if (cl.isSet(seed)) {
-        const qint64 s = cl.value(seed).toLongLong(&ok);
-        if (!ok || s < 0 || s > 0xFFFFFFFFLL)
-            return cl.usageError(QCoreApplication::translate("Cli", "--seed takes a whole number from 0 to 4294967295"));
-        FxSetRandSeed(std::uint32_t(s));
-    }
+    std::optional<std::uint32_t> runSeed;
+    if (const int status = ReadSeedOption(cl, seed, &runSeed); status != kGoOn)
+        return status;
     const QString outPath = cl.value(output);
     if (outPath.isEmpty())
         return cl.usageError(QCoreApplication::translate("Cli", "give a file name or - with --out"));
@@ -222,6 +217,9 @@ int runFrames(const QStringList &args)
     int photoFailures = 0;
     std::int64_t written = 0;
     AlbumFrameWalk walk;
+    // The album's seed as mpeg, image and video derive it from the same --seed.
+    if (runSeed)
+        walk.seed = AlbumRandomSeed(a, *runSeed);
     walk.addFrames = [&](const FrameView &picture, int count) {
         ConvertToYuv420(picture, planes, strides, matrix);
         for (int k = 0; k < count; ++k) {

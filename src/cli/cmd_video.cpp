@@ -23,8 +23,9 @@ int runVideo(const QStringList &args)
     const QCommandLineOption fpsOpt(QStringLiteral("fps"), QCoreApplication::translate("Cli", "25 or 30 frames per second (default 25)."),
                                     QStringLiteral("N"), QStringLiteral("25"));
     const QCommandLineOption albumOpt(QStringLiteral("album"), QCoreApplication::translate("Cli", "Only this album, from 0."), QStringLiteral("N"));
+    const QCommandLineOption seedOpt = SeedOption();
     cl.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa)."));
-    cl.addOptions({&outOpt, &sizeOpt, &fpsOpt, &albumOpt});
+    cl.addOptions({&outOpt, &sizeOpt, &fpsOpt, &albumOpt, &seedOpt});
     cl.addExample(QStringLiteral("vistrola-make video trip.vsa --out trip.mp4"),
                   QCoreApplication::translate("Cli", "the whole project at 1080p, 25 frames per second"));
     cl.addExample(QStringLiteral("vistrola-make video trip.vsa --out beach.mp4 --album 1 --size 2160p --fps 30"),
@@ -48,6 +49,8 @@ int runVideo(const QStringList &args)
         if (!ok || settings.videoAlbum < 0)
             return command.usageError(QCoreApplication::translate("Cli", "--album must be a number from 0"));
     }
+    if (const int status = ReadSeedOption(cl, seedOpt, &settings.randomSeed); status != kGoOn)
+        return status;
     const QFileInfo target(file);
     if (target.isDir())
         return command.failure(QStringLiteral("%1 is a folder").arg(file));

@@ -51,6 +51,26 @@ int ReadTvOption(const CommandLine &cl, const QCommandLineOption &option, TvStan
     return kGoOn;
 }
 
+QCommandLineOption SeedOption()
+{
+    return QCommandLineOption(QStringLiteral("seed"),
+                              QCoreApplication::translate("Cli", "Seed of the random transitions, 0 .. 4294967295: the same N gives the same "
+                                                                 "output in every run (default: from the clock, other transitions each run)."),
+                              QStringLiteral("N"));
+}
+
+int ReadSeedOption(const CommandLine &cl, const QCommandLineOption &option, std::optional<std::uint32_t> *seed)
+{
+    if (!cl.isSet(option))
+        return kGoOn;
+    bool ok = false;
+    const qint64 s = cl.value(option).toLongLong(&ok);
+    if (!ok || s < 0 || s > 0xFFFFFFFFLL)
+        return cl.usageError(QCoreApplication::translate("Cli", "--seed takes a whole number from 0 to 4294967295"));
+    *seed = std::uint32_t(s);
+    return kGoOn;
+}
+
 int CheckOutputPicture(const CommandLine &cl, const QString &path)
 {
     if (WriteFormatForFileName(path) == ImageFormat::Unknown)

@@ -1,12 +1,15 @@
 #pragma once
 // What several vistrola-make commands read the same way: the disc format (--format), the TV
-// standard (--tv), the name of a picture to write, and the project file named on the command line.
+// standard (--tv), the seed of the random transitions (--seed), the name of a picture to write, and the project file named on the command line.
 
 #include "cli/commandline.h"
 #include "production/discformat.h"
 
 #include <QCommandLineOption>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace vistrola {
 struct Project;
@@ -23,6 +26,13 @@ bool ParseTvStandard(const QString &text, TvStandard *tv);
 QCommandLineOption TvOption();
 // Reads `option` into `tv`. Returns kGoOn, or the usage error's exit status after its message.
 int ReadTvOption(const CommandLine &cl, const QCommandLineOption &option, TvStandard *tv);
+
+// The --seed option: a number 0 .. 4294967295 from which every album's random transitions are
+// drawn, so that the same number gives the same output in every run (default: the clock).
+QCommandLineOption SeedOption();
+// Reads `option` into `seed` (left unset when the option is not given). Returns kGoOn, or the
+// usage error's exit status after its message.
+int ReadSeedOption(const CommandLine &cl, const QCommandLineOption &option, std::optional<std::uint32_t> *seed);
 
 // kGoOn when the picture format can be told from `path`'s extension, else the usage error's exit
 // status after its message.

@@ -117,6 +117,7 @@ JobCommand::JobCommand(const char *name, const QString &description, const QStri
       format_(QStringLiteral("format"), QCoreApplication::translate("Cli", "vcd, svcd, vcd-stills or svcd-stills."), QStringLiteral("FORMAT"),
               QStringLiteral("vcd")),
       tv_(TvOption()),
+      seed_(SeedOption()),
       quant_(QStringLiteral("quantisation"),
              QCoreApplication::translate("Cli", "Image data quantisation factor, 1 (high quality) .. 31 (default: the encoder's own)."),
              QStringLiteral("N")),
@@ -147,7 +148,7 @@ int JobCommand::parse(const QStringList &args, ProductionSettings &settings)
 {
     cl_.addArgument(QStringLiteral("PROJECT"), QCoreApplication::translate("Cli", "The project file (.vsa). Relative photo and music paths in it "
                                                               "are taken from its folder."));
-    cl_.addOptions({&format_, &tv_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_, &keep_});
+    cl_.addOptions({&format_, &tv_, &seed_, &quant_, &reduction_, &noise_, &interlace_, &r4_, &r2_, &log_, &verbose_, &keep_});
     if (const int status = cl_.parse(args, 1, 1); status != kGoOn)
         return status;
     if (const int status = readOptions(settings); status != kGoOn)
@@ -183,6 +184,8 @@ int JobCommand::readOptions(ProductionSettings &settings)
     if (!ParseDiscMode(cl_.value(format_), &settings.mode))
         return usageError(QStringLiteral("unknown --format '%1' (vcd, svcd, vcd-stills, svcd-stills)").arg(cl_.value(format_)));
     if (const int status = ReadTvOption(cl_, tv_, &settings.tv); status != kGoOn)
+        return status;
+    if (const int status = ReadSeedOption(cl_, seed_, &settings.randomSeed); status != kGoOn)
         return status;
     // Choosing the format sets the options the wizard's format buttons set; explicit options win.
     ApplyModePreset(settings.mode, settings.advanced);

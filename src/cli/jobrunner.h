@@ -1,6 +1,6 @@
 #pragma once
-// What the production commands of vistrola-make (mpeg, image, burn) share: the format, TV standard
-// and advanced encoder options, the log and work-file options, the burner options, loading and
+// What the production commands of vistrola-make (mpeg, image, burn) share: the format, TV standard,
+// seed and advanced encoder options, the log and work-file options, the burner options, loading and
 // checking the project, and running the production job on a terminal with progress, Ctrl-C,
 // messages, questions, the log file and the exit status.
 
@@ -51,8 +51,8 @@ public:
     int failure(const QString &message) const { return cl_.failure(message); }
 
 private:
-    // Reads the shared options into `settings` (format, TV standard, the format's encoder preset
-    // and explicit advanced options). Returns kGoOn when all is well, else the exit status after
+    // Reads the shared options into `settings` (format, TV standard, the transitions' seed, the
+    // format's encoder preset and explicit advanced options). Returns kGoOn when all is well, else the exit status after
     // a message.
     int readOptions(ProductionSettings &settings);
     // Opens the --log file, so a log that cannot be written stops the command before it works.
@@ -60,7 +60,7 @@ private:
 
     const char *name_;
     CommandLine cl_;
-    QCommandLineOption format_, tv_, quant_, reduction_, noise_, interlace_, r4_, r2_, log_, verbose_, keep_;
+    QCommandLineOption format_, tv_, seed_, quant_, reduction_, noise_, interlace_, r4_, r2_, log_, verbose_, keep_;
     // Written line by line as the run goes, so a killed run leaves its log.
     std::unique_ptr<QFile> logFile_;
 };

@@ -54,8 +54,8 @@ private:
     bool forVideoExport_ = false;
     // The album is being encoded again to fit the decoder's buffer (see MuxAlbum).
     bool tightFit_ = false;
-    // The transition generator's state when the album's video began, so that a second encode
-    // of the album shows the same transitions.
+    // The seed the album's walk started from, so that a second encode of the album shows the
+    // same transitions.
     std::uint32_t albumSeed_ = 0;
 };
 

@@ -67,11 +67,12 @@ bool AlbumStage::EncodeAlbum(int n)
     videoSeconds_ = plan.videoSeconds;
     const std::int64_t F = plan.frames;
 
-    // 2. Encoder set-up.
-    if (tightFit_)
-        FxSetRandSeed(albumSeed_);
-    else
-        albumSeed_ = FxRandSeed();
+    // 2. Encoder set-up. The first encode takes the transitions' seed (the run's own for this
+    // album, else where the generator stands); an encode again starts from the same one.
+    if (!tightFit_) {
+        const auto &runSeed = run_.settings().randomSeed;
+        albumSeed_ = runSeed ? AlbumRandomSeed(album, *runSeed) : FxRandSeed();
+    }
     run_.ApplyEncoderOptions();
     run_.encoder().TightFit = tightFit_;
     run_.encoder().FrameCount = int(F);
@@ -97,6 +98,7 @@ bool AlbumStage::EncodeAlbum(int n)
     // 5. The photos.
     bool result = true;
     AlbumFrameWalk walk;
+    walk.seed = albumSeed_;
     walk.addFrames = [this](const FrameView &picture, int count) { return AddFrames(picture, count); };
     walk.photoStarted = [this](int, const TPhoto &photo) {
         run_.display().setStatus(QCoreApplication::translate("Production", "正在预处理照片 <%1>").arg(QFileInfo(photo.FileName).fileName()));

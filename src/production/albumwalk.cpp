@@ -1,7 +1,10 @@
 #include "production/albumwalk.h"
 
+#include "fx/fx_random.h"
 #include "model/numeric.h"
 #include "model/project.h"
+
+#include <QFileInfo>
 
 namespace vistrola {
 
@@ -32,6 +35,28 @@ AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, Disc
     return plan;
 }
 
+std::uint32_t AlbumRandomSeed(const TAlbum &album, std::uint32_t runSeed)
+{
+    // FNV-1a over the UTF-8 text: a fixed function (qHash is seeded per process).
+    std::uint32_t h = 2166136261u;
+    auto add = [&h](const QString &text) {
+        const QByteArray bytes = text.toUtf8();
+        for (const char c : bytes) {
+            h ^= std::uint8_t(c);
+            h *= 16777619u;
+        }
+        h ^= 0xFFu; // the end of a text, so that "ab", "c" and "a", "bc" differ
+        h *= 16777619u;
+    };
+    add(QString::number(runSeed));
+    add(album.Name);
+    for (const auto &photo : album.Photos) {
+        add(QFileInfo(photo->FileName).fileName());
+        add(photo->TransitionStyle);
+    }
+    return h;
+}
+
 std::int64_t AlbumWalkFrames(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer, TvStandard tv)
 {
     std::int64_t frames = 0;
@@ -53,6 +78,8 @@ bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumF
     const int r = HoldRate(tv);
     const int m = int(album.Photos.size());
     bool stopped = false;
+    if (seed)
+        FxSetRandSeed(*seed);
     for (int i = 0; i < m && !stopped; ++i) {
         const TPhoto &photo = *album.Photos[size_t(i)];
         const int step = plan.synchronised ? 100 / plan.transitionFrames : photo.TransitionSpeed;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace vistrola {
 
@@ -34,8 +35,19 @@ AlbumFramePlan PlanAlbumFrames(TAlbum &album, AlbumFrameProducer &producer, Disc
 // transitions are whole steps), this is what the walk makes.
 std::int64_t AlbumWalkFrames(const TAlbum &album, const AlbumFramePlan &plan, AlbumFrameProducer &producer, TvStandard tv);
 
+// The seed of the transition generator for an album's walk when the run was given one
+// (`runSeed`, vistrola-make --seed): a hash of it, the album's name and its photos' file names
+// (without their folders) and transitions, so that with the same run seed the same album gives
+// the same random transitions, and so the same video, in every run and on every machine, and each
+// album of a project its own.
+std::uint32_t AlbumRandomSeed(const TAlbum &album, std::uint32_t runSeed);
+
 class AlbumFrameWalk {
 public:
+    // The transition generator is set to this seed when the walk starts, so that the album's random
+    // transitions follow from it alone; unset, the walk draws on from where the generator stands
+    // (seeded from the clock, and moved on by earlier draws).
+    std::optional<std::uint32_t> seed;
     // A picture and how many frames show it: a photo's hold or still frames in one call, each
     // transition frame on its own. False stops the walk (a failure, already reported).
     std::function<bool(const FrameView &picture, int count)> addFrames;

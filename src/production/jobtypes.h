@@ -10,6 +10,9 @@
 #include <QMetaType>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace vistrola {
 
 // The operations of the wizard's first page.
@@ -50,6 +53,10 @@ struct ProductionSettings {
     VideoSize videoSize = VideoSize::P1080;
     int videoFps = 25;
     int videoAlbum = -1;
+    // The seed of the random transitions (vistrola-make --seed): each album's walk starts from
+    // AlbumRandomSeed(album, randomSeed), so the same seed gives the same streams in every run.
+    // Unset, the transitions are drawn from the clock-seeded generator, other ones in each run.
+    std::optional<std::uint32_t> randomSeed;
 };
 
 // The steps of the wizard's last page, in display order.

@@ -165,6 +165,8 @@ bool VideoExportStage::Run()
             return true;
         };
         AlbumFrameWalk walk;
+        if (const auto &runSeed = run_.settings().randomSeed)
+            walk.seed = AlbumRandomSeed(album, *runSeed);
         walk.addFrames = [&](const FrameView &picture, int count) {
             for (int i = 0; i < count; ++i) {
                 if (!(i == 0 ? writer.addFrame(picture, &why) : writer.repeatFrame(&why)))

@@ -111,21 +111,16 @@ QByteArray FileHash(const QString &path)
     return hash.result().toHex();
 }
 
-PathGuard::PathGuard(const QString &dir, bool keepOldPath) : dir_(dir), oldPath_(qgetenv("PATH"))
+void ImageCopyTest::SetUp()
 {
-    qputenv("PATH", keepOldPath ? QFile::encodeName(dir) + ':' + oldPath_ : QFile::encodeName(dir));
-}
-
-PathGuard::~PathGuard()
-{
-    qputenv("PATH", oldPath_);
-}
-
-void PathGuard::addScript(const QString &name, const QByteArray &body) const
-{
-    const QString path = dir_ + QLatin1Char('/') + name;
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    VISTROLA_REQUIRE_TOOLS(QStringLiteral("cdrdao"), QStringLiteral("vcd-info"), QStringLiteral("vcdxbuild"),
+                           QStringLiteral("mpeg2enc"), QStringLiteral("mplex"), QStringLiteral("ffmpeg"));
+    QString error;
+    ASSERT_FALSE(SharedTestImage(&error).cue.isEmpty()) << error.toStdString();
+    cue_ = CopyTestImage(dir_.path());
+    ASSERT_FALSE(cue_.isEmpty());
+    bin_ = dir_.filePath(QStringLiteral("image.bin"));
+    hash_ = FileHash(bin_);
 }
 
 } // namespace vistrola::test

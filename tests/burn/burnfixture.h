@@ -1,10 +1,15 @@
 #pragma once
 // Helpers of the burning tests: a small Video CD image made once per process (with a second entry
-// point in its first album, so its cue sheet has an INDEX 02 line), copies of it for each test, and
-// a PATH of the test's own for stand-ins of cdrdao.
+// point in its first album, so its cue sheet has an INDEX 02 line), a copy of it for each test
+// (ImageCopyTest), and a PATH of the test's own for stand-ins of cdrdao (PathOverride).
+
+#include "common/pathoverride.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace vistrola::test {
 
@@ -20,17 +25,15 @@ QString CopyTestImage(const QString &folder, const QString &name = QStringLitera
 // The SHA-256 of a file, to see that an image stayed untouched.
 QByteArray FileHash(const QString &path);
 
-// PATH set to `dir` in front of the old PATH (or alone) for as long as it lives.
-class PathGuard {
-public:
-    PathGuard(const QString &dir, bool keepOldPath);
-    ~PathGuard();
-    // A shell script standing in for a program.
-    void addScript(const QString &name, const QByteArray &body) const;
+// A test with its own copy of the shared image (the burning tools must be installed): the copy's
+// cue sheet and bin file in a temporary folder, and the bin file's hash as it was made.
+class ImageCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override;
 
-private:
-    QString dir_;
-    QByteArray oldPath_;
+    QTemporaryDir dir_;
+    QString cue_, bin_;
+    QByteArray hash_;
 };
 
 } // namespace vistrola::test

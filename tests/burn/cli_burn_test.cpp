@@ -21,18 +21,8 @@ using namespace vistrola::test;
 
 namespace {
 
-class BurnCommand : public ::testing::Test {
+class BurnCommand : public ImageCopyTest {
 protected:
-    void SetUp() override
-    {
-        VISTROLA_REQUIRE_TOOLS(QStringLiteral("cdrdao"), QStringLiteral("vcd-info"), QStringLiteral("vcdxbuild"),
-                               QStringLiteral("mpeg2enc"), QStringLiteral("mplex"), QStringLiteral("ffmpeg"));
-        QString error;
-        ASSERT_FALSE(SharedTestImage(&error).cue.isEmpty()) << error.toStdString();
-        cue_ = CopyTestImage(dir_.path());
-        bin_ = dir_.filePath(QStringLiteral("image.bin"));
-        hash_ = FileHash(bin_);
-    }
     void TearDown() override { EXPECT_EQ(FileHash(bin_), hash_) << "the image changed"; }
 
     // A folder with a stand-in cdrdao (and the real one for show-toc), for PATH.
@@ -46,10 +36,6 @@ protected:
         QFile::setPermissions(bin + QStringLiteral("/cdrdao"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return bin + QLatin1Char(':') + qEnvironmentVariable("PATH");
     }
-
-    QTemporaryDir dir_;
-    QString cue_, bin_;
-    QByteArray hash_;
 };
 
 } // namespace

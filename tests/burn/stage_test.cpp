@@ -50,17 +50,13 @@ struct Watch {
     }
 };
 
-class BurnStage : public ::testing::Test {
+class BurnStage : public ImageCopyTest {
 protected:
     void SetUp() override
     {
-        VISTROLA_REQUIRE_TOOLS(QStringLiteral("cdrdao"), QStringLiteral("vcd-info"), QStringLiteral("vcdxbuild"),
-                               QStringLiteral("mpeg2enc"), QStringLiteral("mplex"), QStringLiteral("ffmpeg"));
-        QString error;
-        ASSERT_FALSE(SharedTestImage(&error).cue.isEmpty()) << error.toStdString();
-        cue_ = CopyTestImage(dir_.path());
-        bin_ = dir_.filePath(QStringLiteral("image.bin"));
-        hash_ = FileHash(bin_);
+        ImageCopyTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         job_.setProject(&project_);
         job_.setWorkFolder(dir_.filePath(QStringLiteral("work")));
         job_.settings().operation = Operation::BurnExistingFile;
@@ -80,9 +76,6 @@ protected:
         return job_.result();
     }
 
-    QTemporaryDir dir_;
-    QString cue_, bin_;
-    QByteArray hash_;
     Project project_;
     ProductionJob job_;
 };
@@ -242,7 +235,7 @@ TEST_F(BurnStage, ImageThatCannotBeLoaded)
 
 TEST_F(BurnStage, WithoutCdrdao)
 {
-    PathGuard none(dir_.filePath(QStringLiteral("empty")), false);
+    PathOverride none(dir_.filePath(QStringLiteral("empty")), false);
     Watch w;
     EXPECT_TRUE(run(w).isFailed());
     ASSERT_EQ(w.messages.size(), 1u);

@@ -91,7 +91,7 @@ TEST(WriterList, DefaultListingIsKeptForTheProcessAndListedAgain)
 {
     QTemporaryDir dir;
     const QString calls = dir.filePath(QStringLiteral("calls"));
-    PathGuard path(dir.path(), false);
+    PathOverride path(dir.path(), false);
     path.addScript(QStringLiteral("cdrdao"), "echo \"$1\" >> '" + calls.toUtf8() + "'\n"
                                              "[ \"$1\" = scanbus ] && echo 'ATA:1,0,0 TESTCO , CDRW , 1.0' >&2\n"
                                              "echo 'Maximum writing speed: 1411 kB/s'");
@@ -121,7 +121,7 @@ TEST(WriterList, DefaultListingIsKeptForTheProcessAndListedAgain)
 TEST(WriterList, AHungCdrdaoTimesOutAndIsStoppedWhenTheListGoes)
 {
     QTemporaryDir dir;
-    PathGuard path(dir.path(), false);
+    PathOverride path(dir.path(), false);
     path.addScript(QStringLiteral("cdrdao"), "exec /bin/sleep 60");
     WriterList::clearCache();
     {

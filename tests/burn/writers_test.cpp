@@ -23,19 +23,8 @@ using namespace vistrola::test;
 
 namespace {
 
-class BurnWriters : public ::testing::Test {
+class BurnWriters : public ImageCopyTest {
 protected:
-    void SetUp() override
-    {
-        VISTROLA_REQUIRE_TOOLS(QStringLiteral("cdrdao"), QStringLiteral("vcd-info"), QStringLiteral("vcdxbuild"),
-                               QStringLiteral("mpeg2enc"), QStringLiteral("mplex"), QStringLiteral("ffmpeg"));
-        QString error;
-        ASSERT_FALSE(SharedTestImage(&error).cue.isEmpty()) << error.toStdString();
-        cue_ = CopyTestImage(dir_.path());
-        ASSERT_FALSE(cue_.isEmpty());
-        bin_ = dir_.filePath(QStringLiteral("image.bin"));
-    }
-
     BurnRequest requestFor(const PreparedImage &image, const QString &device) const
     {
         BurnRequest r;
@@ -45,9 +34,6 @@ protected:
         r.bytes = image.bytes;
         return r;
     }
-
-    QTemporaryDir dir_;
-    QString cue_, bin_;
 };
 
 struct Seen {
@@ -202,7 +188,7 @@ public:
     {
         QDir().mkpath(bin_);
         const QString real = QStandardPaths::findExecutable(QStringLiteral("cdrdao"));
-        path_ = std::make_unique<PathGuard>(bin_, true);
+        path_ = std::make_unique<PathOverride>(bin_, true);
         path_->addScript(QStringLiteral("cdrdao"), QStringLiteral(R"(echo "$*" >> '%1'
 case "$1" in
 show-toc) exec '%2' "$@" ;;
@@ -250,7 +236,7 @@ exit 0)")
 
 private:
     QString bin_, log_;
-    std::unique_ptr<PathGuard> path_;
+    std::unique_ptr<PathOverride> path_;
 };
 
 } // namespace
@@ -271,7 +257,7 @@ TEST_F(BurnWriters, CdrdaoListsWritersWithTheirSpeeds)
     EXPECT_EQ(speeds[1], QStringLiteral("48X (7,200KB/s)"));
     EXPECT_EQ(speeds.last(), QStringLiteral("01X (150KB/s)"));
 
-    PathGuard none(dir_.filePath(QStringLiteral("empty")), false);
+    PathOverride none(dir_.filePath(QStringLiteral("empty")), false);
     const WriterScan missing = CdrdaoWriter().ListWriters();
     EXPECT_FALSE(missing.available);
     EXPECT_TRUE(missing.error.contains(QStringLiteral("install cdrdao")));

@@ -123,6 +123,66 @@ TEST(CliMpegRun, EveryFormatAndTvStandard)
     }
 }
 
+TEST(CliMpegRun, TheSameProjectGivesTheSameBytes)
+{
+    // Random transitions, an album with music and one without: two runs with the same --seed,
+    // each in a process (and so at a clock) of its own, must write the same streams, byte for
+    // byte, and frames with that seed must give the pictures that were encoded.
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(makeTone(song, 2.0, 44100, 2, QStringLiteral("libmp3lame")));
+    const QString vsa = photoProject(dir.path(), {3, 2}, 1, song, kSmall);
+    Project project;
+    ASSERT_TRUE(LoadProject(project, vsa).ok());
+    for (const auto &album : project.Albums) {
+        for (const auto &photo : album->Photos)
+            photo->TransitionStyle = kRandomTransition;
+    }
+    project.Albums[1]->Musics.clear();
+    ASSERT_TRUE(SaveProject(project, vsa).ok());
+    const QString seed = QStringLiteral("4294967295");
+
+    QList<QByteArray> firstRun;
+    for (int run = 0; run < 2; ++run) {
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(run));
+        QDir().mkpath(out);
+        const Make m = make({QStringLiteral("mpeg"), vsa, QStringLiteral("--out"), out, QStringLiteral("--seed"), seed},
+                            inWorkDir(dir.filePath(QStringLiteral("work%1").arg(run))));
+        ASSERT_EQ(m.exitCode, 0) << m.err.toStdString();
+        for (int n = 0; n < 2; ++n) {
+            const QByteArray bytes = readFile(out + QStringLiteral("/album_%1.mpg").arg(n + 1));
+            ASSERT_FALSE(bytes.isEmpty()) << n;
+            if (run == 0)
+                firstRun << bytes;
+            else
+                EXPECT_TRUE(bytes == firstRun[n]) << "album " << n + 1 << " differs between two runs";
+        }
+    }
+
+    // Album 2's frames with the same seed are those encoded, every one of them (a transition drawn
+    // from another seed would be another effect), and a seed out of range is a usage error.
+    const QString y4m = dir.filePath(QStringLiteral("album1.y4m"));
+    const RunResult fr = runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("1"),
+                                  QStringLiteral("--out"), y4m, QStringLiteral("--seed"), seed});
+    ASSERT_EQ(fr.exitCode, 0) << fr.err.toStdString();
+    const QByteArray frames = readFile(y4m);
+    const DecodedVideo v = decodeVideo(dir.filePath(QStringLiteral("out0/album_2.mpg")));
+    ASSERT_TRUE(v.ok);
+    const qsizetype headerEnd = frames.indexOf('\n') + 1;
+    const qsizetype lumaBytes = qsizetype(v.width) * v.height;
+    const qsizetype frameBytes = 6 + lumaBytes * 3 / 2;
+    ASSERT_EQ((frames.size() - headerEnd) / frameBytes, qsizetype(v.luma.size()));
+    for (size_t i = 0; i < v.luma.size(); ++i) {
+        const char *y = frames.constData() + headerEnd + qsizetype(i) * frameBytes + 6;
+        const std::vector<std::uint8_t> expected(y, y + lumaBytes);
+        EXPECT_GT(lumaPsnr(v.luma[i], expected), 30.0) << "frame " << i;
+    }
+    EXPECT_EQ(runMake({QStringLiteral("frames"), vsa, QStringLiteral("--album"), QStringLiteral("1"),
+                       QStringLiteral("--out"), y4m, QStringLiteral("--seed"), QStringLiteral("4294967296")})
+                  .exitCode,
+              2);
+}
+
 TEST(CliMpegRun, CtrlCCancelsCleanly)
 {
     QTemporaryDir dir;

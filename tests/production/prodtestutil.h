@@ -6,6 +6,8 @@
 #include "production/albumframes.h"
 #include "production/productionrun.h"
 
+#include "common/pathoverride.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -109,19 +111,6 @@ public:
     std::int64_t current = 0, currentMax = 0;
     StepView steps[kStepCount];
     std::function<void(std::int64_t, std::int64_t)> onCurrent;
-};
-
-// The PATH set to a folder of our own for as long as it lives: alone (the real tools are then
-// missing) or in front of the old PATH (its scripts stand in for real tools).
-class PathOverride {
-public:
-    PathOverride(const QString &dir, bool keepOldPath);
-    ~PathOverride();
-    void addScript(const QString &name, const QByteArray &body);
-
-private:
-    QString dir_;
-    QByteArray oldPath_;
 };
 
 } // namespace vistrola::test

@@ -51,8 +51,9 @@ WizardFixture::WizardFixture(Project &project, WriterScan scan, bool lateListing
     QObject::connect(window_.get(), &TfrmProMake::runEnded, [this](const OpResult &r) { ended_ = r; });
     QObject::connect(control<QProgressBar>("prbTotal"), &QProgressBar::valueChanged, [this](int v) { totals.push_back(v); });
     window_->show();
-    if (!lateListing)
+    if (!lateListing) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return window_->writersListed(); }, 10000));
+    }
 }
 
 WizardFixture::~WizardFixture()
