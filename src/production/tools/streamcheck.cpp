@@ -23,8 +23,8 @@ void forEachStartCode(QIODevice &in, Visit visit)
             buf.remove(0, i);
             base += i;
             i = 0;
-            // Ask for what is left when the size is known: a 1 MB read allocates (and fills)
-            // its whole buffer however short the stream is.
+            // Ask for what is left when the size is known: a 1 MB read allocates a buffer of
+            // that size however short the stream is.
             const qint64 left = in.isSequential() ? kChunk : in.size() - in.pos();
             const QByteArray more = left > 0 ? in.read(qMin(left, kChunk)) : QByteArray();
             if (more.isEmpty())
