@@ -501,3 +501,46 @@ TEST(StreamCheck, SilentAudioOfTheBuild)
     ASSERT_TRUE(p.ok && p.audio());
     EXPECT_NEAR(p.audio()->seconds, 1.0, 0.05);
 }
+
+TEST(StreamCheck, VideoStartCodesAcrossReadBorders)
+{
+    // A sequence header, pictures whose start codes fall on and around the 1 MB border where a
+    // file is read in pieces, and the end code: the same count from the bytes and from the file,
+    // and from a stream of a few bytes.
+    const QByteArray header("\x00\x00\x01\xB3\x16\x00\xF0\x13\xFF\xFF\xE0\x18", 12); // 352 x 240, 25 a second
+    const QByteArray picture("\x00\x00\x01\x00\x00\x0F\xFF\xF8", 8);
+    const QByteArray end("\x00\x00\x01\xB7", 4);
+    QByteArray big = header;
+    int placed = 0;
+    for (const qsizetype at : {qsizetype(1000), qsizetype((1 << 20) - 10), qsizetype((1 << 20) - 2),
+                               qsizetype((1 << 20) + 7), qsizetype((2 << 20) - 3), qsizetype((2 << 20) + 8)}) {
+        ASSERT_GE(at, big.size());
+        big.append(at - big.size(), '\x55');
+        big += picture;
+        ++placed;
+    }
+    big += end;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("v.m1v"));
+    ASSERT_TRUE(writeFile(file, big));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int pictures;
+    };
+    const Case cases[] = {{"big", big, placed}, {"tiny", header + picture + end, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const VideoStreamInfo fromBytes = ScanVideoStream(c.bytes);
+        EXPECT_TRUE(fromBytes.valid);
+        EXPECT_EQ(fromBytes.width, 352);
+        EXPECT_EQ(fromBytes.height, 240);
+        EXPECT_EQ(fromBytes.frameRateCode, 3);
+        EXPECT_EQ(fromBytes.pictures, c.pictures);
+        EXPECT_TRUE(fromBytes.sequenceEnd);
+    }
+    const VideoStreamInfo fromFile = ScanVideoStream(file);
+    EXPECT_EQ(fromFile.pictures, placed);
+    EXPECT_TRUE(fromFile.sequenceEnd);
+    EXPECT_EQ(fromFile.width, 352);
+}

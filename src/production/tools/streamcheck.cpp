@@ -23,7 +23,10 @@ void forEachStartCode(QIODevice &in, Visit visit)
             buf.remove(0, i);
             base += i;
             i = 0;
-            const QByteArray more = in.read(kChunk);
+            // Ask for what is left when the size is known: a 1 MB read allocates a buffer of
+            // that size however short the stream is.
+            const qint64 left = in.isSequential() ? kChunk : in.size() - in.pos();
+            const QByteArray more = left > 0 ? in.read(qMin(left, kChunk)) : QByteArray();
             if (more.isEmpty())
                 eof = true;
             buf += more;
