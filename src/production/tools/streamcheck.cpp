@@ -15,13 +15,11 @@ template <typename Visit>
 void forEachStartCode(QIODevice &in, Visit visit)
 {
     QByteArray buf;
-    qint64 base = 0; // stream offset of buf[0]
     bool eof = false;
     qsizetype i = 0;
     while (true) {
         if (!eof && buf.size() - i < 20) {
             buf.remove(0, i);
-            base += i;
             i = 0;
             // Ask for what is left when the size is known: a 1 MB read allocates a buffer of
             // that size however short the stream is.
