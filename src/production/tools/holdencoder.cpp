@@ -51,8 +51,8 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
         segment->setMovingFloor(movingFloor_);
         if (!segment->open(vbv_.fullness(), false, error))
             return false;
-        if (movingFloor_ == 1)
-            note(QStringLiteral("moving pictures from picture %1 after a smooth photo: finest quantiser 1").arg(nextDisplay_));
+        if (movingFloor_ != 2)
+            note(QStringLiteral("moving pictures from picture %1: finest quantiser %2").arg(nextDisplay_).arg(movingFloor_));
         if (!described_ && s_.debug) {
             s_.debug(segment->describe(), 0);
             described_ = true;
@@ -86,6 +86,7 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
             return false;
         }
         p->intra = pictures[0].bytes;
+        p->intraLambda = pictures[0].lambda;
         p->refine.clear();
         *gain = 0;
         *intraError = pictures[0].lumaError;
@@ -198,13 +199,23 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
-    // An I picture far below its budget was held back by the finest quantiser, not the buffer:
-    // the photo is smooth, and the frames leaving it can afford quantiser 1 as well (dark
-    // photos gain about 2 dB; after busy photos it would spend what a transition's last
-    // frames need). A quantiser the settings name stays the floor.
+    // The frames leaving the photo are coded no finer than its held I picture: finer, the
+    // transition's first pictures (still close to the photo) spend the buffer on detail the
+    // hold never showed, and its last frames, and the next photo's first ones, go without (on
+    // an album of flat graphics they fell 6 dB under the held pictures). Not for SVCD, whose
+    // buffer is 5.6 times VCD's: there the floor cost graphics 0.7 dB of transition and a
+    // 4.7 dB dip inside a hold (its first frames against its I picture). An I picture far
+    // below its budget was held back by the finest quantiser, not the buffer: the photo is
+    // smooth, and the frames leaving it can afford quantiser 1 (dark photos gain about 2 dB;
+    // after busy photos it would spend what a transition's last frames need). A quantiser
+    // the settings name stays the floor.
     const int named = s_.options.quantisation();
-    if (intraBits < kSmoothShare * budget && !(named >= 1 && named <= 31))
-        movingFloor_ = 1;
+    if (!(named >= 1 && named <= 31)) {
+        if (intraBits < kSmoothShare * budget)
+            movingFloor_ = 1;
+        else if (s_.format != kFormatSvcd)
+            movingFloor_ = std::max(2, still.intraLambda / FF_QP2LAMBDA);
+    }
     note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
              .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());

@@ -57,6 +57,7 @@ private:
     // that shows it better (empty when that gains too little).
     struct StillPictures {
         QByteArray intra, refine;
+        int intraLambda = 0;
     };
     bool stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out, QString *error);
     // Writes a picture shown as frame `display`; a temporal reference >= 0 replaces the
