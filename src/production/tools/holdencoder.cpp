@@ -145,7 +145,10 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (count <= 0)
         return true;
     // The first frames refine the transition's last one; the running encode ends with them.
-    const int leadIn = std::min(kLeadIn, count);
+    // A stream that starts with a hold has nothing to refine: its first picture is the
+    // photo's I picture made with what the buffer holds at the start.
+    const bool start = written_ == 0 && !segment_;
+    const int leadIn = start ? 0 : std::min(kLeadIn, count);
     for (int i = 0; i < leadIn; ++i) {
         if (!encode(frame, error))
             return false;
@@ -157,8 +160,8 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     int t = 0;
     // The open group must end (with an I picture) before the buffer has filled enough for the
     // photo's best I picture: a first one made with what the buffer holds then.
-    const int room = rate_.maxGop - gopPictures_;
-    if (room < refill_ && remaining > room + rate_.maxGop) {
+    const int room = start ? 0 : rate_.maxGop - gopPictures_;
+    if (start || (room < refill_ && remaining > room + rate_.maxGop)) {
         for (; t < room; ++t) {
             if (!writeRepeat(first + t, error))
                 return false;
