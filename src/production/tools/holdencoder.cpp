@@ -158,8 +158,26 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     const std::int64_t first = nextDisplay_;
     const int remaining = count - leadIn;
     int t = 0;
+    // The photo's I picture (and the P picture refining it) gets the most the buffer can give
+    // at any place of the first copy the open group allows; the copies then start as early as
+    // the pictures fit, so the hold reaches its final picture soonest and the next transition
+    // has the most time to refill the buffer. `from`: the frame of the hold the copies may
+    // start at; `open`: pictures in the open group by then.
+    const double reserve = rate_.bitsPerFrame(); // for the refining picture
+    const auto copyBudget = [&](const VbvModel &vbv, int from, int open) {
+        const int frames = remaining - from;
+        const int latest = std::min(rate_.maxGop - open, frames - 1);
+        double best = 0;
+        for (int k = std::max(0, latest - rate_.maxGop + 1); k <= latest; ++k) {
+            best = std::max(best, HoldIntraBudget(vbv, HoldCopyPositions(frames, k, rate_.maxGop), frames,
+                                                  repeatBits_, reserve, !last));
+        }
+        return best;
+    };
     // The open group must end (with an I picture) before the buffer has filled enough for the
-    // photo's best I picture: a first one made with what the buffer holds then.
+    // photo's best I picture: a first one made with what the buffer holds then. It is kept no
+    // larger than the copies that follow may be: a better first picture would show as a dip
+    // when they start (3.8 dB on SVCD, whose buffer holds far more than one group refills).
     const int room = start ? 0 : rate_.maxGop - gopPictures_;
     if (start || (room < refill_ && remaining > room + rate_.maxGop)) {
         for (; t < room; ++t) {
@@ -167,24 +185,22 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
                 return false;
         }
         StillPictures bridge;
-        if (!stillPictures(frame, vbv_.fullness(), false, &bridge, error)
-            || !writePicture(bridge.intra, first + t, 0, true, error))
+        if (!stillPictures(frame, vbv_.fullness(), false, &bridge, error))
+            return false;
+        VbvModel after = vbv_;
+        after.take(8.0 * double(bridge.intra.size()));
+        const double cap = copyBudget(after, t + 1, 1);
+        if (8.0 * double(bridge.intra.size()) > cap && cap >= rate_.bitsPerFrame()
+            && !stillPictures(frame, cap, false, &bridge, error))
+            return false;
+        if (!writePicture(bridge.intra, first + t, 0, true, error))
             return false;
         ++t;
     }
-    // The photo's I picture (and the P picture refining it) gets the most the buffer can give
-    // at any place of the first copy the open group allows; the copies then start as early as
-    // the pictures fit, so the hold reaches its final picture soonest and the next transition
-    // has the most time to refill the buffer.
     const int frames = remaining - t;
     const int latest = std::min(rate_.maxGop - gopPictures_, frames - 1);
     const int earliest = std::max(0, latest - rate_.maxGop + 1);
-    const double reserve = rate_.bitsPerFrame(); // for the refining picture
-    double budget = 0;
-    for (int k = earliest; k <= latest; ++k) {
-        budget = std::max(budget, HoldIntraBudget(vbv_, HoldCopyPositions(frames, k, rate_.maxGop), frames,
-                                                  repeatBits_, reserve, !last));
-    }
+    const double budget = copyBudget(vbv_, t, gopPictures_);
     movingFloor_ = 2;
     if (budget < rate_.bitsPerFrame()) {
         // No room for an I picture worth repeating (a short hold right after a busy
