@@ -221,9 +221,7 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     // The frames leaving the photo are coded no finer than its held I picture: finer, the
     // transition's first pictures (still close to the photo) spend the buffer on detail the
     // hold never showed, and its last frames, and the next photo's first ones, go without (on
-    // an album of flat graphics they fell 6 dB under the held pictures). Not for SVCD, whose
-    // buffer is 5.6 times VCD's: there the floor cost graphics 0.7 dB of transition and a
-    // 4.7 dB dip inside a hold (its first frames against its I picture). An I picture far
+    // an album of flat graphics they fell 6 dB under the held pictures). An I picture far
     // below its budget was held back by the finest quantiser, not the buffer: the photo is
     // smooth, and the frames leaving it can afford quantiser 1 (dark photos gain about 2 dB;
     // after busy photos it would spend what a transition's last frames need). A quantiser
@@ -232,7 +230,7 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!(named >= 1 && named <= 31)) {
         if (intraBits < kSmoothShare * budget)
             movingFloor_ = 1;
-        else if (s_.format != kFormatSvcd)
+        else
             movingFloor_ = std::max(2, still.intraLambda / FF_QP2LAMBDA);
     }
     note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
