@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -368,7 +369,8 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
 TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
 {
     // A dark, smooth photo's I picture stays far below its budget: the fade leaving it is
-    // encoded with quantiser 1 allowed. After photos full of noise the floor stays at 2.
+    // encoded with quantiser 1 allowed. A detailed photo fills the buffer before the finest
+    // quantiser: the fade leaving it is coded no finer than its held I picture.
     const auto dark = [](int w, int h, quint32 seed) {
         QImage img(w, h, QImage::Format_RGB32);
         QPainter p(&img);
@@ -384,9 +386,9 @@ TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
         QImage (*make)(int, int, quint32);
         bool finest;
     };
-    const Case cases[] = {{kVcdPal, +dark, true}, {kSvcdPal, +dark, true}, {kVcdPal, photo, false}, {kSvcdPal, photo, false}};
+    const Case cases[] = {{kVcdPal, +dark, true}, {kSvcdPal, +dark, true}, {kVcdPal, detailedPhoto, false}, {kSvcdPal, detailedPhoto, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.f.name) + (c.finest ? " dark" : " noisy"));
+        SCOPED_TRACE(std::string(c.f.name) + (c.finest ? " dark" : " detailed"));
         const Album album(c.f.width, c.f.height, 2 * int(std::lround(c.f.fps)), c.make);
         TMpg2enc enc;
         setUp(enc, c.f);
@@ -396,6 +398,8 @@ TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
         const QString path = dir.filePath(QStringLiteral("album.m1v"));
         ASSERT_EQ(album.encode(enc, path), QString());
         EXPECT_EQ(notes.filter(QStringLiteral("finest quantiser 1")).size(), c.finest ? 1 : 0) << notes.join(u'\n').toStdString();
+        const QRegularExpression coarser(QStringLiteral("finest quantiser ([3-9]|[12][0-9]|3[01])$"));
+        EXPECT_EQ(notes.filter(coarser).size(), c.finest ? 0 : 1) << notes.join(u'\n').toStdString();
         const DecodedVideo v = decodeVideo(path);
         ASSERT_TRUE(v.ok);
         EXPECT_EQ(v.luma.size(), album.frames.size());
