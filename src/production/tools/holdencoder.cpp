@@ -53,10 +53,7 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
             return false;
         if (movingFloor_ != 2)
             note(QStringLiteral("moving pictures from picture %1: finest quantiser %2").arg(nextDisplay_).arg(movingFloor_));
-        if (!described_ && s_.debug) {
-            s_.debug(segment->describe(), 0);
-            described_ = true;
-        }
+        describeOnce(*segment);
         segment_ = std::move(segment);
         segmentBase_ = nextDisplay_;
     }
@@ -64,6 +61,14 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
         return false;
     ++nextDisplay_;
     return writeSegmentPictures(error);
+}
+
+void HoldEncoder::describeOnce(const LavcSegment &moving)
+{
+    if (!described_ && s_.debug) {
+        s_.debug(moving.describe(), 0);
+        described_ = true;
+    }
 }
 
 bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out,
@@ -178,6 +183,13 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     // photo's best I picture: a first one made with what the buffer holds then. It is kept no
     // larger than the copies that follow may be: a better first picture would show as a dip
     // when they start (3.8 dB on SVCD, whose buffer holds far more than one group refills).
+    if (start && !described_ && s_.debug) {
+        // The settings line names the moving encode's; a stream may hold nothing else.
+        LavcSegment moving(s_);
+        if (!moving.open(vbv_.fullness(), false, error))
+            return false;
+        describeOnce(moving);
+    }
     const int room = start ? 0 : rate_.maxGop - gopPictures_;
     if (start || (room < refill_ && remaining > room + rate_.maxGop)) {
         for (; t < room; ++t) {

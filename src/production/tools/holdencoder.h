@@ -52,6 +52,8 @@ public:
 
 private:
     bool endSegment(QString *error);
+    // Logs the moving encode's settings, once per stream.
+    void describeOnce(const LavcSegment &moving);
     bool writeSegmentPictures(QString *error);
     // A held photo: its I picture, at most `bufferBits` in size, and with `refine` a P picture
     // that shows it better (empty when that gains too little).
