@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -164,8 +165,8 @@ struct Album {
     int hold = 0, fade = 12;
     std::vector<QImage> frames; // one per frame, holds sharing their picture
 
-    Album(int w, int h, int holdFrames, QImage (*make)(int, int, quint32) = photo)
-        : a(make(w, h, 7)), b(make(w, h, 8)), hold(holdFrames)
+    Album(int w, int h, int holdFrames, QImage (*make)(int, int, quint32) = photo, int fadeFrames = 12)
+        : a(make(w, h, 7)), b(make(w, h, 8)), hold(holdFrames), fade(fadeFrames)
     {
         for (int i = 0; i < hold; ++i)
             frames.push_back(a);
@@ -307,11 +308,13 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
 {
     // The detailed album's held VCD pictures carry an intra matrix of their own, which the
     // transitions' sequence headers then drop again: the repeats must show the same picture.
-    const std::pair<Format, bool> cases[] = {{kVcdPal, false}, {kVcdNtsc, false}, {kSvcdPal, false}, {kVcdPal, true}};
+    const std::pair<Format, bool> cases[] = {{kVcdPal, false}, {kVcdNtsc, false}, {kSvcdPal, false}, {kVcdPal, true}, {kSvcdPal, true}};
     for (const auto &[f, detailed] : cases) {
         SCOPED_TRACE(std::string(f.name) + (detailed ? " detailed" : ""));
         const int second = int(std::lround(f.fps));
-        const Album album(f.width, f.height, 3 * second, detailed ? detailedPhoto : photo);
+        // After a fade of 33 frames the second photo's hold starts late in a group: its first
+        // I picture, made as the group ends, finds the buffer fuller than its copies can.
+        const Album album(f.width, f.height, 3 * second, detailed ? detailedPhoto : photo, detailed ? 33 : 12);
         TMpg2enc enc;
         setUp(enc, f);
         QTemporaryDir dir;
@@ -322,7 +325,7 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
         ASSERT_EQ(v.luma.size(), album.frames.size());
 
         // Every group starts with an I picture and holds at most 15 (PAL) or 18 (NTSC).
-        if (detailed) {
+        if (detailed && f.format == kFormatVcd) {
             EXPECT_TRUE(loadsIntraMatrix(readFile(path)));
         }
         const Groups groups = groupsOf(readFile(path));
@@ -342,6 +345,16 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
                 EXPECT_GT(lumaPsnr(v.luma[size_t(i)], source), best - 1.0) << i;
             }
             EXPECT_LE(shown.size(), 2u);
+            // ... nor falls more than 1 dB below any frame of the hold before it (a first I
+            // picture made while the group ends must not be better than the copies after it) ...
+            double before = 0;
+            for (int i = start; i < start + album.hold; ++i) {
+                const double psnr = lumaPsnr(v.luma[size_t(i)], source);
+                if (i >= start + second) {
+                    EXPECT_GT(psnr, before - 1.0) << i;
+                }
+                before = std::max(before, psnr);
+            }
             // ... and no frame of it after the first is worse than the first.
             for (int i = start + 1; i < start + album.hold; ++i)
                 EXPECT_GE(lumaPsnr(v.luma[size_t(i)], source) + 0.01, lumaPsnr(v.luma[size_t(start)], source)) << i;
@@ -356,7 +369,8 @@ TEST(HeldPhotos, AHoldIsOnePictureAfterItsFirstMoments)
 TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
 {
     // A dark, smooth photo's I picture stays far below its budget: the fade leaving it is
-    // encoded with quantiser 1 allowed. After photos full of noise the floor stays at 2.
+    // encoded with quantiser 1 allowed. A detailed photo fills the buffer before the finest
+    // quantiser: the fade leaving it is coded no finer than its held I picture.
     const auto dark = [](int w, int h, quint32 seed) {
         QImage img(w, h, QImage::Format_RGB32);
         QPainter p(&img);
@@ -372,9 +386,9 @@ TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
         QImage (*make)(int, int, quint32);
         bool finest;
     };
-    const Case cases[] = {{kVcdPal, +dark, true}, {kSvcdPal, +dark, true}, {kVcdPal, photo, false}, {kSvcdPal, photo, false}};
+    const Case cases[] = {{kVcdPal, +dark, true}, {kSvcdPal, +dark, true}, {kVcdPal, detailedPhoto, false}, {kSvcdPal, detailedPhoto, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.f.name) + (c.finest ? " dark" : " noisy"));
+        SCOPED_TRACE(std::string(c.f.name) + (c.finest ? " dark" : " detailed"));
         const Album album(c.f.width, c.f.height, 2 * int(std::lround(c.f.fps)), c.make);
         TMpg2enc enc;
         setUp(enc, c.f);
@@ -384,6 +398,8 @@ TEST(HeldPhotos, TransitionsFromSmoothPhotosMayUseTheFinestQuantiser)
         const QString path = dir.filePath(QStringLiteral("album.m1v"));
         ASSERT_EQ(album.encode(enc, path), QString());
         EXPECT_EQ(notes.filter(QStringLiteral("finest quantiser 1")).size(), c.finest ? 1 : 0) << notes.join(u'\n').toStdString();
+        const QRegularExpression coarser(QStringLiteral("finest quantiser ([3-9]|[12][0-9]|3[01])$"));
+        EXPECT_EQ(notes.filter(coarser).size(), c.finest ? 0 : 1) << notes.join(u'\n').toStdString();
         const DecodedVideo v = decodeVideo(path);
         ASSERT_TRUE(v.ok);
         EXPECT_EQ(v.luma.size(), album.frames.size());

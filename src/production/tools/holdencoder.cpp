@@ -51,12 +51,9 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
         segment->setMovingFloor(movingFloor_);
         if (!segment->open(vbv_.fullness(), false, error))
             return false;
-        if (movingFloor_ == 1)
-            note(QStringLiteral("moving pictures from picture %1 after a smooth photo: finest quantiser 1").arg(nextDisplay_));
-        if (!described_ && s_.debug) {
-            s_.debug(segment->describe(), 0);
-            described_ = true;
-        }
+        if (movingFloor_ != 2)
+            note(QStringLiteral("moving pictures from picture %1: finest quantiser %2").arg(nextDisplay_).arg(movingFloor_));
+        describeOnce(*segment);
         segment_ = std::move(segment);
         segmentBase_ = nextDisplay_;
     }
@@ -64,6 +61,14 @@ bool HoldEncoder::encode(const AVFrame *frame, QString *error)
         return false;
     ++nextDisplay_;
     return writeSegmentPictures(error);
+}
+
+void HoldEncoder::describeOnce(const LavcSegment &moving)
+{
+    if (!described_ && s_.debug) {
+        s_.debug(moving.describe(), 0);
+        described_ = true;
+    }
 }
 
 bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out,
@@ -86,6 +91,7 @@ bool HoldEncoder::stillPictures(const AVFrame *frame, double bufferBits, bool re
             return false;
         }
         p->intra = pictures[0].bytes;
+        p->intraLambda = pictures[0].lambda;
         p->refine.clear();
         *gain = 0;
         *intraError = pictures[0].lumaError;
@@ -144,7 +150,10 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (count <= 0)
         return true;
     // The first frames refine the transition's last one; the running encode ends with them.
-    const int leadIn = std::min(kLeadIn, count);
+    // A stream that starts with a hold has nothing to refine: its first picture is the
+    // photo's I picture made with what the buffer holds at the start.
+    const bool start = written_ == 0 && !segment_;
+    const int leadIn = start ? 0 : std::min(kLeadIn, count);
     for (int i = 0; i < leadIn; ++i) {
         if (!encode(frame, error))
             return false;
@@ -154,33 +163,56 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     const std::int64_t first = nextDisplay_;
     const int remaining = count - leadIn;
     int t = 0;
+    // The photo's I picture (and the P picture refining it) gets the most the buffer can give
+    // at any place of the first copy the open group allows; the copies then start as early as
+    // the pictures fit, so the hold reaches its final picture soonest and the next transition
+    // has the most time to refill the buffer. `from`: the frame of the hold the copies may
+    // start at; `open`: pictures in the open group by then.
+    const double reserve = rate_.bitsPerFrame(); // for the refining picture
+    const auto copyBudget = [&](const VbvModel &vbv, int from, int open) {
+        const int frames = remaining - from;
+        const int latest = std::min(rate_.maxGop - open, frames - 1);
+        double best = 0;
+        for (int k = std::max(0, latest - rate_.maxGop + 1); k <= latest; ++k) {
+            best = std::max(best, HoldIntraBudget(vbv, HoldCopyPositions(frames, k, rate_.maxGop), frames,
+                                                  repeatBits_, reserve, !last));
+        }
+        return best;
+    };
     // The open group must end (with an I picture) before the buffer has filled enough for the
-    // photo's best I picture: a first one made with what the buffer holds then.
-    const int room = rate_.maxGop - gopPictures_;
-    if (room < refill_ && remaining > room + rate_.maxGop) {
+    // photo's best I picture: a first one made with what the buffer holds then. It is kept no
+    // larger than the copies that follow may be: a better first picture would show as a dip
+    // when they start (3.8 dB on SVCD, whose buffer holds far more than one group refills).
+    if (start && !described_ && s_.debug) {
+        // The settings line names the moving encode's; a stream may hold nothing else.
+        LavcSegment moving(s_);
+        if (!moving.open(vbv_.fullness(), false, error))
+            return false;
+        describeOnce(moving);
+    }
+    const int room = start ? 0 : rate_.maxGop - gopPictures_;
+    if (start || (room < refill_ && remaining > room + rate_.maxGop)) {
         for (; t < room; ++t) {
             if (!writeRepeat(first + t, error))
                 return false;
         }
         StillPictures bridge;
-        if (!stillPictures(frame, vbv_.fullness(), false, &bridge, error)
-            || !writePicture(bridge.intra, first + t, 0, true, error))
+        if (!stillPictures(frame, vbv_.fullness(), false, &bridge, error))
+            return false;
+        VbvModel after = vbv_;
+        after.take(8.0 * double(bridge.intra.size()));
+        const double cap = copyBudget(after, t + 1, 1);
+        if (8.0 * double(bridge.intra.size()) > cap && cap >= rate_.bitsPerFrame()
+            && !stillPictures(frame, cap, false, &bridge, error))
+            return false;
+        if (!writePicture(bridge.intra, first + t, 0, true, error))
             return false;
         ++t;
     }
-    // The photo's I picture (and the P picture refining it) gets the most the buffer can give
-    // at any place of the first copy the open group allows; the copies then start as early as
-    // the pictures fit, so the hold reaches its final picture soonest and the next transition
-    // has the most time to refill the buffer.
     const int frames = remaining - t;
     const int latest = std::min(rate_.maxGop - gopPictures_, frames - 1);
     const int earliest = std::max(0, latest - rate_.maxGop + 1);
-    const double reserve = rate_.bitsPerFrame(); // for the refining picture
-    double budget = 0;
-    for (int k = earliest; k <= latest; ++k) {
-        budget = std::max(budget, HoldIntraBudget(vbv_, HoldCopyPositions(frames, k, rate_.maxGop), frames,
-                                                  repeatBits_, reserve, !last));
-    }
+    const double budget = copyBudget(vbv_, t, gopPictures_);
     movingFloor_ = 2;
     if (budget < rate_.bitsPerFrame()) {
         // No room for an I picture worth repeating (a short hold right after a busy
@@ -198,13 +230,21 @@ bool HoldEncoder::hold(const AVFrame *frame, int count, bool last, QString *erro
     if (!stillPictures(frame, budget, refine, &still, error))
         return false;
     const double intraBits = 8.0 * double(still.intra.size());
-    // An I picture far below its budget was held back by the finest quantiser, not the buffer:
-    // the photo is smooth, and the frames leaving it can afford quantiser 1 as well (dark
-    // photos gain about 2 dB; after busy photos it would spend what a transition's last
-    // frames need). A quantiser the settings name stays the floor.
+    // The frames leaving the photo are coded no finer than its held I picture: finer, the
+    // transition's first pictures (still close to the photo) spend the buffer on detail the
+    // hold never showed, and its last frames, and the next photo's first ones, go without (on
+    // an album of flat graphics they fell 6 dB under the held pictures). An I picture far
+    // below its budget was held back by the finest quantiser, not the buffer: the photo is
+    // smooth, and the frames leaving it can afford quantiser 1 (dark photos gain about 2 dB;
+    // after busy photos it would spend what a transition's last frames need). A quantiser
+    // the settings name stays the floor.
     const int named = s_.options.quantisation();
-    if (intraBits < kSmoothShare * budget && !(named >= 1 && named <= 31))
-        movingFloor_ = 1;
+    if (!(named >= 1 && named <= 31)) {
+        if (intraBits < kSmoothShare * budget)
+            movingFloor_ = 1;
+        else
+            movingFloor_ = std::max(2, still.intraLambda / FF_QP2LAMBDA);
+    }
     note(QStringLiteral("hold of %1 frames from picture %2: I picture of %3 bits (budget %4), refining picture of %5 bits")
              .arg(count).arg(first).arg(qint64(intraBits)).arg(qint64(budget)).arg(still.refine.size() * 8));
     const double refineBits = still.refine.isEmpty() ? repeatBits_ : 8.0 * double(still.refine.size());

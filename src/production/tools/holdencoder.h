@@ -52,11 +52,14 @@ public:
 
 private:
     bool endSegment(QString *error);
+    // Logs the moving encode's settings, once per stream.
+    void describeOnce(const LavcSegment &moving);
     bool writeSegmentPictures(QString *error);
     // A held photo: its I picture, at most `bufferBits` in size, and with `refine` a P picture
     // that shows it better (empty when that gains too little).
     struct StillPictures {
         QByteArray intra, refine;
+        int intraLambda = 0;
     };
     bool stillPictures(const AVFrame *frame, double bufferBits, bool refine, StillPictures *out, QString *error);
     // Writes a picture shown as frame `display`; a temporal reference >= 0 replaces the

@@ -136,9 +136,10 @@ void LavcSegment::configure(double bufferBits, bool still)
     // libavcodec's own floor, 2, costs a still photo about 2.5 dB), and for moving pictures that
     // floor of 2: at 1 the first frames of a transition spend the buffer its last frames then
     // lack (on the reference album its worst frame lost 1.3 dB on SVCD and 2.9 dB on VCD);
-    // the hold encoder lowers it to 1 after a photo too smooth to drain the buffer.
+    // the hold encoder lowers it to 1 after a photo too smooth to drain the buffer and raises
+    // it to the held photo's quantiser after a photo that fills it.
     const int q = o.quantisation();
-    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : still ? 1 : std::clamp(movingFloor_, 1, 2);
+    ctx_->qmin = q >= 1 && q <= 31 ? std::min(q, ctx_->qmax) : still ? 1 : std::clamp(movingFloor_, 1, ctx_->qmax);
     av_opt_set_int(ctx_->priv_data, "lmin", std::int64_t(ctx_->qmin) * FF_QP2LAMBDA, 0);
     if (still)
         ctx_->global_quality = ctx_->qmin * FF_QP2LAMBDA;
@@ -257,6 +258,8 @@ bool LavcSegment::drain(QString *error)
         size_t size = 0;
         const uint8_t *stats = av_packet_get_side_data(packet_, AV_PKT_DATA_QUALITY_STATS, &size);
         p.type = stats && size >= 5 ? stats[4] : 0;
+        if (stats && size >= 4)
+            p.lambda = int(std::uint32_t(stats[0]) | std::uint32_t(stats[1]) << 8 | std::uint32_t(stats[2]) << 16 | std::uint32_t(stats[3]) << 24);
         // Quality stats: quality (4 bytes), type, error count, 2 reserved, then the errors.
         if (stats && size >= 16 && stats[5] >= 1)
             std::memcpy(&p.lumaError, stats + 8, sizeof p.lumaError);

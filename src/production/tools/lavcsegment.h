@@ -38,6 +38,7 @@ struct CodedPicture {
     std::int64_t pts = 0;         // the frame's number within this encode
     int type = 0;                 // 1 I, 2 P, 3 B
     std::uint64_t lumaError = 0;  // sum of squared luma differences (still photos only)
+    int lambda = 0;               // the Lagrange factor it was coded with (FF_QP2LAMBDA units)
 };
 
 class LavcSegment {
@@ -58,7 +59,8 @@ public:
     // and every later header without one returns to the default).
     void setFlatIntraMatrix(bool flat) { flatIntra_ = flat; }
     // Before open: the finest quantiser a moving encode may use when the settings name none
-    // (2 unless set; 1 only where the pictures cannot drain the buffer, see HoldEncoder).
+    // (2 unless set; 1 where the pictures cannot drain the buffer, higher after a photo whose
+    // I picture the buffer held back, see HoldEncoder).
     void setMovingFloor(int q) { movingFloor_ = q; }
     // Encodes `frame` as the next frame; the coded pictures that come out are queued.
     bool send(const AVFrame *frame, QString *error);
