@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <type_traits>
+
 namespace vistrola {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;
 
 // Feeds a stream chunk by chunk, keeping 3 bytes of overlap so start codes across chunk
-// borders are seen, and up to 16 bytes after a start code for its header fields.
+// borders are seen, and up to 16 bytes after a start code for its header fields. A visitor that
+// returns bool stops the walk by returning false.
 template <typename Visit>
 void forEachStartCode(QIODevice &in, Visit visit)
 {
@@ -35,7 +38,12 @@ void forEachStartCode(QIODevice &in, Visit visit)
             break;
         const auto *p = reinterpret_cast<const unsigned char *>(buf.constData());
         if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
-            visit(p[i + 3], p + i + 4, buf.size() - (i + 4));
+            if constexpr (std::is_same_v<decltype(visit(0u, p, qsizetype(0))), bool>) {
+                if (!visit(p[i + 3], p + i + 4, buf.size() - (i + 4)))
+                    break;
+            } else {
+                visit(p[i + 3], p + i + 4, buf.size() - (i + 4));
+            }
             i += 4;
         } else {
             ++i;
@@ -173,15 +181,16 @@ bool LooksLikeProgramStream(const QString &path)
     const QByteArray head = f.read(4);
     if (head != QByteArray("\x00\x00\x01\xBA", 4))
         return false;
-    // The first video packet follows within the first few sectors.
+    // The first video packet follows within the first few sectors: looked for in the first 4 MB,
+    // read as far as it.
     f.seek(0);
     QBuffer start;
     start.setData(f.read(4 << 20));
     start.open(QIODevice::ReadOnly);
     bool video = false;
     forEachStartCode(start, [&](unsigned code, const unsigned char *, qsizetype) {
-        if (code >= 0xE0 && code <= 0xEF)
-            video = true;
+        video = code >= 0xE0 && code <= 0xEF;
+        return !video;
     });
     return video;
 }
