@@ -544,3 +544,30 @@ TEST(StreamCheck, VideoStartCodesAcrossReadBorders)
     EXPECT_TRUE(fromFile.sequenceEnd);
     EXPECT_EQ(fromFile.width, 352);
 }
+
+TEST(StreamCheck, ProgramStreamNeedsAPackHeaderAndAVideoPacketInItsFirst4MB)
+{
+    const QByteArray pack("\x00\x00\x01\xBA\x21\x00\x01\x00\x01\x80\x1B\x91", 12);
+    const QByteArray audio("\x00\x00\x01\xC0\x00\x04\x55\x55\x55\x55", 10);
+    const QByteArray video("\x00\x00\x01\xE0\x00\x04\x55\x55\x55\x55", 10);
+    const QByteArray filler(5 << 20, '\x55');
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool stream;
+    };
+    const Case cases[] = {
+        {"video packet after an audio packet", pack + audio + video + filler, true},
+        {"audio packets only", pack + audio + audio, false},
+        {"no pack header", video + pack + video, false},
+        {"video packet past the first 4 MB", pack + audio + filler + video, false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("s.mpg"));
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        EXPECT_EQ(LooksLikeProgramStream(file), c.stream);
+    }
+}
