@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace vistrola {
@@ -46,7 +48,12 @@ void forEachStartCode(QIODevice &in, Visit visit)
             }
             i += 4;
         } else {
-            ++i;
+            // The next start code can only begin two bytes before a byte 1: skip to it (or to the
+            // last two bytes, kept when the buffer is refilled at the top of the loop).
+            const qsizetype stop = buf.size();
+            const qsizetype from = i + 3;
+            const void *one = from < stop ? std::memchr(p + from, 1, size_t(stop - from)) : nullptr;
+            i = one ? (static_cast<const unsigned char *>(one) - p) - 2 : std::max(i + 1, stop - 2);
         }
     }
 }
@@ -181,18 +188,24 @@ bool LooksLikeProgramStream(const QString &path)
     const QByteArray head = f.read(4);
     if (head != QByteArray("\x00\x00\x01\xBA", 4))
         return false;
-    // The first video packet follows within the first few sectors: looked for in the first 4 MB,
-    // read as far as it.
-    f.seek(0);
-    QBuffer start;
-    start.setData(f.read(4 << 20));
-    start.open(QIODevice::ReadOnly);
-    bool video = false;
-    forEachStartCode(start, [&](unsigned code, const unsigned char *, qsizetype) {
-        video = code >= 0xE0 && code <= 0xEF;
-        return !video;
-    });
-    return video;
+    // The first video packet follows within the first few sectors: looked for in the first 64 kB,
+    // then in the first 4 MB.
+    for (const qint64 length : {qint64(64) << 10, qint64(4) << 20}) {
+        f.seek(0);
+        QBuffer start;
+        start.setData(f.read(length));
+        start.open(QIODevice::ReadOnly);
+        bool video = false;
+        forEachStartCode(start, [&](unsigned code, const unsigned char *, qsizetype) {
+            video = code >= 0xE0 && code <= 0xEF;
+            return !video;
+        });
+        if (video)
+            return true;
+        if (f.size() <= length)
+            break;
+    }
+    return false;
 }
 
 } // namespace vistrola
