@@ -2498,6 +2498,18 @@ prints this help for all commands as a manual page.</source>
         <source>the encoder wrote %1x%2 %3 instead of %4x%5</source>
         <translation>编码器写出的是 %1x%2 %3，而不是 %4x%5</translation>
     </message>
+    <message>
+        <source>cannot load %1: %2</source>
+        <translation>无法加载 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>%1 缺少 %2</translation>
+    </message>
+    <message>
+        <source>%1 is version %2, this program needs %3</source>
+        <translation>%1 的版本是 %2，本程序需要 %3</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

@@ -1,6 +1,6 @@
 # The Debian package (scripts/package runs CPack): vistrola_<version>_amd64.deb holding the install
 # tree under /usr. Its dependencies are the libraries the programs link (dpkg-shlibdeps) plus what
-# they load or run by name: a Chinese font for the interface and the
+# they load or run by name (libavformat): a Chinese font for the interface and the
 # captions, and the media tools. The menu, MIME, icon and manual page caches are refreshed by the
 # dpkg triggers of the packages that own them (desktop-file-utils, shared-mime-info,
 # hicolor-icon-theme, man-db), so the package has no maintainer scripts.
@@ -24,7 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vistrola.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "mjpegtools, vcdimager, fonts-wqy-zenhei | fonts-noto-cjk")
+# libavformat is loaded at run time (src/production/tools/avformatlib.h), so dpkg-shlibdeps does not
+# see it: the package of the major version the programs were built against is named here.
+string(REGEX MATCH "^[0-9]+" _avformat_major "${AVFORMAT_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libavformat${_avformat_major}, mjpegtools, vcdimager, fonts-wqy-zenhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cdrdao, gstreamer1.0-plugins-good, qt6-translations-l10n, adwaita-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

@@ -45,8 +45,9 @@ public:
     // Composes the photo into the frame picture and draws its caption; `videoFrame` is false for
     // stills. False with the reason when the photo is missing or cannot be read.
     virtual bool ComposePhoto(const TAlbum &album, const TPhoto &photo, bool videoFrame, QString *error) = 0;
-    // `photo` is the one the next ComposePhoto will get: a producer may start reading it now, on
-    // a thread of its own, as long as the frames come out the same as without this call.
+    // `photo` is the one the next ComposePhoto will get (at the album's start: the one after the
+    // next, read while the first is): a producer may start reading it now, on a thread of its
+    // own, as long as the frames come out the same as without this call.
     virtual void PreparePhoto(const TAlbum &album, const TPhoto &photo) { (void)album, (void)photo; }
     // The frame picture as it stands.
     virtual FrameView Frame() const = 0;

@@ -80,6 +80,9 @@ bool AlbumFrameWalk::run(const TAlbum &album, const AlbumFramePlan &plan, AlbumF
     bool stopped = false;
     if (seed)
         FxSetRandSeed(*seed);
+    // Nothing can be handed on before the first photo is read; the second one is read beside it.
+    if (m > 1)
+        producer.PreparePhoto(album, *album.Photos[1]);
     for (int i = 0; i < m && !stopped; ++i) {
         const TPhoto &photo = *album.Photos[size_t(i)];
         const int step = plan.synchronised ? 100 / plan.transitionFrames : photo.TransitionSpeed;

@@ -32,6 +32,8 @@ void PhotoFrameAhead::drop()
 
 void PhotoFrameAhead::start(const PhotoFrameRequest &request)
 {
+    if (ahead_.valid() && request == request_)
+        return; // already on its way
     drop();
     request_ = request;
     try {
@@ -48,7 +50,7 @@ bool PhotoFrameAhead::take(const PhotoFrameRequest &request, QImage &picture, QS
     if (ahead_.valid() && request == request_) {
         r = ahead_.get(); // an exception of the load is the caller's, as if it had loaded the photo
     } else {
-        drop();
+        // A load ahead for another photo goes on: the caller may still want it.
         r = load(request);
     }
     if (error)

@@ -39,11 +39,13 @@ public:
     // Waits for a load still running (one photo's decode at most).
     ~PhotoFrameAhead();
 
-    // Starts loading `request` on a thread of its own; a load started before and not taken is
-    // waited for and dropped. A thread that cannot be started leaves the load to `take`.
+    // Starts loading `request` on a thread of its own; a load of another photo started before and
+    // not taken is waited for and dropped, one of the same photo goes on. A thread that cannot be
+    // started leaves the load to `take`.
     void start(const PhotoFrameRequest &request);
     // LoadPhotoFrame's result for `request`: the load started ahead when it is the same request
-    // (waiting for it if needed), otherwise loaded now on the caller's thread.
+    // (waiting for it if needed), otherwise loaded now on the caller's thread while the load
+    // ahead (of another photo) goes on, so that two photos are decoded at once.
     bool take(const PhotoFrameRequest &request, QImage &picture, QString *error);
 
     // Whether a load started ahead is waiting to be taken.

@@ -544,3 +544,69 @@ TEST(StreamCheck, VideoStartCodesAcrossReadBorders)
     EXPECT_TRUE(fromFile.sequenceEnd);
     EXPECT_EQ(fromFile.width, 352);
 }
+
+TEST(StreamCheck, VideoScanFindsEveryStartCodeAByteWalkFinds)
+{
+    // Streams dense with zeros and ones (start codes overlapping, next to each other, at the
+    // ends and on the 1 MB read borders): the scan counts the pictures and sees the last code
+    // exactly as a walk that tries every byte.
+    auto byteWalk = [](const QByteArray &b, std::int64_t &pictures, int &last) {
+        pictures = 0;
+        last = -1;
+        const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
+        for (qsizetype i = 0; i + 3 < b.size();) {
+            if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
+                last = p[i + 3];
+                pictures += p[i + 3] == 0;
+                i += 4;
+            } else {
+                ++i;
+            }
+        }
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const qsizetype size : {qsizetype(3), qsizetype(4), qsizetype(7), qsizetype(1000), qsizetype((1 << 20) + 5),
+                                 qsizetype((2 << 20) + 21)}) {
+        for (int round = 0; round < 3; ++round) {
+            QByteArray b(size, '\0');
+            for (qsizetype i = 0; i < size; ++i) {
+                const std::uint32_t r = next() >> 24;
+                b[i] = char(r < 150 ? 0 : r < 215 ? 1 : r < 235 ? 0xB7 : r & 0xFF);
+            }
+            std::int64_t pictures = 0;
+            int last = -1;
+            byteWalk(b, pictures, last);
+            const VideoStreamInfo info = ScanVideoStream(b);
+            EXPECT_EQ(info.pictures, pictures) << size;
+            EXPECT_EQ(info.sequenceEnd, last == 0xB7) << size;
+        }
+    }
+}
+
+TEST(StreamCheck, ProgramStreamNeedsAPackHeaderAndAVideoPacketInItsFirst4MB)
+{
+    const QByteArray pack("\x00\x00\x01\xBA\x21\x00\x01\x00\x01\x80\x1B\x91", 12);
+    const QByteArray audio("\x00\x00\x01\xC0\x00\x04\x55\x55\x55\x55", 10);
+    const QByteArray video("\x00\x00\x01\xE0\x00\x04\x55\x55\x55\x55", 10);
+    const QByteArray filler(5 << 20, '\x55');
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool stream;
+    };
+    const Case cases[] = {
+        {"video packet after an audio packet", pack + audio + video + filler, true},
+        {"audio packets only", pack + audio + audio, false},
+        {"no pack header", video + pack + video, false},
+        {"video packet past the first 4 MB", pack + audio + filler + video, false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QStringLiteral("s.mpg"));
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        EXPECT_EQ(LooksLikeProgramStream(file), c.stream);
+    }
+}

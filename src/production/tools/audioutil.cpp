@@ -2,6 +2,7 @@
 
 #include "model/numeric.h"
 #include "production/tools/asidefile.h"
+#include "production/tools/avformatlib.h"
 #include "production/tools/avlog.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
@@ -132,6 +132,7 @@ private:
 // --- TMp3util ---------------------------------------------------------------------------------
 
 struct TMp3util::Input {
+    const AvFormatLib *av = nullptr;
     AVFormatContext *format = nullptr;
     AVCodecContext *codec = nullptr;
     int stream = -1;
@@ -143,7 +144,8 @@ struct TMp3util::Input {
         if (format)
             UnrouteAvLog(format);
         avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (av)
+            av->avformat_close_input(&format);
     }
 };
 
@@ -154,21 +156,27 @@ bool TMp3util::OpenMp3(const QString &path, QString *error)
 {
     CloseMp3();
     auto in = std::make_unique<Input>();
+    QString why;
+    in->av = AvFormat(&why);
+    if (!in->av) {
+        *error = QCoreApplication::translate("Tools", "cannot open %1: %2").arg(path, why);
+        return false;
+    }
     const QByteArray local = QFile::encodeName(path);
-    int rc = avformat_open_input(&in->format, local.constData(), nullptr, nullptr);
+    int rc = in->av->avformat_open_input(&in->format, local.constData(), nullptr, nullptr);
     if (rc < 0) {
         *error = QCoreApplication::translate("Tools", "cannot open %1: %2").arg(path, AvErrorText(rc));
         return false;
     }
     if (OnDebug)
         RouteAvLog(in->format, [d = OnDebug](const QString &line) { d(line, 1); });
-    rc = avformat_find_stream_info(in->format, nullptr);
+    rc = in->av->avformat_find_stream_info(in->format, nullptr);
     if (rc < 0) {
         *error = QCoreApplication::translate("Tools", "cannot read %1: %2").arg(path, AvErrorText(rc));
         return false;
     }
     const AVCodec *decoder = nullptr;
-    in->stream = av_find_best_stream(in->format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    in->stream = in->av->av_find_best_stream(in->format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (in->stream < 0 || !decoder) {
         *error = QCoreApplication::translate("Tools", "%1 holds no audio this program can decode").arg(path);
         return false;
@@ -294,7 +302,7 @@ OpResult TMp3util::DecodeToWav(const QString &target, int mode, std::int64_t len
             cancelled = true;
             break;
         }
-        rc = av_read_frame(in_->format, packet);
+        rc = in_->av->av_read_frame(in_->format, packet);
         if (rc == AVERROR_EOF)
             break;
         if (rc < 0) {

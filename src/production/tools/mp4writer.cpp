@@ -1,5 +1,6 @@
 #include "production/tools/mp4writer.h"
 
+#include "production/tools/avformatlib.h"
 #include "production/tools/avlog.h"
 #include "production/tools/videobackend.h"
 
@@ -12,7 +13,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
@@ -29,6 +29,7 @@ constexpr int kKeySeconds = 10;
 } // namespace
 
 struct Mp4Writer::State {
+    const AvFormatLib *av = nullptr;
     AVFormatContext *fmt = nullptr;
     AVCodecContext *video = nullptr;
     AVCodecContext *audio = nullptr;
@@ -59,8 +60,8 @@ struct Mp4Writer::State {
             av_audio_fifo_free(fifo);
         if (fmt) {
             if (fileOpen)
-                avio_closep(&fmt->pb);
-            avformat_free_context(fmt);
+                av->avio_closep(&fmt->pb);
+            av->avformat_free_context(fmt);
         }
         for (const void *context : routed)
             if (context)
@@ -80,7 +81,7 @@ struct Mp4Writer::State {
             }
             av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            const int w = av_interleaved_write_frame(fmt, packet);
+            const int w = av->av_interleaved_write_frame(fmt, packet);
             if (w < 0) {
                 *error = QCoreApplication::translate("Tools", "cannot write the MP4 file: %1").arg(AvErrorText(w));
                 return false;
@@ -146,7 +147,11 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         return fail(QStringLiteral("%1: %2").arg(QString::fromLatin1(what), AvErrorText(code)));
     };
 
-    if (const int r = avformat_alloc_output_context2(&s.fmt, nullptr, "mp4", file.constData()); r < 0 || !s.fmt)
+    QString why;
+    s.av = AvFormat(&why);
+    if (!s.av)
+        return fail(QStringLiteral("cannot set up an MP4 file: %1").arg(why));
+    if (const int r = s.av->avformat_alloc_output_context2(&s.fmt, nullptr, "mp4", file.constData()); r < 0 || !s.fmt)
         return failCode("cannot set up an MP4 file", r);
     if (settings_.log)
         RouteAvLog(s.fmt, settings_.log);
@@ -213,8 +218,8 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     if (const int r = avcodec_open2(a, aac, nullptr); r < 0)
         return failCode("cannot start the AAC encoder", r);
 
-    s.videoStream = avformat_new_stream(s.fmt, nullptr);
-    s.audioStream = avformat_new_stream(s.fmt, nullptr);
+    s.videoStream = s.av->avformat_new_stream(s.fmt, nullptr);
+    s.audioStream = s.av->avformat_new_stream(s.fmt, nullptr);
     if (!s.videoStream || !s.audioStream)
         return fail(QCoreApplication::translate("Tools", "out of memory"));
     avcodec_parameters_from_context(s.videoStream->codecpar, v);
@@ -271,12 +276,12 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         s.fmt->chapters[s.fmt->nb_chapters++] = chapter;
     }
 
-    if (const int r = avio_open(&s.fmt->pb, file.constData(), AVIO_FLAG_WRITE); r < 0)
+    if (const int r = s.av->avio_open(&s.fmt->pb, file.constData(), AVIO_FLAG_WRITE); r < 0)
         return fail(QCoreApplication::translate("Tools", "cannot write %1: %2").arg(path, AvErrorText(r)));
     s.fileOpen = true;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
-    const int r = avformat_write_header(s.fmt, &options);
+    const int r = s.av->avformat_write_header(s.fmt, &options);
     av_dict_free(&options);
     if (r < 0)
         return failCode("cannot write the MP4 header", r);
@@ -400,9 +405,9 @@ bool Mp4Writer::close(QString *error)
     }
     if (!s.send(s.video, s.videoStream, nullptr, error) || !s.send(s.audio, s.audioStream, nullptr, error))
         return fail(*error);
-    if (const int r = av_write_trailer(s.fmt); r < 0)
+    if (const int r = s.av->av_write_trailer(s.fmt); r < 0)
         return fail(QCoreApplication::translate("Tools", "cannot finish the MP4 file: %1").arg(AvErrorText(r)));
-    const int r = avio_closep(&s.fmt->pb);
+    const int r = s.av->avio_closep(&s.fmt->pb);
     s.fileOpen = false;
     if (r < 0)
         return fail(QCoreApplication::translate("Tools", "cannot write the MP4 file: %1").arg(AvErrorText(r)));

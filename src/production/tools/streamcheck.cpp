@@ -3,6 +3,10 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace vistrola {
 
 namespace {
@@ -10,7 +14,8 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;
 
 // Feeds a stream chunk by chunk, keeping 3 bytes of overlap so start codes across chunk
-// borders are seen, and up to 16 bytes after a start code for its header fields.
+// borders are seen, and up to 16 bytes after a start code for its header fields. A visitor that
+// returns bool stops the walk by returning false.
 template <typename Visit>
 void forEachStartCode(QIODevice &in, Visit visit)
 {
@@ -33,10 +38,20 @@ void forEachStartCode(QIODevice &in, Visit visit)
             break;
         const auto *p = reinterpret_cast<const unsigned char *>(buf.constData());
         if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1) {
-            visit(p[i + 3], p + i + 4, buf.size() - (i + 4));
+            if constexpr (std::is_same_v<decltype(visit(0u, p, qsizetype(0))), bool>) {
+                if (!visit(p[i + 3], p + i + 4, buf.size() - (i + 4)))
+                    break;
+            } else {
+                visit(p[i + 3], p + i + 4, buf.size() - (i + 4));
+            }
             i += 4;
         } else {
-            ++i;
+            // The next start code can only begin two bytes before a byte 1: skip to it (or to the
+            // last two bytes, kept when the buffer is refilled at the top of the loop).
+            const qsizetype stop = buf.size();
+            const qsizetype from = i + 3;
+            const void *one = from < stop ? std::memchr(p + from, 1, size_t(stop - from)) : nullptr;
+            i = one ? (static_cast<const unsigned char *>(one) - p) - 2 : std::max(i + 1, stop - 2);
         }
     }
 }
@@ -171,17 +186,24 @@ bool LooksLikeProgramStream(const QString &path)
     const QByteArray head = f.read(4);
     if (head != QByteArray("\x00\x00\x01\xBA", 4))
         return false;
-    // The first video packet follows within the first few sectors.
-    f.seek(0);
-    QBuffer start;
-    start.setData(f.read(4 << 20));
-    start.open(QIODevice::ReadOnly);
-    bool video = false;
-    forEachStartCode(start, [&](unsigned code, const unsigned char *, qsizetype) {
-        if (code >= 0xE0 && code <= 0xEF)
-            video = true;
-    });
-    return video;
+    // The first video packet follows within the first few sectors: looked for in the first 64 kB,
+    // then in the first 4 MB.
+    for (const qint64 length : {qint64(64) << 10, qint64(4) << 20}) {
+        f.seek(0);
+        QBuffer start;
+        start.setData(f.read(length));
+        start.open(QIODevice::ReadOnly);
+        bool video = false;
+        forEachStartCode(start, [&](unsigned code, const unsigned char *, qsizetype) {
+            video = code >= 0xE0 && code <= 0xEF;
+            return !video;
+        });
+        if (video)
+            return true;
+        if (f.size() <= length)
+            break;
+    }
+    return false;
 }
 
 } // namespace vistrola
