@@ -31,9 +31,10 @@ constexpr int kAudioRate = 48000;
 constexpr int kChannels = 2;
 // Seconds between key pictures: where a player can start or seek to.
 constexpr int kKeySeconds = 10;
-// Converted pictures the encoder thread may have waiting (each a YUV picture of the video's size)
-// and work items of any kind (a repeated picture or an audio frame costs a few hundred bytes).
-constexpr int kPictures = 3;
+// Converted pictures (each a YUV picture of the video's size): one the encoder thread works on,
+// one the caller converts. Work items of any kind: a repeated picture costs a few hundred bytes,
+// an audio frame 8 kB.
+constexpr int kPictures = 2;
 constexpr size_t kItems = 512;
 } // namespace
 

@@ -5,7 +5,7 @@
 //
 // Pictures are converted to YUV on the caller's thread; a thread of the writer's own hands them,
 // and the audio, to the encoders and writes the packets (libx264's lookahead runs there), while
-// the caller composes and converts the next pictures. A few converted pictures wait at most, so
+// the caller composes and converts the next picture. Two converted pictures at most are kept, so
 // memory stays bounded. A repeated picture (a photo's hold) is not converted again: the same
 // picture is handed to the encoder once more, which codes it as P pictures of skipped blocks.
 // A failure of the encoder thread is reported by the next call.
