@@ -300,13 +300,15 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     av_opt_set(v->priv_data, "preset", settings_.preset.toLatin1().constData(), 0);
     av_opt_set(v->priv_data, "profile", "high", 0);
     av_opt_set_double(v->priv_data, "crf", settings_.crf, 0);
-    // The lookahead runs with the encode instead of buffering frames ahead for a thread of its
-    // own: the same pictures, 30 MB less at 1080p and no slower on two cores.
+    // The lookahead runs on a thread of libx264's own with a buffer of two frames: it then keeps
+    // pace beside the frame threads instead of holding up the thread that feeds them (two cores:
+    // 0.91 of the wall time of running it on the feeding thread, the same pictures, about 20 MB
+    // more at 1080p, where the default buffer would take about 35 MB).
     // A slideshow's motion is a fade or a wipe, never a pan a wide search would find: the
     // diamond search in whole pixels and no sub-partitions of inter blocks spend a fifth less
     // time than veryfast's hexagon search, with held photos as sharp (measured). Without
     // sub-pixel search libx264 keeps no interpolated planes: about 48 MB less at 1080p.
-    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=0:me=dia:subme=0:partitions=none", 0);
+    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=2:me=dia:subme=0:partitions=none", 0);
     if (settings_.log) {
         RouteAvLog(v, settings_.log);
         RouteAvLog(v->priv_data, settings_.log);
