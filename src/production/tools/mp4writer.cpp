@@ -303,12 +303,17 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     // The lookahead runs on a thread of libx264's own with a buffer of two frames: it then keeps
     // pace beside the frame threads instead of holding up the thread that feeds them (two cores:
     // 0.91 of the wall time of running it on the feeding thread, the same pictures, about 20 MB
-    // more at 1080p, where the default buffer would take about 35 MB).
+    // more at 1080p, where the default buffer would take about 35 MB). Above 1080p its frames
+    // would cost about 60 MB more, so there it runs on the feeding thread.
     // A slideshow's motion is a fade or a wipe, never a pan a wide search would find: the
     // diamond search in whole pixels and no sub-partitions of inter blocks spend a fifth less
     // time than veryfast's hexagon search, with held photos as sharp (measured). Without
     // sub-pixel search libx264 keeps no interpolated planes: about 48 MB less at 1080p.
-    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=2:me=dia:subme=0:partitions=none", 0);
+    const bool lookaheadThread = qint64(settings_.width) * settings_.height <= 1920 * 1080;
+    av_opt_set(v->priv_data, "x264-params",
+               lookaheadThread ? "sync-lookahead=2:me=dia:subme=0:partitions=none"
+                               : "sync-lookahead=0:me=dia:subme=0:partitions=none",
+               0);
     if (settings_.log) {
         RouteAvLog(v, settings_.log);
         RouteAvLog(v->priv_data, settings_.log);
