@@ -7,6 +7,7 @@
 #include "production/discformat.h"
 #include "production/tools/audioutil.h"
 #include "production/tools/filecopy.h"
+#include "production/tools/mp4writer.h"
 #include "production/tools/mpg2enc.h"
 #include "production/tools/mplex.h"
 #include "production/tools/streamcheck.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <numeric>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -609,4 +611,69 @@ TEST(StreamCheck, ProgramStreamNeedsAPackHeaderAndAVideoPacketInItsFirst4MB)
         ASSERT_TRUE(writeFile(file, c.bytes));
         EXPECT_EQ(LooksLikeProgramStream(file), c.stream);
     }
+}
+
+// The writer converts pictures on the caller's thread and encodes them on its own. A long hold
+// first keeps the encoder thread busy while the next pictures, more than the writer keeps
+// converted, are given at once; each picture must come back in order, as often as it was given.
+TEST(Mp4Writer, PicturesAndRepeatsReachTheFileInOrder)
+{
+    QTemporaryDir dir;
+    Mp4Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    settings.audioRate = 44100;
+    Mp4Writer writer(settings);
+    const QString path = dir.filePath(QStringLiteral("order.mp4"));
+    QString why;
+    ASSERT_TRUE(writer.open(path, {{QStringLiteral("一"), 0, 0}}, &why)) << why.toStdString();
+    const std::vector<int> shown = {40, 1, 1, 1, 1, 3, 1, 5, 1, 1, 2, 1};
+    const std::vector<std::int16_t> silence(size_t(44100 / 25) * 2, 0);
+    std::vector<int> expected; // the grey level of every frame
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const int grey = 20 + 18 * int(k);
+        QImage picture(settings.width, settings.height, QImage::Format_RGB32);
+        picture.fill(QColor(grey, grey, grey));
+        for (int i = 0; i < shown[k]; ++i) {
+            ASSERT_TRUE(i == 0 ? writer.addFrame(FrameView::of(picture), &why) : writer.repeatFrame(&why)) << why.toStdString();
+            ASSERT_TRUE(writer.addAudio(silence.data(), 44100 / 25, &why)) << why.toStdString();
+            expected.push_back(grey);
+        }
+        picture.fill(Qt::black); // the writer has its own copy
+    }
+    EXPECT_EQ(writer.framesAdded(), std::int64_t(expected.size()));
+    writer.setChapter(0, 0, writer.framesAdded());
+    ASSERT_TRUE(writer.close(&why)) << why.toStdString();
+
+    const DecodedVideo v = decodeVideo(path);
+    ASSERT_TRUE(v.ok);
+    ASSERT_EQ(v.luma.size(), expected.size());
+    for (size_t f = 0; f < expected.size(); ++f) {
+        const double mean = std::accumulate(v.luma[f].begin(), v.luma[f].end(), 0.0) / double(v.luma[f].size());
+        EXPECT_NEAR(mean, 16 + 219.0 * expected[f] / 255, 2.0) << "frame " << f;
+    }
+}
+
+TEST(Mp4Writer, RefusalsAndStoppingWithWorkQueued)
+{
+    QTemporaryDir dir;
+    Mp4Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    QString why;
+    Mp4Writer writer(settings);
+    EXPECT_FALSE(writer.repeatFrame(&why));
+    ASSERT_TRUE(writer.open(dir.filePath(QStringLiteral("stop.mp4")), {}, &why)) << why.toStdString();
+    EXPECT_FALSE(writer.repeatFrame(&why)); // nothing to repeat yet
+    QImage wrongSize(160, 120, QImage::Format_RGB32);
+    wrongSize.fill(Qt::gray);
+    EXPECT_FALSE(writer.addFrame(FrameView::of(wrongSize), &why));
+    // Stopped while the encoder thread still has pictures queued: it ends at once, and the
+    // writer takes nothing more.
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(writer.addFrame(FrameView::of(testFrame(settings.width, settings.height, i)), &why)) << why.toStdString();
+    writer.abort();
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_FALSE(writer.addFrame(FrameView::of(testFrame(settings.width, settings.height, 0)), &why));
+    EXPECT_FALSE(writer.close(&why));
 }

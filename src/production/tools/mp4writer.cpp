@@ -9,6 +9,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -26,17 +31,29 @@ constexpr int kAudioRate = 48000;
 constexpr int kChannels = 2;
 // Seconds between key pictures: where a player can start or seek to.
 constexpr int kKeySeconds = 10;
+// Converted pictures (each a YUV picture of the video's size): one the encoder thread works on,
+// one the caller converts. Work items of any kind: a repeated picture costs a few hundred bytes,
+// an audio frame 8 kB.
+constexpr int kPictures = 2;
+constexpr size_t kItems = 512;
 } // namespace
 
 struct Mp4Writer::State {
     const AvFormatLib *av = nullptr;
+    // Work for the encoder thread, in the order the caller gave it: a picture (a reference to one
+    // of the converted pictures, with its time) or an audio frame.
+    struct Item {
+        AVFrame *frame = nullptr;
+        int slot = -1; // the picture slot, -1 for audio
+    };
+
     AVFormatContext *fmt = nullptr;
     AVCodecContext *video = nullptr;
     AVCodecContext *audio = nullptr;
     AVStream *videoStream = nullptr;
     AVStream *audioStream = nullptr;
-    AVFrame *picture = nullptr;
-    AVFrame *sound = nullptr;
+    std::array<AVFrame *, kPictures> pictures{};
+    int current = -1; // the slot of the last picture converted
     AVPacket *packet = nullptr;
     SwrContext *swr = nullptr;
     AVAudioFifo *fifo = nullptr;
@@ -44,16 +61,28 @@ struct Mp4Writer::State {
     std::int64_t frames = 0;
     std::int64_t audioPts = 0; // samples at 48 kHz handed to the audio encoder
     bool fileOpen = false;
-    bool hasPicture = false;
+
+    // The encoder thread: it hands pictures and audio to the encoders and writes their packets,
+    // while the caller composes and converts the next pictures.
+    std::thread encoder;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Item> items;
+    std::array<int, kPictures> pending{}; // items of each picture slot not yet encoded
+    bool finishing = false;               // no more items: encode what is queued and stop
+    bool stopping = false;                // stop now, dropping what is queued
+    bool failed = false;
+    QString failure;
 
     ~State()
     {
+        stopEncoder(true);
         // The encoders say their last words (libx264's summary) as they are freed: into the log.
         const void *routed[] = {video, video ? video->priv_data : nullptr, audio, fmt};
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
-        av_frame_free(&picture);
-        av_frame_free(&sound);
+        for (AVFrame *&picture : pictures)
+            av_frame_free(&picture);
         av_packet_free(&packet);
         swr_free(&swr);
         if (fifo)
@@ -99,22 +128,114 @@ struct Mp4Writer::State {
         return drain(ctx, stream, error);
     }
 
-    // `n` samples from the queue as one audio frame.
+    // `n` samples from the queue as one audio frame, to the encoder thread.
     bool encodeSound(int n, QString *error)
     {
-        const int r = av_frame_make_writable(sound);
-        if (r < 0) {
+        AVFrame *sound = av_frame_alloc();
+        if (!sound) {
+            *error = QCoreApplication::translate("Tools", "out of memory");
+            return false;
+        }
+        sound->format = AV_SAMPLE_FMT_FLTP;
+        sound->sample_rate = kAudioRate;
+        av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
+        sound->nb_samples = n;
+        if (const int r = av_frame_get_buffer(sound, 0); r < 0) {
+            av_frame_free(&sound);
             *error = AvErrorText(r);
             return false;
         }
-        sound->nb_samples = n;
         if (av_audio_fifo_read(fifo, reinterpret_cast<void **>(sound->data), n) != n) {
+            av_frame_free(&sound);
             *error = QCoreApplication::translate("Tools", "the audio queue ran short");
             return false;
         }
         sound->pts = audioPts;
         audioPts += n;
-        return send(audio, audioStream, sound, error);
+        return queue({sound, -1}, error);
+    }
+
+    void startEncoder()
+    {
+        encoder = std::thread([this] { encodeItems(); });
+    }
+
+    // Hands an item to the encoder thread; waits while the queue is full. False (and the
+    // item freed) when the encoder thread has failed.
+    bool queue(Item item, QString *error)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [this] { return failed || items.size() < kItems; });
+        if (failed) {
+            guard.unlock();
+            av_frame_free(&item.frame);
+            *error = failure;
+            return false;
+        }
+        if (item.slot >= 0)
+            ++pending[size_t(item.slot)];
+        items.push_back(item);
+        changed.notify_all();
+        return true;
+    }
+
+    // Picture slot `slot` once the encoder thread is done with it. False when it has failed.
+    bool waitForSlot(int slot, QString *error)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] { return failed || pending[size_t(slot)] == 0; });
+        if (failed) {
+            *error = failure;
+            return false;
+        }
+        return true;
+    }
+
+    void encodeItems()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        while (true) {
+            changed.wait(guard, [this] { return stopping || finishing || !items.empty(); });
+            if (stopping || items.empty())
+                break;
+            Item item = items.front();
+            items.pop_front();
+            const bool skip = failed;
+            guard.unlock();
+            QString why;
+            const bool ok = skip || (item.slot >= 0 ? send(video, videoStream, item.frame, &why)
+                                                      : send(audio, audioStream, item.frame, &why));
+            av_frame_free(&item.frame);
+            guard.lock();
+            if (!ok && !failed) {
+                failed = true;
+                failure = why;
+            }
+            if (item.slot >= 0)
+                --pending[size_t(item.slot)];
+            changed.notify_all();
+        }
+        for (Item &item : items)
+            av_frame_free(&item.frame);
+        items.clear();
+        pending.fill(0);
+        changed.notify_all();
+    }
+
+    // Ends the encoder thread: at once (`drop`), or after it has encoded every item queued.
+    // False with the reason when it failed.
+    bool stopEncoder(bool drop, QString *error = nullptr)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            (drop ? stopping : finishing) = true;
+            changed.notify_all();
+        }
+        if (encoder.joinable())
+            encoder.join();
+        if (failed && error)
+            *error = failure;
+        return !failed;
     }
 };
 
@@ -184,13 +305,20 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     av_opt_set(v->priv_data, "preset", settings_.preset.toLatin1().constData(), 0);
     av_opt_set(v->priv_data, "profile", "high", 0);
     av_opt_set_double(v->priv_data, "crf", settings_.crf, 0);
-    // The lookahead runs with the encode instead of buffering frames ahead for a thread of its
-    // own: the same pictures, 30 MB less at 1080p and no slower on two cores.
+    // The lookahead runs on a thread of libx264's own with a buffer of two frames: it then keeps
+    // pace beside the frame threads instead of holding up the thread that feeds them (two cores:
+    // 0.91 of the wall time of running it on the feeding thread, the same pictures, about 20 MB
+    // more at 1080p, where the default buffer would take about 35 MB). Above 1080p its frames
+    // would cost about 60 MB more, so there it runs on the feeding thread.
     // A slideshow's motion is a fade or a wipe, never a pan a wide search would find: the
     // diamond search in whole pixels and no sub-partitions of inter blocks spend a fifth less
     // time than veryfast's hexagon search, with held photos as sharp (measured). Without
     // sub-pixel search libx264 keeps no interpolated planes: about 48 MB less at 1080p.
-    av_opt_set(v->priv_data, "x264-params", "sync-lookahead=0:me=dia:subme=0:partitions=none", 0);
+    const bool lookaheadThread = qint64(settings_.width) * settings_.height <= 1920 * 1080;
+    av_opt_set(v->priv_data, "x264-params",
+               lookaheadThread ? "sync-lookahead=2:me=dia:subme=0:partitions=none"
+                               : "sync-lookahead=0:me=dia:subme=0:partitions=none",
+               0);
     if (settings_.log) {
         RouteAvLog(v, settings_.log);
         RouteAvLog(v->priv_data, settings_.log);
@@ -237,27 +365,24 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         return fail(QCoreApplication::translate("Tools", "cannot resample %1 Hz audio").arg(settings_.audioRate));
     s.fifo = av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, kChannels, 4 * a->frame_size);
 
-    s.picture = av_frame_alloc();
-    s.sound = av_frame_alloc();
     s.packet = av_packet_alloc();
-    if (!s.fifo || !s.picture || !s.sound || !s.packet)
+    if (!s.fifo || !s.packet)
         return fail(QCoreApplication::translate("Tools", "out of memory"));
-    s.picture->format = AV_PIX_FMT_YUV420P;
-    s.picture->width = v->width;
-    s.picture->height = v->height;
-    s.picture->color_primaries = AVCOL_PRI_BT709;
-    s.picture->color_trc = AVCOL_TRC_BT709;
-    s.picture->colorspace = AVCOL_SPC_BT709;
-    s.picture->color_range = AVCOL_RANGE_MPEG;
-    s.picture->sample_aspect_ratio = AVRational{1, 1};
-    if (const int r = av_frame_get_buffer(s.picture, 0); r < 0)
-        return failCode("cannot hold a picture", r);
-    s.sound->format = AV_SAMPLE_FMT_FLTP;
-    s.sound->sample_rate = kAudioRate;
-    av_channel_layout_copy(&s.sound->ch_layout, &a->ch_layout);
-    s.sound->nb_samples = a->frame_size;
-    if (const int r = av_frame_get_buffer(s.sound, 0); r < 0)
-        return failCode("cannot hold audio", r);
+    for (AVFrame *&picture : s.pictures) {
+        picture = av_frame_alloc();
+        if (!picture)
+            return fail(QCoreApplication::translate("Tools", "out of memory"));
+        picture->format = AV_PIX_FMT_YUV420P;
+        picture->width = v->width;
+        picture->height = v->height;
+        picture->color_primaries = AVCOL_PRI_BT709;
+        picture->color_trc = AVCOL_TRC_BT709;
+        picture->colorspace = AVCOL_SPC_BT709;
+        picture->color_range = AVCOL_RANGE_MPEG;
+        picture->sample_aspect_ratio = AVRational{1, 1};
+        if (const int r = av_frame_get_buffer(picture, 0); r < 0)
+            return failCode("cannot hold a picture", r);
+    }
 
     // Chapters: their times are known as the albums are written; the muxer reads them at the end.
     for (size_t i = 0; i < chapters.size(); ++i) {
@@ -285,6 +410,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     av_dict_free(&options);
     if (r < 0)
         return failCode("cannot write the MP4 header", r);
+    s.startEncoder();
     return true;
 }
 
@@ -303,25 +429,36 @@ bool Mp4Writer::addFrame(const FrameView &picture, QString *error)
                      .arg(settings_.height);
         return false;
     }
-    if (const int r = av_frame_make_writable(s.picture); r < 0) {
+    // The next slot, once the encoder thread has handed its last picture on; libavcodec may still
+    // hold it (it is then copied first).
+    const int slot = (s.current + 1) % kPictures;
+    if (!s.waitForSlot(slot, error))
+        return false;
+    AVFrame *target = s.pictures[size_t(slot)];
+    if (const int r = av_frame_make_writable(target); r < 0) {
         *error = AvErrorText(r);
         return false;
     }
-    const int strides[3] = {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]};
-    ConvertToYuv420(picture, s.picture->data, strides, YuvMatrix::Bt709);
-    s.hasPicture = true;
+    const int strides[3] = {target->linesize[0], target->linesize[1], target->linesize[2]};
+    ConvertToYuv420(picture, target->data, strides, YuvMatrix::Bt709);
+    s.current = slot;
     return repeatFrame(error);
 }
 
 bool Mp4Writer::repeatFrame(QString *error)
 {
-    if (!isOpen() || !s_->hasPicture) {
+    if (!isOpen() || s_->current < 0) {
         *error = QCoreApplication::translate("Tools", "no picture to repeat");
         return false;
     }
     State &s = *s_;
-    s.picture->pts = s.frames++;
-    return s.send(s.video, s.videoStream, s.picture, error);
+    AVFrame *frame = av_frame_clone(s.pictures[size_t(s.current)]);
+    if (!frame) {
+        *error = QCoreApplication::translate("Tools", "out of memory");
+        return false;
+    }
+    frame->pts = s.frames++;
+    return s.queue({frame, s.current}, error);
 }
 
 bool Mp4Writer::addAudio(const std::int16_t *samples, int frames, QString *error)
@@ -403,6 +540,8 @@ bool Mp4Writer::close(QString *error)
         if (!s.encodeSound(n, error))
             return fail(*error);
     }
+    if (!s.stopEncoder(false, error))
+        return fail(*error);
     if (!s.send(s.video, s.videoStream, nullptr, error) || !s.send(s.audio, s.audioStream, nullptr, error))
         return fail(*error);
     if (const int r = s.av->av_write_trailer(s.fmt); r < 0)

@@ -3,9 +3,12 @@
 // profile, 4:2:0, tagged BT.709 limited range, at a constant frame rate; AAC-LC stereo 48 kHz;
 // the index at the front of the file (faststart), so it plays while it streams; chapters.
 //
-// Pictures are converted to YUV on the caller's thread; libx264 encodes on threads of its own.
-// A repeated picture (a photo's hold) is not converted again: the same picture is handed to the
-// encoder once more, which codes it as P pictures of skipped blocks.
+// Pictures are converted to YUV on the caller's thread; a thread of the writer's own hands them,
+// and the audio, to the encoders and writes the packets (libx264's lookahead runs there), while
+// the caller composes and converts the next picture. Two converted pictures at most are kept, so
+// memory stays bounded. A repeated picture (a photo's hold) is not converted again: the same
+// picture is handed to the encoder once more, which codes it as P pictures of skipped blocks.
+// A failure of the encoder thread is reported by the next call.
 //
 // Audio comes as 16-bit interleaved stereo at any rate and is resampled to 48 kHz; the caller
 // hands it in step with the pictures (the muxer interleaves, so memory stays bounded).
