@@ -2510,6 +2510,26 @@ prints this help for all commands as a manual page.</translation>
         <source>%1 is version %2, this program needs %3</source>
         <translation>%1 is version %2, this program needs %3</translation>
     </message>
+    <message>
+        <source>cannot set up an MP4 file</source>
+        <translation>cannot set up an MP4 file</translation>
+    </message>
+    <message>
+        <source>cannot start the H.264 encoder</source>
+        <translation>cannot start the H.264 encoder</translation>
+    </message>
+    <message>
+        <source>cannot start the AAC encoder</source>
+        <translation>cannot start the AAC encoder</translation>
+    </message>
+    <message>
+        <source>cannot hold a picture</source>
+        <translation>cannot hold a picture</translation>
+    </message>
+    <message>
+        <source>cannot write the MP4 header</source>
+        <translation>cannot write the MP4 header</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

@@ -2510,6 +2510,26 @@ prints this help for all commands as a manual page.</source>
         <source>%1 is version %2, this program needs %3</source>
         <translation>%1 的版本是 %2，本程序需要 %3</translation>
     </message>
+    <message>
+        <source>cannot set up an MP4 file</source>
+        <translation>无法建立 MP4 文件</translation>
+    </message>
+    <message>
+        <source>cannot start the H.264 encoder</source>
+        <translation>无法启动 H.264 编码器</translation>
+    </message>
+    <message>
+        <source>cannot start the AAC encoder</source>
+        <translation>无法启动 AAC 编码器</translation>
+    </message>
+    <message>
+        <source>cannot hold a picture</source>
+        <translation>无法保存图像</translation>
+    </message>
+    <message>
+        <source>cannot write the MP4 header</source>
+        <translation>无法写入 MP4 文件头</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>

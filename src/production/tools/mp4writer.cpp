@@ -264,16 +264,17 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         s_.reset();
         return false;
     };
+    // `what` is one of the Tools texts marked below.
     auto failCode = [&](const char *what, int code) {
-        return fail(QStringLiteral("%1: %2").arg(QString::fromLatin1(what), AvErrorText(code)));
+        return fail(QStringLiteral("%1: %2").arg(QCoreApplication::translate("Tools", what), AvErrorText(code)));
     };
 
     QString why;
     s.av = AvFormat(&why);
     if (!s.av)
-        return fail(QStringLiteral("cannot set up an MP4 file: %1").arg(why));
+        return fail(QStringLiteral("%1: %2").arg(QCoreApplication::translate("Tools", "cannot set up an MP4 file"), why));
     if (const int r = s.av->avformat_alloc_output_context2(&s.fmt, nullptr, "mp4", file.constData()); r < 0 || !s.fmt)
-        return failCode("cannot set up an MP4 file", r);
+        return failCode(QT_TRANSLATE_NOOP("Tools", "cannot set up an MP4 file"), r);
     if (settings_.log)
         RouteAvLog(s.fmt, settings_.log);
 
@@ -324,7 +325,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         RouteAvLog(v->priv_data, settings_.log);
     }
     if (const int r = avcodec_open2(v, h264, nullptr); r < 0)
-        return failCode("cannot start the H.264 encoder", r);
+        return failCode(QT_TRANSLATE_NOOP("Tools", "cannot start the H.264 encoder"), r);
 
     // Audio: AAC-LC stereo 48 kHz.
     const AVCodec *aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
@@ -344,7 +345,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     if (settings_.log)
         RouteAvLog(a, settings_.log);
     if (const int r = avcodec_open2(a, aac, nullptr); r < 0)
-        return failCode("cannot start the AAC encoder", r);
+        return failCode(QT_TRANSLATE_NOOP("Tools", "cannot start the AAC encoder"), r);
 
     s.videoStream = s.av->avformat_new_stream(s.fmt, nullptr);
     s.audioStream = s.av->avformat_new_stream(s.fmt, nullptr);
@@ -381,7 +382,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
         picture->color_range = AVCOL_RANGE_MPEG;
         picture->sample_aspect_ratio = AVRational{1, 1};
         if (const int r = av_frame_get_buffer(picture, 0); r < 0)
-            return failCode("cannot hold a picture", r);
+            return failCode(QT_TRANSLATE_NOOP("Tools", "cannot hold a picture"), r);
     }
 
     // Chapters: their times are known as the albums are written; the muxer reads them at the end.
@@ -409,7 +410,7 @@ bool Mp4Writer::open(const QString &path, const std::vector<Mp4Chapter> &chapter
     const int r = s.av->avformat_write_header(s.fmt, &options);
     av_dict_free(&options);
     if (r < 0)
-        return failCode("cannot write the MP4 header", r);
+        return failCode(QT_TRANSLATE_NOOP("Tools", "cannot write the MP4 header"), r);
     s.startEncoder();
     return true;
 }
